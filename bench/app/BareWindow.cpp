@@ -1,11 +1,12 @@
-// The bare reference of the start-up benchmark and of the idle measurement
-// (bench/idle/measure-idle): SDL opens the window the client opens (same
-// size, flags and renderer), clears and presents one frame, and exits. With
-// a number of seconds it presents frames at 30 a second for that long (a
+// The bare reference of the idle measurement (bench/idle/measure-idle) and
+// of the idle benchmark: SDL opens the window the client opens (same size,
+// flags and renderer) and presents frames at 30 a second for a number of
+// seconds (without, one frame), ending early when asked to quit (a
 // reference for the client's resident memory); with "--scene" too, each of
 // those frames draws a texture over the whole window and 200 small sprites
 // over it before it presents (a reference for the client's idle processor
-// time). Nothing else: no scene graph, no frame recording, no game.
+// time). Nothing else: no scene graph, no frame recording, no game. The
+// start-up's reference is the smallest window (SmallestWindow.cpp).
 //
 //   bench_bare_window [SECONDS [--scene]]
 #include <SDL.h>
@@ -54,10 +55,13 @@ int main(int argc, char** argv) {
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 start = SDL_GetPerformanceCounter();
     Uint64 next = start;
+    bool quit = false;
     do {
+        // A quit (SDL turns SIGTERM and SIGINT into one) ends the loop, as it ends the client.
         SDL_Event e;
-        while (SDL_PollEvent(&e) != 0) {
-        }
+        while (SDL_PollEvent(&e) != 0)
+            if (e.type == SDL_QUIT) quit = true;
+        if (quit) break;
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         if (scene) {

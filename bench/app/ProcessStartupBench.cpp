@@ -7,7 +7,8 @@
 //
 // Start-up: the client from exec to its first frame presented
 // (--headless-seconds 0 runs one frame, then tears down and exits), beside
-// the bare program opening the same window and presenting one frame. The
+// the smallest bare window (SmallestWindow.cpp: a window and a renderer, one
+// texture presented). The
 // client gets a fresh writable folder whose settings point the web service
 // and the game at a closed loopback port, so nothing waits on a network.
 // Goal: a time ratio of at most 1.5.
@@ -47,6 +48,7 @@ namespace {
 // The client and the bare window program of this build folder.
 std::string client() { return kh::test::binaryDir() + "/src/app/client/keelhaven"; }
 std::string bareWindow() { return kh::test::binaryDir() + "/bench/app/bench_bare_window"; }
+std::string smallestWindow() { return kh::test::binaryDir() + "/bench/app/bench_smallest_window"; }
 
 // A virtual X server for the run, when the machine has one: its display
 // name, or empty (the offscreen driver then).
@@ -221,7 +223,7 @@ void BM_ClientToFirstFrame(benchmark::State& state) {
     measure(state, {client(), "--app", kh::test::sourceDir(), "--writable", writable, "--headless-seconds", "0"});
 }
 
-void BM_BareWindowToFirstFrame(benchmark::State& state) { measure(state, {bareWindow()}); }
+void BM_BareWindowToFirstFrame(benchmark::State& state) { measure(state, {smallestWindow()}); }
 
 // The client's run lasts five seconds past the last sample.
 std::string runSeconds(benchmark::State& state) { return std::to_string(state.range(1) + 5); }

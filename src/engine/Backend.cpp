@@ -437,6 +437,14 @@ void Backend::record(Op op) {
     if (live_) replay(frame_.ops.back());
 }
 
+void Backend::drawBatchIn(const Quad* quads, const std::size_t* runs, const Rect* clips, std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k) {
+        applyClip(&clips[k]);
+        drawBatch(quads, runs[k]);
+        quads += runs[k];
+    }
+}
+
 void Backend::handOver(const Quad* quads, std::size_t count) {
     handedOver_ += count;
     drawBatch(quads, count);
@@ -469,9 +477,12 @@ void Backend::replayDamaged(const Op& op, const std::vector<Rect>& damage, const
     }
     switch (op.kind) {
         case Op::Kind::Batch:
+            touching_.clear();
+            runs_.clear();
+            runClips_.clear();
             for (std::size_t k = 0; k < damage.size(); ++k) {
                 const Rect& rect = damage[k];
-                touching_.clear();
+                const std::size_t before = touching_.size();
                 // Where their texels are clear there, they change no pixel:
                 // the batch is drawn only where one of them shows.
                 std::optional<Rect> shown;
@@ -483,12 +494,14 @@ void Backend::replayDamaged(const Op& op, const std::vector<Rect>& damage, const
                     shown = shown ? shown->unionWithRect(part) : part;
                     touching_.push_back(quad);
                 }
-                if (touching_.empty()) continue;
+                if (touching_.size() == before) continue;
                 Rect r = clip ? clip->intersection(rect) : rect;
-                r = r.intersection(*shown);
-                applyClip(&r);
-                handOver(touching_.data(), touching_.size());
+                runs_.push_back(touching_.size() - before);
+                runClips_.push_back(r.intersection(*shown));
             }
+            if (runs_.empty()) break;
+            handedOver_ += touching_.size();
+            drawBatchIn(touching_.data(), runs_.data(), runClips_.data(), runs_.size());
             break;
         case Op::Kind::Clip: clip = op.rect; break;
         case Op::Kind::NoClip: clip.reset(); break;
@@ -572,7 +585,10 @@ void Backend::drawQuad(const Quad& quad) {
                               pending_.front().program || quad.program))
         flush();
     pending_.push_back(quad);
-    if (quad.program) pending_.back().time = programTime_;
+    if (quad.program) {
+        const float step = quad.program->timeStep;
+        pending_.back().time = step > 0 ? std::floor(programTime_ / step) * step : programTime_;
+    }
 }
 
 void Backend::flush() {

@@ -254,6 +254,14 @@ protected:
     // Quads that share texture and blend pair, in draw order, under the clip
     // last given to applyClip.
     virtual void drawBatch(const Quad* quads, std::size_t count) = 0;
+    // One batch of a frame redrawn where it changed: `count` runs of its
+    // quads, in draw order, the k-th of runs[k] quads drawn only inside
+    // clips[k] (world rectangles of the window that share no pixel). The
+    // clip left in force after it is the backend's to choose: each step
+    // that follows sets its own. By default each run is drawn in turn
+    // under applyClip of its rectangle; a backend may draw them at once,
+    // each quad cut to its rectangle, where that draws the same pixels.
+    virtual void drawBatchIn(const Quad* quads, const std::size_t* runs, const Rect* clips, std::size_t count);
     virtual void applyClip(const Rect* world) = 0;
     virtual void onBeginRenderTarget(TextureHandle& target, Size size, Color4B clear) = 0;
     virtual void onEndRenderTarget() = 0;
@@ -312,7 +320,9 @@ private:
     std::size_t drawn_ = 0, skipped_ = 0;
     std::size_t handedOver_ = 0;
     std::optional<std::vector<Rect>> lastDamage_;
-    std::vector<Quad> touching_;  // the quads of a batch that touch the damage
+    std::vector<Quad> touching_;  // the quads of a batch that touch the damage, rectangle by rectangle
+    std::vector<std::size_t> runs_;  // how many of them touch each rectangle
+    std::vector<Rect> runClips_;     // where each run is drawn
     float programTime_ = 0;
     SceneFit fit_;
 };

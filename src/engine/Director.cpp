@@ -111,6 +111,13 @@ void Director::step(float dt) {
     dt = std::max(0.0f, dt);
     lastDelta_ = dt;
     totalTime_ += dt;
+    // What waited for a frame runs once one has been presented, before
+    // anything of this one: the frame it waited for was not held up by it.
+    if (frames_ > 0 && !afterFrame_.empty()) {
+        std::vector<std::function<void()>> due;
+        due.swap(afterFrame_);
+        for (auto& fn : due) fn();
+    }
     engine_.backend().setProgramTime(static_cast<float>(totalTime_));
     engine_.backend().advanceClock(dt);
     setNextScene();
@@ -145,6 +152,7 @@ void Director::purge() {
         old->cleanup();
         old->removeAllChildren();
     }
+    afterFrame_.clear();
     engine_.scheduler().unscheduleAll();
     engine_.actions().removeAll();
     engine_.touch().removeAll();

@@ -9,9 +9,10 @@
 // changes. Coordinates have their origin at the bottom-left of the scene, x
 // right, y up; touch points arrive in the same units.
 //
-// One frame, on the one engine thread: pending scene switch, input (touch,
-// keys, text, finished asynchronous texture loads), scheduler callbacks,
-// actions, draw. Callbacks never interleave.
+// One frame, on the one engine thread: what waited for the frame before
+// (afterNextFrame), pending scene switch, input (touch, keys, text, finished
+// asynchronous texture loads), scheduler callbacks, actions, draw. Callbacks
+// never interleave.
 //
 // Restart: restart() asks for a clean start at the end of the current frame:
 // the running scene exits and is cleaned up, every timer, action, touch and
@@ -22,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Types.h"
 
@@ -79,6 +81,12 @@ public:
     bool lastScreenshotOk() const { return screenshotOk_; }
     std::size_t lastQuadCount() const { return lastQuads_; }
 
+    // Runs fn once after the next frame has been drawn and presented, at the
+    // start of the frame after it: work that what the frame shows does not
+    // need waits for it (the start-up's first frame is then on screen the
+    // sooner).
+    void afterNextFrame(std::function<void()> fn) { afterFrame_.push_back(std::move(fn)); }
+
     // Drops the scene graph and every engine callback (used by restart).
     void purge();
 
@@ -92,6 +100,7 @@ private:
     std::shared_ptr<Scene> running_;
     std::shared_ptr<Scene> next_;
     std::function<void()> restartHandler_;
+    std::vector<std::function<void()>> afterFrame_;
     double interval_ = 1.0 / 30.0;
     Size fittedTo_;  // the window's pixel size the scene was last fitted to
     float scale_ = 1;

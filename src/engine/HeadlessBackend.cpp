@@ -93,7 +93,7 @@ void HeadlessBackend::drawBatch(const Quad* quads, std::size_t count) {
         }
         draws_.push_back({q->debugName, {x0, y0, x1 - x0, y1 - y0}, clip_, q->color.a,
                           {q->color.r, q->color.g, q->color.b}, q->blend, q->texture != nullptr, offscreen_, batch,
-                          q->program ? q->program->program->name() : std::string()});
+                          q->program ? q->program->program->name() : std::string(), q->time});
     }
 }
 

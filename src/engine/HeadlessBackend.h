@@ -29,6 +29,7 @@ public:
         bool offscreen;             // drawn into a render texture
         std::size_t batch;          // index of the batch it went in, counted from the frame's start
         std::string program;        // the shader program's name, empty without one
+        float time = 0;             // the time the program was given
     };
 
     explicit HeadlessBackend(Size pixelSize = {1136, 640});

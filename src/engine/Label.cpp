@@ -49,9 +49,22 @@ void Label::setDimensions(float width, float height) {
     invalidate();
 }
 
+void Label::setFitsBox(bool fits) {
+    if (fitsBox_ == fits) return;
+    fitsBox_ = fits;
+    invalidate();
+}
+
+void Label::setFitHeight(float height) {
+    if (fitHeight_ == height) return;
+    fitHeight_ = height;
+    invalidate();
+}
+
 const TextLayout& Label::layout() const {
     if (dirty_) {
-        layout_ = layoutText(text_, font_, dimensions_.width, Engine::current().backend().textMetrics());
+        layout_ = layoutText(text_, font_, dimensions_.width, Engine::current().backend().textMetrics(),
+                             fitHeight());
         dirty_ = false;
     }
     return layout_;

@@ -4,6 +4,9 @@
 // is aligned left, centre or right, and placed at the top, centre or bottom
 // of the box height. Without a box the content size is the text's size;
 // with one it is the box (a box height of 0 takes the text's height).
+// A label that fits its box keeps its text inside the box height too, or
+// inside a height of its own (a caption inside its button): lines taller
+// than that make the text smaller, then cut (TextLayout.h).
 // Anchored at its centre. Characters the font lacks are drawn from the CJK
 // fallback font by the SDL2 backend.
 
@@ -35,6 +38,13 @@ public:
     const FontSpec& getFont() const { return font_; }
     void setDimensions(float width, float height);
     Size getDimensions() const { return dimensions_; }
+    // The text is bound by the box's height as well as its width.
+    void setFitsBox(bool fits);
+    // The text is bound by this height (0: none) as well as the box's width.
+    void setFitHeight(float height);
+    // The height the text is bound by: 0 for none.
+    float fitHeight() const { return fitsBox_ ? dimensions_.height : fitHeight_; }
+    bool fitsBox() const { return fitsBox_; }
     void setHorizontalAlignment(TextHAlign h) { hAlign_ = h; }
     void setVerticalAlignment(TextVAlign v) { vAlign_ = v; }
     TextHAlign getHorizontalAlignment() const { return hAlign_; }
@@ -57,6 +67,8 @@ private:
     std::string text_;
     FontSpec font_;
     Size dimensions_;
+    bool fitsBox_ = false;
+    float fitHeight_ = 0;
     TextHAlign hAlign_ = TextHAlign::Left;
     TextVAlign vAlign_ = TextVAlign::Top;
     BlendFunc blend_ = kBlendAlpha;

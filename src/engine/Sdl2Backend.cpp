@@ -25,6 +25,7 @@
 #include "engine/RecordingAudio.h"
 #include "engine/SdlGlPrograms.h"
 #include "engine/SdlMixerAudio.h"
+#include "engine/TtfTextMetrics.h"
 #include "engine/Utf8.h"
 #include "engine/SystemFonts.h"
 #include "platform/Log.h"
@@ -108,6 +109,66 @@ int pixelCeil(float v) {
     return static_cast<int>(std::abs(v - r) < 1e-3f ? r : std::ceil(v));
 }
 
+// How a piece of a quad came out cut to a box of pixels.
+enum class Cut { Kept, Outside, NotCut };
+
+// A texture coordinate along a run from a (at 0) to b (at 1), at f.
+float along(float a, float b, double f) {
+    if (f == 0) return a;
+    if (f == 1) return b;
+    return static_cast<float>(a + (static_cast<double>(b) - a) * f);
+}
+
+// Cuts a piece of a quad (its corners in pixels of the target) to a box of
+// whole pixels (x, y from the top-left, w, h), as a clip to that box would
+// draw it: the corners outside it moved onto its edges, and the texture
+// coordinates there those the piece has at that place. Only a piece that
+// lies along the pixel axes (its first corner's edges to the second and
+// third, one across and one down) and whose texture coordinates each run
+// along one of those edges is cut (NotCut otherwise); such a piece covers
+// the same pixels cut as clipped, and reads the texture alike there.
+Cut cutToBox(SlicePiece& p, const std::array<int, 4>& box) {
+    const Vec2* c = p.pos;
+    const bool acrossFirst = c[0].y == c[1].y && c[0].x == c[2].x && c[3].x == c[1].x && c[3].y == c[2].y;
+    const bool downFirst = c[0].x == c[1].x && c[0].y == c[2].y && c[3].y == c[1].y && c[3].x == c[2].x;
+    if (!acrossFirst && !downFirst) return Cut::NotCut;
+    // Along which edge each coordinate runs: the first (0 to 1) or the second (0 to 2).
+    auto runsAlongFirst = [](const float* t, bool& first) {
+        if (t[0] == t[2] && t[1] == t[3]) first = true;
+        else if (t[0] == t[1] && t[2] == t[3]) first = false;
+        else return false;
+        return true;
+    };
+    bool uFirst = true, vFirst = true;
+    if (!runsAlongFirst(p.u, uFirst) || !runsAlongFirst(p.v, vFirst)) return Cut::NotCut;
+    const float x0 = std::min({c[0].x, c[1].x, c[2].x}), x1 = std::max({c[0].x, c[1].x, c[2].x});
+    const float y0 = std::min({c[0].y, c[1].y, c[2].y}), y1 = std::max({c[0].y, c[1].y, c[2].y});
+    const float bx0 = static_cast<float>(box[0]), bx1 = static_cast<float>(box[0] + box[2]);
+    const float by0 = static_cast<float>(box[1]), by1 = static_cast<float>(box[1] + box[3]);
+    const float ix0 = std::max(x0, bx0), ix1 = std::min(x1, bx1), iy0 = std::max(y0, by0), iy1 = std::min(y1, by1);
+    if (ix0 >= ix1 || iy0 >= iy1) return Cut::Outside;
+    if (ix0 == x0 && ix1 == x1 && iy0 == y0 && iy1 == y1) return Cut::Kept;
+    // The place of a point along the first edge and along the second, 0..1.
+    const Vec2 a = c[0], first = c[1], second = c[2];
+    auto place = [&](Vec2 at, double& s, double& t) {
+        s = acrossFirst ? (static_cast<double>(at.x) - a.x) / (static_cast<double>(first.x) - a.x)
+                        : (static_cast<double>(at.y) - a.y) / (static_cast<double>(first.y) - a.y);
+        t = acrossFirst ? (static_cast<double>(at.y) - a.y) / (static_cast<double>(second.y) - a.y)
+                        : (static_cast<double>(at.x) - a.x) / (static_cast<double>(second.x) - a.x);
+    };
+    const SlicePiece whole = p;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 moved{std::clamp(whole.pos[i].x, ix0, ix1), std::clamp(whole.pos[i].y, iy0, iy1)};
+        if (moved == whole.pos[i]) continue;
+        double s = 0, t = 0;
+        place(moved, s, t);
+        p.pos[i] = moved;
+        p.u[i] = uFirst ? along(whole.u[0], whole.u[1], s) : along(whole.u[0], whole.u[2], t);
+        p.v[i] = vFirst ? along(whole.v[0], whole.v[1], s) : along(whole.v[0], whole.v[2], t);
+    }
+    return Cut::Kept;
+}
+
 // The one pixel format of every texture, render target and canvas the
 // backend makes (bytes R, G, B, A, as decoded images hold them), glyph lines
 // included: the GL driver then samples every texture alike.
@@ -168,12 +229,7 @@ class SdlTextMetrics : public TextMetrics {
 public:
     explicit SdlTextMetrics(Sdl2Backend& b) : b_(b) {}
     float lineWidth(std::string_view utf8, const FontSpec& font) override {
-        float w = 0;
-        for (auto& [text, f] : b_.fontRuns(std::string(utf8), font)) {
-            int tw = 0, th = 0;
-            if (f != nullptr && TTF_SizeUTF8(f, text.c_str(), &tw, &th) == 0) w += static_cast<float>(tw);
-        }
-        return w;
+        return ttfRunsWidth(b_.fontRuns(std::string(utf8), font));
     }
     float lineHeight(const FontSpec& font) override {
         TTF_Font* f = b_.font(font);
@@ -191,7 +247,11 @@ std::unique_ptr<Sdl2Backend> Sdl2Backend::create(const Sdl2Options& options, std
         setenv("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str(), 0);
         setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str(), 0);
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    // No SDL_INIT_TIMER: nothing uses SDL's timers (the scheduler keeps the
+    // time), and its thread, started before the video driver, made every
+    // read of the X input method's compose table (half a million single
+    // characters) take the C library's lock, some 8 ms before the first frame.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("SDL_Init: ") + SDL_GetError();
         return nullptr;
     }
@@ -671,19 +731,7 @@ void Sdl2Backend::closeIdleFonts() {
 TTF_Font* Sdl2Backend::fallbackFont(float size) { return font({options_.fallbackFont, size}); }
 
 std::vector<std::pair<std::string, TTF_Font*>> Sdl2Backend::fontRuns(const std::string& utf8, const FontSpec& fontSpec) {
-    std::vector<std::pair<std::string, TTF_Font*>> runs;
-    TTF_Font* primary = font(fontSpec);
-    TTF_Font* fallback = nullptr;
-    for (char32_t cp : decodeUtf8All(utf8)) {
-        TTF_Font* f = primary;
-        if (primary == nullptr || !TTF_GlyphIsProvided32(primary, cp)) {
-            if (fallback == nullptr) fallback = fallbackFont(fontSpec.size);
-            if (fallback != nullptr && TTF_GlyphIsProvided32(fallback, cp)) f = fallback;
-        }
-        if (runs.empty() || runs.back().second != f) runs.push_back({"", f});
-        appendUtf8(runs.back().first, cp);
-    }
-    return runs;
+    return ttfFontRuns(utf8, font(fontSpec), [&] { return fallbackFont(fontSpec.size); });
 }
 
 SDL_Surface* Sdl2Backend::lineSurface(const std::string& utf8, const FontSpec& fontSpec, Color4B color,
@@ -846,7 +894,7 @@ void Sdl2Backend::onBeginFrame(Color4B clear, bool whole) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
         SDL_RenderClear(renderer_);
-        drew();
+        drew(nullptr, SDL_BLENDMODE_NONE);
     }
     // Nothing of the scene is drawn over the bars.
     applyClip(nullptr);
@@ -865,67 +913,114 @@ void Sdl2Backend::onDamage(Color4B clear, const Rect& damage, bool fill) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderFillRect(renderer_, nullptr);
-    drew();
+    drew(nullptr, SDL_BLENDMODE_NONE);
 }
 
-void Sdl2Backend::drawWithProgram(const Quad* quads, std::size_t count) {
-    corners_.resize(count * 4);
-    for (std::size_t k = 0; k < count; ++k) corners(quads[k], scale_, offset_, targetHeight_, &corners_[k * 4]);
-    // A program that samples a sliced texture of its own reads it in pieces.
-    std::vector<Quad> pieces;
-    if (quads[0].program->bindsOwnTexture &&
-        std::any_of(quads, quads + count, [](const Quad& q) { return q.slices.any(); })) {
-        std::vector<Vec2> at;
-        for (std::size_t k = 0; k < count; ++k) {
-            SlicePiece cut[kMostSlicePieces];
-            float u[4], v[4];
-            for (int i = 0; i < 4; ++i) {
-                u[i] = quads[k].v[i].u;
-                v[i] = quads[k].v[i].v;
-            }
-            std::size_t n = 1;
-            if (quads[k].slices.any()) {
-                n = slicePieces(quads[k].slices, &corners_[k * 4], u, v, cut);
-            } else {
-                std::copy_n(&corners_[k * 4], 4, cut[0].pos);
-                std::copy_n(u, 4, cut[0].u);
-                std::copy_n(v, 4, cut[0].v);
-            }
-            for (std::size_t j = 0; j < n; ++j) {
-                Quad q = quads[k];
-                for (int i = 0; i < 4; ++i) {
-                    q.v[i].u = cut[j].u[i];
-                    q.v[i].v = cut[j].v[i];
-                    at.push_back(cut[j].pos[i]);
-                }
-                pieces.push_back(std::move(q));
-            }
-        }
-        corners_ = std::move(at);
-        quads = pieces.data();
-        count = pieces.size();
+std::size_t Sdl2Backend::piecesOf(const Quad& q, SlicePiece out[kMostSlicePieces]) const {
+    corners(q, scale_, offset_, targetHeight_, out[0].pos);
+    for (int i = 0; i < 4; ++i) {
+        out[0].u[i] = q.v[i].u;
+        out[0].v[i] = q.v[i].v;
     }
-    SdlGlPrograms::Target target;
-    if (!targets_.empty()) {
-        target.width = static_cast<int>(targets_.back().width);
-        target.height = static_cast<int>(targets_.back().height);
-        target.topRowFirst = true;
-    } else {
-        const Size px = pixelSize();
-        target.width = static_cast<int>(px.width);
-        target.height = static_cast<int>(px.height);
-        target.topRowFirst = windowTarget() != nullptr;  // the canvas texture
-    }
-    target.clip = clipPixels_;
-    programs_->draw(quads, count, corners_.data(), target, [](const TextureHandle* t) { return raw(t); });
-    drew();
+    // A sliced texture is drawn in the pieces that read its kept texels; a
+    // program that samples textures of its own only reads the coordinates.
+    if (!q.slices.any() || (q.program && programs_ && !q.program->bindsOwnTexture)) return 1;
+    const SlicePiece whole = out[0];
+    return slicePieces(q.slices, whole.pos, whole.u, whole.v, out);
 }
 
 void Sdl2Backend::drawBatch(const Quad* quads, std::size_t count) {
+    pieces_.clear();
+    runCounts_.clear();
+    runClips_.clear();
+    for (std::size_t k = 0; k < count; ++k) {
+        SlicePiece cut[kMostSlicePieces];
+        const std::size_t n = piecesOf(quads[k], cut);
+        for (std::size_t j = 0; j < n; ++j) pieces_.push_back({k, cut[j]});
+    }
+    drawPieces(quads);
+}
+
+void Sdl2Backend::drawBatchIn(const Quad* quads, const std::size_t* runs, const Rect* clips, std::size_t count) {
+    // The software rasteriser keeps a copy of its state for every draw that
+    // changes texture, clip or program, and the damage of a frame may be a
+    // score of rectangles. In the window, a batch drawn plainly has each
+    // quad's pieces cut to their run's rectangle and goes to the driver as
+    // one draw under one clip. A program's batch is set up once and drawn
+    // run by run under a clip to each: were its quads cut, the coordinates
+    // the program interpolates would differ in their last bits from the
+    // whole quad's, enough to sample the next texel where a pixel lies on a
+    // texel's edge. A batch with a quad that cannot be cut (turned off the
+    // pixel axes), or in a render target, has each run drawn in turn.
+    pieces_.clear();
+    runCounts_.clear();
+    runClips_.clear();
+    const bool program = quads[0].program && programs_;
+    bool together = targets_.empty();
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < count && together; ++k) {
+        const auto box = clipBox(clips[k]);
+        const std::size_t before = pieces_.size();
+        for (std::size_t j = 0; j < runs[k] && together; ++j, ++at) {
+            SlicePiece made[kMostSlicePieces];
+            const std::size_t n = piecesOf(quads[at], made);
+            for (std::size_t i = 0; i < n && box; ++i) {
+                const Cut c = program ? Cut::Kept : cutToBox(made[i], *box);
+                if (c == Cut::NotCut) {
+                    together = false;
+                    break;
+                }
+                if (c == Cut::Kept) pieces_.push_back({at, made[i]});
+            }
+        }
+        if (program && pieces_.size() > before) {
+            runCounts_.push_back(pieces_.size() - before);
+            runClips_.push_back(*box);
+        }
+    }
+    if (!together) {
+        Backend::drawBatchIn(quads, runs, clips, count);
+        return;
+    }
+    // The scene's own rectangle, as for every run: the pieces lie inside it.
+    applyClip(nullptr);
+    drawPieces(quads);
+}
+
+void Sdl2Backend::drawPieces(const Quad* quads) {
     // Every quad of a batch shares the texture and blend pair of the first.
     const Quad& first = quads[0];
+    if (pieces_.empty()) return;
     if (first.program && programs_) {
-        drawWithProgram(quads, count);
+        pieceQuads_.clear();
+        corners_.clear();
+        for (const auto& [index, piece] : pieces_) {
+            Quad q = quads[index];
+            for (int i = 0; i < 4; ++i) {
+                q.v[i].u = piece.u[i];
+                q.v[i].v = piece.v[i];
+                corners_.push_back(piece.pos[i]);
+            }
+            pieceQuads_.push_back(std::move(q));
+        }
+        SdlGlPrograms::Target target;
+        if (!targets_.empty()) {
+            target.width = static_cast<int>(targets_.back().width);
+            target.height = static_cast<int>(targets_.back().height);
+            target.topRowFirst = true;
+        } else {
+            const Size px = pixelSize();
+            target.width = static_cast<int>(px.width);
+            target.height = static_cast<int>(px.height);
+            target.topRowFirst = windowTarget() != nullptr;  // the canvas texture
+        }
+        target.clip = clipPixels_;
+        target.runCounts.swap(runCounts_);
+        target.runClips.swap(runClips_);
+        programs_->draw(pieceQuads_.data(), pieceQuads_.size(), corners_.data(), target,
+                        [](const TextureHandle* t) { return raw(t); });
+        // Each run's clip changes the rasteriser's state.
+        for (std::size_t k = 0; k < std::max<std::size_t>(1, target.runCounts.size()); ++k) drew(nullptr, 0, true);
         return;
     }
     SDL_Texture* tex = raw(first.texture);
@@ -940,50 +1035,40 @@ void Sdl2Backend::drawBatch(const Quad* quads, std::size_t count) {
     else SDL_SetRenderDrawBlendMode(renderer_, mode);
     vertices_.clear();
     indices_.clear();
-    for (std::size_t k = 0; k < count; ++k) {
-        const Quad& q = quads[k];
-        SlicePiece pieces[kMostSlicePieces];
-        corners(q, scale_, offset_, targetHeight_, pieces[0].pos);
-        std::size_t n = 1;
-        for (int i = 0; i < 4; ++i) {
-            pieces[0].u[i] = q.v[i].u;
-            pieces[0].v[i] = q.v[i].v;
-        }
-        // A sliced texture is drawn in the pieces that read its kept texels.
-        if (q.slices.any()) {
-            const SlicePiece whole = pieces[0];
-            n = slicePieces(q.slices, whole.pos, whole.u, whole.v, pieces);
-        }
-        for (std::size_t j = 0; j < n; ++j) {
-            const int base = static_cast<int>(vertices_.size());
-            for (int i = 0; i < 4; ++i)
-                vertices_.push_back({{pieces[j].pos[i].x, pieces[j].pos[i].y},
-                                     {q.color.r, q.color.g, q.color.b, q.color.a},
-                                     {pieces[j].u[i], pieces[j].v[i]}});
-            indices_.insert(indices_.end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
-        }
+    for (const auto& [index, piece] : pieces_) {
+        const Color4B color = quads[index].color;
+        const int base = static_cast<int>(vertices_.size());
+        for (int i = 0; i < 4; ++i)
+            vertices_.push_back({{piece.pos[i].x, piece.pos[i].y}, {color.r, color.g, color.b, color.a},
+                                 {piece.u[i], piece.v[i]}});
+        indices_.insert(indices_.end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
     }
     SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
-    drew();
+    drew(tex, mode);
 }
 
-void Sdl2Backend::drew() {
-    if (finishScene_ == nullptr || ++drawsInScene_ < kDrawsPerScene) return;
-    drawsInScene_ = 0;
+void Sdl2Backend::drew(SDL_Texture* texture, int blend, bool program) {
+    if (finishScene_ == nullptr) return;
+    const DrawnState now{texture, blend, clipPixels_, targets_.empty() ? windowTarget() : targets_.back().texture,
+                         program};
+    // A program's draw sets its own state and puts SDL's back: it changes
+    // the rasteriser's state, and so does the draw after it.
+    const bool changed = !drawnState_ || program || drawnState_->program || !(*drawnState_ == now);
+    drawnState_ = now;
+    if (!changed || ++changesInScene_ < kChangesPerScene) return;
+    changesInScene_ = 0;
+    drawnState_.reset();
     // SDL's queue to GL, then the scene rasterised: the next draw begins a
     // new scene in the blocks of this one.
     SDL_RenderFlush(renderer_);
     finishScene_();
+    ++scenesWaitedFor_;
 }
 
 void Sdl2Backend::applyClip(const Rect* world) {
-    // In the window the scene's own rectangle bounds every clip.
-    const bool window = targets_.empty();
-    const Size design = sceneFit().design;
-    const bool fitted = window && design.width > 0 && design.height > 0;
     if (world == nullptr) {
-        const auto scene = window ? sceneClip() : std::nullopt;
+        const auto scene = targets_.empty() ? sceneClip() : std::nullopt;
         if (!scene) {
             SDL_RenderSetClipRect(renderer_, nullptr);
             clipPixels_.reset();
@@ -994,15 +1079,24 @@ void Sdl2Backend::applyClip(const Rect* world) {
         clipPixels_ = scene;
         return;
     }
-    const Rect inside = fitted ? world->intersection({0, 0, design.width, design.height}) : *world;
-    const Vec2 a = toPixels({inside.getMinX(), inside.getMaxY()});
-    const Vec2 b = toPixels({inside.getMaxX(), inside.getMinY()});
-    SDL_Rect r{pixelFloor(a.x), pixelFloor(a.y), 0, 0};
-    r.w = std::max(0, pixelCeil(b.x) - r.x);
-    r.h = std::max(0, pixelCeil(b.y) - r.y);
-    if (r.w == 0 || r.h == 0) r = {-10, -10, 1, 1};  // nothing visible
+    const auto box = clipBox(*world);
+    // Nothing visible: a clip off the target.
+    SDL_Rect r = box ? SDL_Rect{(*box)[0], (*box)[1], (*box)[2], (*box)[3]} : SDL_Rect{-10, -10, 1, 1};
     SDL_RenderSetClipRect(renderer_, &r);
     clipPixels_ = std::array<int, 4>{r.x, r.y, r.w, r.h};
+}
+
+std::optional<std::array<int, 4>> Sdl2Backend::clipBox(const Rect& world) const {
+    // In the window the scene's own rectangle bounds every clip.
+    const Size design = sceneFit().design;
+    const bool fitted = targets_.empty() && design.width > 0 && design.height > 0;
+    const Rect inside = fitted ? world.intersection({0, 0, design.width, design.height}) : world;
+    const Vec2 a = toPixels({inside.getMinX(), inside.getMaxY()});
+    const Vec2 b = toPixels({inside.getMaxX(), inside.getMinY()});
+    const int x = pixelFloor(a.x), y = pixelFloor(a.y);
+    const int w = std::max(0, pixelCeil(b.x) - x), h = std::max(0, pixelCeil(b.y) - y);
+    if (w == 0 || h == 0) return std::nullopt;
+    return std::array<int, 4>{x, y, w, h};
 }
 
 void Sdl2Backend::onBeginRenderTarget(TextureHandle& target, Size size, Color4B clear) {
@@ -1018,7 +1112,7 @@ void Sdl2Backend::onBeginRenderTarget(TextureHandle& target, Size size, Color4B 
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
-    drew();
+    drew(nullptr, SDL_BLENDMODE_NONE);
 }
 
 void Sdl2Backend::onEndRenderTarget() {
@@ -1054,9 +1148,21 @@ bool Sdl2Backend::writeScreenshot(const std::string& path) {
     return ok;
 }
 
+bool Sdl2Backend::readKeptFrame(ImageData& out) {
+    if (!keepsLastFrame()) return false;
+    out.width = canvasW_;
+    out.height = canvasH_;
+    out.rgba.assign(static_cast<std::size_t>(canvasW_) * canvasH_ * 4, 0);
+    SDL_SetRenderTarget(renderer_, windowTarget());
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipPixels_.reset();
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, out.rgba.data(), canvasW_ * 4) == 0;
+}
+
 void Sdl2Backend::present() {
     // Presenting rasterises the scene.
-    drawsInScene_ = 0;
+    changesInScene_ = 0;
+    drawnState_.reset();
     if (subBuffer_) {
         SDL_RenderFlush(renderer_);
         void* display = subBuffer_->display();

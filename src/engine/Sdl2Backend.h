@@ -109,15 +109,25 @@ public:
     bool presentsByRectangles() const { return subBuffer_ != nullptr; }
     // The software rasteriser (llvmpipe) gathers draws into a scene that it
     // rasterises when flushed, and frees the scene's memory only when the
-    // next scene begins. A draw that changes texture, blend, clip or program
-    // stores a copy of the rasteriser's state there (about 32 KB, one 64 KB
-    // block of the scene), so a frame of a hundred such draws (the home
-    // port's) held some 7 MB from one frame to the next. On it, every
-    // kDrawsPerScene draws are rasterised before the next go (which then
-    // reuse the blocks); the pixels are the same.
-    static constexpr int kDrawsPerScene = 8;
-    // Whether the backend hands its draws to the driver in such scenes.
+    // next scene begins. A draw that changes texture, blend, clip, target or
+    // program stores a copy of the rasteriser's state there (about 32 KB,
+    // one 64 KB block of the scene); draws that change none add only their
+    // vertices. A frame of a hundred such changes held some 7 MB from one
+    // frame to the next. On it, once a scene holds kChangesPerScene of them,
+    // it is rasterised before the next draw (which then reuses the blocks);
+    // the pixels are the same. Each such wait wakes every rasteriser thread,
+    // so the bound is as high as the memory allows: a frame redrawn where it
+    // changed, its batches each drawn once for all their damage
+    // (drawBatchIn), is one scene.
+    static constexpr int kChangesPerScene = 32;
+    // Whether the backend hands its draws to the driver in such scenes, and
+    // how many times it has waited for one to be rasterised.
     bool drawsInScenes() const { return finishScene_ != nullptr; }
+    std::size_t scenesWaitedFor() const { return scenesWaitedFor_; }
+    // The window's pixels as the last frame drawn left them (RGBA, rows
+    // top-down), read from the canvas or the kept back buffer without
+    // drawing anything; false where no frame is kept.
+    bool readKeptFrame(ImageData& out);
     double wallClock() const override;
     double monotonicSeconds() const override;
     void waitUntil(double monotonic) override;
@@ -188,6 +198,7 @@ protected:
     // the same pixels draw alike: a slow move redraws only when it shows.
     bool drawsAlike(const Quad& a, const Quad& b) const override;
     void drawBatch(const Quad* quads, std::size_t count) override;
+    void drawBatchIn(const Quad* quads, const std::size_t* runs, const Rect* clips, std::size_t count) override;
     void applyClip(const Rect* world) override;
     void onBeginRenderTarget(TextureHandle& target, Size size, Color4B clear) override;
     void onEndRenderTarget() override;
@@ -278,12 +289,40 @@ private:
     std::string noPrograms_;  // why there are none
     std::optional<std::array<int, 4>> clipPixels_;  // the clip in force, pixels of the target
     std::vector<Vec2> corners_;
-    void drawWithProgram(const Quad* quads, std::size_t count);
+    // The pixels of the current target a world clip keeps (x, y from the
+    // top-left, w, h; in the window, inside the scene); nothing when none.
+    std::optional<std::array<int, 4>> clipBox(const Rect& world) const;
+    // The pieces a quad is drawn in on the current target (one, or those of
+    // its sliced texture), their corners in pixels; their count.
+    std::size_t piecesOf(const Quad& q, SlicePiece out[kMostSlicePieces]) const;
+    // Draws pieces_ (each naming its quad among `quads`) as one batch.
+    void drawPieces(const Quad* quads);
+    struct QuadPiece {
+        std::size_t quad;
+        SlicePiece piece;
+    };
+    std::vector<QuadPiece> pieces_;
+    // A program's pieces_ in runs under clips of their own (drawBatchIn).
+    std::vector<std::size_t> runCounts_;
+    std::vector<std::array<int, 4>> runClips_;
+    std::vector<Quad> pieceQuads_;
 
     void (*finishScene_)() = nullptr;  // glFinish, where the driver is llvmpipe
-    int drawsInScene_ = 0;
-    // Called after each draw handed to SDL.
-    void drew();
+    // What the last draw handed to the driver drew with.
+    struct DrawnState {
+        SDL_Texture* texture = nullptr;
+        int blend = 0;
+        std::optional<std::array<int, 4>> clip;
+        SDL_Texture* target = nullptr;
+        bool program = false;
+        bool operator==(const DrawnState&) const = default;
+    };
+    std::optional<DrawnState> drawnState_;
+    int changesInScene_ = 0;
+    std::size_t scenesWaitedFor_ = 0;
+    // Called after each draw handed to SDL: its texture and blend mode
+    // (none for a fill), or a shader program's draw.
+    void drew(SDL_Texture* texture, int blend, bool program = false);
 };
 
 }  // namespace kh::engine

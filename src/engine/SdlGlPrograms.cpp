@@ -450,7 +450,19 @@ void SdlGlPrograms::draw(const Quad* quads, std::size_t count, const Vec2* corne
     gl.VertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride, vertices_.data() + 2);
     gl.VertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride, vertices_.data() + 4);
     for (GLuint a : {kPosition, kTexCoord, kColor}) gl.EnableVertexAttribArray(a);
-    gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(count * 6));
+    if (target.runCounts.empty()) {
+        gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(count * 6));
+    } else {
+        gl.Enable(GL_SCISSOR_TEST);
+        std::size_t first = 0;
+        for (std::size_t k = 0; k < target.runCounts.size() && first < count; ++k) {
+            const auto& c = target.runClips[k];
+            const std::size_t n = std::min(target.runCounts[k], count - first);
+            gl.Scissor(c[0], target.topRowFirst ? c[1] : target.height - c[1] - c[3], c[2], c[3]);
+            gl.DrawArrays(GL_TRIANGLES, static_cast<GLint>(first * 6), static_cast<GLsizei>(n * 6));
+            first += n;
+        }
+    }
 
     // Everything back as SDL left it.
     for (GLuint a : {kPosition, kTexCoord, kColor})

@@ -55,6 +55,10 @@ public:
         int width = 0, height = 0;
         bool topRowFirst = false;
         std::optional<std::array<int, 4>> clip;
+        // Where given, the quads go in runs, each of runCounts[k] quads under
+        // runClips[k] instead of `clip`: one program set up for all of them.
+        std::vector<std::size_t> runCounts;
+        std::vector<std::array<int, 4>> runClips;
     };
     // The quads' corners are in pixels of the target, already placed as SDL
     // would place them. textureOf gives a backend texture's SDL texture.

@@ -21,7 +21,7 @@
 //
 // A sprite with a program draws in a batch of its own; sprites without one
 // batch as before. A frame with a program that reads u_time differs from the
-// last one whenever the time moved on.
+// last one whenever the time moved on (by a step, for a program that has one).
 
 #include <map>
 #include <memory>
@@ -77,6 +77,11 @@ struct ProgramState {
     // false: the sprite's own texture is not bound on unit 0; the program's
     // textures come only through its uniforms.
     bool bindsOwnTexture = true;
+    // 0: u_time is the engine's time of the frame. Otherwise the time the
+    // program reads moves on in steps of that many seconds (the start of the
+    // step the frame is in): a slow animation drawn at a lower rate than the
+    // frames, each frame in between showing what the last one did.
+    float timeStep = 0;
 
     const UniformValue* find(const std::string& name) const;
 };

@@ -160,6 +160,11 @@ void Sprite::setBindsOwnTexture(bool binds) {
     editProgram()->bindsOwnTexture = binds;
 }
 
+void Sprite::setProgramTimeStep(float seconds) {
+    if (!program_ || program_->timeStep == seconds) return;
+    editProgram()->timeStep = seconds;
+}
+
 void Sprite::describe(std::string& out) const {
     if (frame_) out += " frame=" + frame_->name;
     if (program_) out += " program=" + program_->program->name();

@@ -58,6 +58,9 @@ public:
     // false: the sprite's own texture is not bound when it draws; its
     // program's textures come only through uniforms.
     void setBindsOwnTexture(bool binds);
+    // The time the program reads moves on in steps of that many seconds
+    // (ProgramState::timeStep; 0, the default: every frame).
+    void setProgramTimeStep(float seconds);
     // The program and uniforms it draws with; nullptr without a program.
     const ProgramState* getProgramState() const { return program_.get(); }
     // The sprite's own texture (nullptr for an empty sprite).

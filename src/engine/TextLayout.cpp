@@ -22,13 +22,15 @@ constexpr std::size_t kMaxLines = 512;
 // One pass of the layout at one font size.
 class Pass {
 public:
-    Pass(std::string_view text, const FontSpec& font, float maxWidth, TextMetrics& m)
+    // `lineCap`: at most that many lines (0: as many as kMaxLayoutHeight holds).
+    Pass(std::string_view text, const FontSpec& font, float maxWidth, TextMetrics& m, std::size_t lineCap = 0)
         : text_(text), font_(font), m_(m), wraps_(maxWidth > 0), limit_(maxWidth > 0 ? maxWidth : kMaxLineWidth) {
         out_.font = font;
         out_.lineHeight = m.lineHeight(font);
         maxLines_ = out_.lineHeight > 0
                         ? std::clamp<std::size_t>(static_cast<std::size_t>(kMaxLayoutHeight / out_.lineHeight), 1, kMaxLines)
                         : kMaxLines;
+        if (lineCap > 0) maxLines_ = std::min(maxLines_, lineCap);
         spaceWidth_ = m.lineWidth(" ", font);
     }
 
@@ -227,7 +229,9 @@ private:
 
 }  // namespace
 
-TextLayout layoutText(const std::string& utf8, const FontSpec& font, float maxWidth, TextMetrics& metrics) {
+namespace {
+
+TextLayout widthFitted(const std::string& utf8, const FontSpec& font, float maxWidth, TextMetrics& metrics) {
     Pass first(utf8, font, maxWidth, metrics);
     TextLayout layout = first.run();
     if (maxWidth <= 0 || !first.wordTooLong() || first.widestWord() <= 0) return layout;
@@ -238,6 +242,30 @@ TextLayout layoutText(const std::string& utf8, const FontSpec& font, float maxWi
     smaller.size = std::floor(font.size * scale);
     if (smaller.size < 1 || smaller.size >= font.size) return layout;
     return Pass(utf8, smaller, maxWidth, metrics).run();
+}
+
+bool fitsHeight(const TextLayout& layout, float maxHeight) { return layout.size.height <= maxHeight + 0.5f; }
+
+}  // namespace
+
+TextLayout layoutText(const std::string& utf8, const FontSpec& font, float maxWidth, TextMetrics& metrics,
+                      float maxHeight) {
+    TextLayout layout = widthFitted(utf8, font, maxWidth, metrics);
+    if (maxWidth <= 0 || maxHeight <= 0 || fitsHeight(layout, maxHeight)) return layout;
+    // More lines than the box holds: the text a point smaller at a time,
+    // wrapped again, down to kMinTextScale of its size.
+    const float smallest = std::max(1.0f, std::floor(font.size * kMinTextScale));
+    FontSpec smaller = font;
+    for (smaller.size = layout.font.size - 1; smaller.size >= smallest; --smaller.size) {
+        TextLayout t = Pass(utf8, smaller, maxWidth, metrics).run();
+        if (fitsHeight(t, maxHeight)) return t;
+    }
+    // Still too tall at the smallest: the lines the box holds (at least one),
+    // the last ending in an ellipsis.
+    smaller.size = std::min(layout.font.size, smallest);
+    const float lineHeight = metrics.lineHeight(smaller);
+    const auto lines = lineHeight > 0 ? std::max<std::size_t>(1, static_cast<std::size_t>(maxHeight / lineHeight)) : 1;
+    return Pass(utf8, smaller, maxWidth, metrics, lines).run();
 }
 
 }  // namespace kh::engine

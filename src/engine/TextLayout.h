@@ -3,7 +3,9 @@
 // word wrap at spaces and around CJK characters (a line may break before or
 // after any of them). A line never breaks inside a word: a word wider than
 // the whole line first makes the text smaller (down to kMinTextScale of its
-// size); still too wide, it is cut and ends with an ellipsis.
+// size); still too wide, it is cut and ends with an ellipsis. A text bound
+// by a height as well (a label that fits its box) is made smaller, then cut,
+// the same way where its lines are taller than the box.
 //
 // The work is bounded by what can be drawn, not by the length of the text:
 // a layout holds at most kMaxLayoutHeight of lines and a line at most
@@ -41,7 +43,11 @@ struct TextLayout {
     bool truncated = false;  // a word or the text's end gave way to an ellipsis
 };
 
-// maxWidth <= 0 means no wrapping.
-TextLayout layoutText(const std::string& utf8, const FontSpec& font, float maxWidth, TextMetrics& metrics);
+// maxWidth <= 0 means no wrapping. With a maxHeight (and a maxWidth), a
+// text of more lines than that height holds is made smaller, a point at a
+// time down to kMinTextScale of its size, until its lines fit; still too tall,
+// it keeps the lines that fit (at least one), the last ending in an ellipsis.
+TextLayout layoutText(const std::string& utf8, const FontSpec& font, float maxWidth, TextMetrics& metrics,
+                      float maxHeight = 0);
 
 }  // namespace kh::engine

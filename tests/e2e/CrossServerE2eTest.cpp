@@ -352,6 +352,12 @@ TEST(CrossServerE2e, TheHubsCrossServerArenaCardOpensTheContestAndItsSignUpReach
     auto& w = run.world;
     ASSERT_NO_FATAL_FAILURE(run.openWorldBattle());
     EXPECT_EQ(WorldBattleSystem::instance().PanelType, 2);
+    // The contest's phase by the name of its step, the one the server holds.
+    const int step = run.state()["crossServer"]["worldBattle"].value("step", 0);
+    ASSERT_GT(step, 0);
+    auto* phase = dynamic_cast<engine::Label*>(test::at(*WorldBattlePanel::panel(), "txt_step"));
+    ASSERT_NE(phase, nullptr);
+    EXPECT_EQ(phase->getString(), "Phase: " + test::english("Config_GlobalArenaStep_1_" + std::to_string(step)));
 
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*WorldBattlePanel::panel(), "btn_signup/btn_red"); }));
     ASSERT_TRUE(w.runUntil([&] { return !test::received(run.control, "DceSignUpAudition").empty(); }, 10)) << w.status();

@@ -193,6 +193,10 @@ public:
     // Called with each request a tap sent; true when the server will answer it
     // otherwise now (a refusal with the next code), so the control is tapped again.
     std::function<bool(const std::string& request)> tryAgainAfter;
+    // Called with each screen or scene a tap opened and the real seconds from
+    // the tap to the end of the first frame drawn with it on top (the frame
+    // presented, with a drawing backend): how soon a player sees it.
+    std::function<void(const std::string& screen, double seconds)> drawn;
 
     // Walks until the budget is spent or a finding the caller does not know
     // ends it; the failures (the unknown findings; empty: a clean walk).
@@ -1388,12 +1392,23 @@ private:
     void run(double seconds, double frame = 1.0 / 30) {
         for (double t = 0; t < seconds; t += frame) {
             world_.engine->director().step(static_cast<float>(frame));
+            if (awaitingDrawn_) noteDrawn(std::chrono::steady_clock::now());
             manualTime_ += frame;
             // A screen open only until its answer came (a presentation a reply closes) was open too.
             noteClasses();
             judgeUnasked();
             std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
+    }
+    // The first frame after a tap with a screen or scene on top that was not
+    // open at the tap: the tap's time to drawn (the frame's end, taken before
+    // anything is looked at).
+    void noteDrawn(std::chrono::steady_clock::time_point frameEnd) {
+        const auto panels = panelNames();
+        const std::string top = panels.empty() ? sceneName() : panels.back();
+        if (std::find(tapTops_.begin(), tapTops_.end(), top) != tapTops_.end()) return;
+        awaitingDrawn_ = false;
+        drawn(top, std::chrono::duration<double>(frameEnd - tappedClock_).count());
     }
     // Something on the alert layer that takes the touches of the whole screen
     // and is no control.
@@ -2265,6 +2280,12 @@ private:
             const auto rowsBefore = rowCounts();
             markTouch();
             touch.touchBegan(p);
+            if (drawn) {
+                tapTops_ = before.panels;
+                tapTops_.push_back(before.scene);
+                tappedClock_ = std::chrono::steady_clock::now();
+                awaitingDrawn_ = true;
+            }
             touch.touchEnded(p);
             // A list runs a row's action as the touch ends: the row it acted on
             // must be the row the finger was on.
@@ -2273,6 +2294,7 @@ private:
             world_.engine->keys().dispatch(engine::KeyEvents::Kind::BackKey);
         }
         settle(here, control, sentFrom, tappedAt);
+        awaitingDrawn_ = false;
         noteOwn(sentFrom, tappedAt);
         noteWars(control);
         if (stopped()) return;
@@ -2843,6 +2865,10 @@ private:
     std::size_t sentAllAt_ = 0;    // ... and the server received, when the last touch began
     std::size_t receivedAt_ = 0;
     bool waitingAtTouch_ = false;
+    // A tap whose time to drawn is still taken (drawn): what was open then.
+    bool awaitingDrawn_ = false;
+    std::vector<std::string> tapTops_;
+    std::chrono::steady_clock::time_point tappedClock_;
     nlohmann::json state_;                // the account's state as last read (stateNow)
     bool stateRead_ = false;
     std::size_t stateSent_ = 0;           // of sent_, when it was read

@@ -55,6 +55,7 @@
 #include <algorithm>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,6 +70,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../app/client/AppWorld.h"
+#include "WindowTextMetrics.h"
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "Explorer.h"
@@ -77,6 +79,7 @@
 #include "app/base/AppEnvironment.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
+#include "engine/Sdl2Backend.h"
 #include "platform/KeyValueStore.h"
 
 using namespace kh;
@@ -179,7 +182,25 @@ TEST(ExplorerWalk, World) {
     // one seed, one walk (as far as the replies' timing lets it).
     const auto seed = static_cast<unsigned>(
         envNumber("KH_EXPLORE_SEED", static_cast<double>(std::hash<std::string>()(name) % 1000 + static_cast<unsigned>(level))));
-    test::AppWorld world(true);
+    // KH_TAP_TO_DRAWN=FILE: each screen or scene a tap opened, with the real
+    // seconds from the tap to the end of the first frame drawn with it on top,
+    // is added to FILE as a line "world@level<TAB>screen<TAB>seconds" (what
+    // bench/walk/measure-tap-to-drawn reads). The frames are then drawn and
+    // presented in a window where one opens (a virtual X server), as a
+    // player's are.
+    const std::string drawnFile = envText("KH_TAP_TO_DRAWN", "");
+    std::unique_ptr<engine::Backend> drawing;
+    if (!drawnFile.empty()) {
+        engine::Sdl2Options window;
+        window.audio = false;
+        std::string why;
+        drawing = engine::Sdl2Backend::create(window, why);
+        if (!drawing) std::cerr << "no window (" << why << "): the frames are not drawn\n";
+    }
+    test::AppWorld world(true, std::move(drawing));
+    // A headless walk lays its labels out in the window's fonts, so that
+    // where it judges a text drawn is where a player's window draws it.
+    if (world.backend != nullptr) world.backend->setTextMetrics(test::windowTextMetrics());
     world.options.seed = seed;
     // A world with "login": {"channel": N} starts at the login screen, as a
     // device without a developer road does: no direct connection, nobody
@@ -269,6 +290,14 @@ TEST(ExplorerWalk, World) {
     for (const auto& text : walkSpec.value("confirm", nlohmann::json::array())) options.confirm.insert(text.get<std::string>());
     options.warUntil = walkSpec.value("warUntil", 0LL);
     test::Explorer explorer(world, control, options);
+    std::ofstream drawnOut;
+    if (!drawnFile.empty()) {
+        drawnOut.open(drawnFile, std::ios::app);
+        ASSERT_TRUE(drawnOut) << "cannot write " << drawnFile;
+        explorer.drawn = [&drawnOut, walk = name + "@" + std::to_string(level)](const std::string& screen, double seconds) {
+            drawnOut << walk << '\t' << screen << '\t' << seconds << '\n' << std::flush;
+        };
+    }
 
     std::vector<std::string> listProblems;
     const auto knownList = test::judge::knownList(&listProblems);

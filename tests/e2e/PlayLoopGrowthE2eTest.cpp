@@ -267,7 +267,7 @@ TEST(PlayLoopGrowthE2e, TheBlueprintScreensTenDrawOffersItsDrawItemsAtTheirPrice
     EXPECT_EQ(shownAt<ShopBuySpyForType3Panel>("panel_one/txt_price"), english("ShopBuySpyForType3Panel_price", {200LL}));
     EXPECT_EQ(shownAt<ShopBuySpyForType3Panel>("panel_ten/txt_price"), english("ShopBuySpyForType3Panel_price", {1800LL}));
 
-    ASSERT_TRUE(run.tapOn<ShopBuySpyForType3Panel>("spy_ten/background"));
+    ASSERT_TRUE(run.tapOn<ShopBuySpyForType3Panel>("spy_ten/touch"));
     ASSERT_TRUE(run.until([] { return ShopSpyHavTenForType3Panel::isOpen(); })) << run.world.status();
     EXPECT_TRUE(run.until([] { return shownAt<ShopSpyHavTenForType3Panel>("txt_dj") == english("panel_paper_draw_items", {2LL}); }))
         << shownAt<ShopSpyHavTenForType3Panel>("txt_dj");

@@ -3,6 +3,7 @@
 // and the last frame stays. Every kind of change must still reach the screen
 // on the next frame.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -317,6 +318,44 @@ TEST(IdleFrame, ASpriteWhoseProgramReadsTheTimeIsDrawnAgainEveryFrame) {
         EXPECT_EQ(t.nextFrameDrawn(), c.everyFrame) << "a uniform set to its value";
         t.sprite->setUniformVec2("u_rate", {2, 1});
         EXPECT_TRUE(t.nextFrameDrawn()) << "a uniform changed";
+    }
+}
+
+// A program whose time moves on in steps reads the start of the step each
+// frame is in: a frame in the same step as the last one drawn is that frame
+// again and is not drawn; one in the next step is, its program given the
+// step's start.
+TEST(IdleFrame, AProgramWhoseTimeMovesInStepsIsDrawnWhenAStepBegins) {
+    struct Case {
+        const char* what;
+        float step;
+        int drawnOfTwelve;  // frames a thirtieth of a second apart
+    };
+    const std::vector<Case> cases = {
+        {"every frame", 0, 12},
+        {"a fifteenth of a second", 1.0f / 15, 6},
+        {"a tenth of a second", 0.1f, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeptHarbour t;
+        t.addSea();
+        auto* sea = static_cast<Sprite*>(t.scene->getChildByName("sea"));
+        ASSERT_NE(sea, nullptr);
+        sea->setProgramTimeStep(c.step);
+        t.settle();
+        int drawn = 0;
+        for (int i = 0; i < 12; ++i) {
+            if (!t.nextFrameDrawn()) continue;
+            ++drawn;
+            const auto& draws = t.backend->draws();
+            const auto it = std::find_if(draws.begin(), draws.end(), [](const auto& d) { return d.name == "sea"; });
+            ASSERT_NE(it, draws.end());
+            const double now = t.engine->director().getTotalTime();
+            const double start = c.step > 0 ? std::floor(now / c.step + 1e-4) * c.step : now;
+            EXPECT_NEAR(it->time, start, 1e-4) << "the time given at " << now;
+        }
+        EXPECT_EQ(drawn, c.drawnOfTwelve);
     }
 }
 

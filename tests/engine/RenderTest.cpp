@@ -339,7 +339,7 @@ TEST(SdlRender, TheRasteriserHoldsTheBlocksOfAFewDrawsOfAHundred) {
     const std::size_t afterOne = draw(1);
     const std::size_t afterHundred = draw(100);
     const double heldBlocks = (static_cast<double>(afterHundred) - static_cast<double>(afterOne)) / (64 * 1024);
-    EXPECT_LT(heldBlocks, 2 * Sdl2Backend::kDrawsPerScene) << "blocks held for 100 draws of alternate textures";
+    EXPECT_LT(heldBlocks, 2 * Sdl2Backend::kChangesPerScene) << "blocks held for 100 draws of alternate textures";
 }
 
 // The fonts of texts no longer shown close once more than a few are open,

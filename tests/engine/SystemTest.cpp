@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -153,6 +154,26 @@ TEST_F(SystemTest, RestartDropsTheSceneGraphAndCallbacksThenRunsTheHandler) {
     EXPECT_NE(engine->director().getRunningScene(), scene.get());
     frame();
     EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(SystemTest, WorkAfterTheNextFrameRunsOnceThatFrameIsPresented) {
+    std::vector<std::string> order;
+    auto& director = engine->director();
+    director.afterNextFrame([&] { order.push_back("before any frame"); });
+    engine->scheduler().scheduleUpdate([&](float) {
+        order.push_back("frame");
+        if (order.size() == 3) director.afterNextFrame([&] { order.push_back("asked in a frame"); });
+    });
+    for (int i = 0; i < 4; ++i) frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"frame", "before any frame", "frame", "asked in a frame", "frame",
+                                               "frame"}));
+    // A restart's purge drops what waited, as it drops every other callback.
+    director.afterNextFrame([&] { order.push_back("dropped"); });
+    director.purge();
+    director.runWithScene(Scene::create());
+    frame();
+    frame();
+    EXPECT_EQ(std::count(order.begin(), order.end(), "dropped"), 0);
 }
 
 TEST_F(SystemTest, DirectorGeometryClockKeysAndAudioRecording) {

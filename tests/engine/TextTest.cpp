@@ -85,6 +85,54 @@ TEST(TextLayoutTest, BreaksAtSpacesAndNeverInsideAWord) {
     }
 }
 
+// A text bound by a box's height as well as its width (a caption on its
+// button, a name under its icon): as it is where its lines fit, else a point
+// smaller at a time until they do, else at the smallest size the lines the
+// height holds (one at least), the last cut with an ellipsis.
+TEST(TextLayoutTest, ATextBoundByAHeightGetsSmallerThenKeepsTheLinesThatFit) {
+    struct Case {
+        std::string text;
+        float width, height;
+        std::vector<std::string> lines;
+        float size;
+        bool truncated;
+    };
+    const std::string spin = "Premium spin (500 gems)";
+    const Case cases[] = {
+        {spin, 120, 50, {"Premium spin", "(500 gems)"}, 20, false},           // two lines of 25: as it is
+        {spin, 120, 40, {"Premium spin", "(500 gems)"}, 16, false},           // two lines of 20
+        {"Exchange pieces", 142, 40, {"Exchange pieces"}, 18, false},         // smaller, it takes one line
+        {spin, 120, 20, {"Premium spin (50" + kEllipsis}, 14, true},          // one line of 17.5 at the smallest
+        {spin, 120, 5, {"Premium spin (50" + kEllipsis}, 14, true},           // lower than a line: still one
+        {spin, 0, 20, {spin}, 20, false},                                     // no width: one line, unbound
+        {"abcdefghij", 40, 40, {"abcd" + kEllipsis}, 14, true},               // the width's own rule first
+    };
+    for (const auto& c : cases) {
+        CountingMetrics m;
+        const TextLayout l = layoutText(c.text, {"", 20}, c.width, m, c.height);
+        std::vector<std::string> got;
+        for (const auto& line : l.lines) got.push_back(line.text);
+        EXPECT_EQ(got, c.lines) << c.text << " in " << c.width << " x " << c.height;
+        EXPECT_EQ(l.font.size, c.size) << c.text << " in " << c.width << " x " << c.height;
+        EXPECT_EQ(l.truncated, c.truncated) << c.text << " in " << c.width << " x " << c.height;
+        if (c.width > 0 && c.lines.size() > 1) {
+            EXPECT_LE(l.size.height, c.height) << c.text;
+        }
+    }
+}
+
+// A label that fits its box lays its text out in the box's height; one that
+// does not lets it run on below.
+TEST_F(TextTest, ALabelThatFitsItsBoxKeepsItsLinesInIt) {
+    auto label = Label::create("one two three four", "", 20, {50, 40}, TextHAlign::Center, TextVAlign::Center);
+    EXPECT_EQ(label->layout().lines.size(), 4u);  // 80 high in a box of 40
+    label->setFitsBox(true);
+    EXPECT_LE(label->layout().size.height, 40.0f);
+    EXPECT_TRUE(label->layout().truncated);
+    label->setFitsBox(false);
+    EXPECT_EQ(label->layout().lines.size(), 4u);
+}
+
 TEST(TextLayoutTest, AHugeTextCostsWhatALabelCanDraw) {
     std::string words;
     while (words.size() < 10'000'000) words += "sailor ";

@@ -6,28 +6,28 @@ local layout = {
     { name = "commonbg", type = "sprite", img = "common_word_bgScale4.png", scale9 = 1, maxw = 420, maxh = 160, x = -210, y = 15, width = 420, height = 160 },
     { name = "mid", type = "node", x = 0, y = 15, children = {
       { name = "quality_a", type = "node", x = -100, y = 35, children = {
-        { name = "bg", type = "sprite", img = "alert_quality_resolve/select_small_p.png", x = 0, y = 0 },
+        { name = "bg", type = "sprite", img = "alert_quality_resolve/select_small_p.png", x = 0, y = 0, width = 180, height = 50 },
         { name = "ckb_bg", type = "sprite", img = "ui_common/common_select_frame.png", x = -60, y = 0, width = 42, height = 40 },
         { name = "txt_type", type = "label", text = "4", size = 20, align = "center", color = 0xFFFFFFFF, x = -20, y = 0, width = 40, height = 40 },
         { name = "type", type = "sprite", img = "ui_common/QualityStar.png", x = 30, y = 0, width = 25, height = 27 },
         { name = "ckb", type = "ckb", img_on = "ui_common/common_select_flag.png", img_off = "ui_common/common_select_frame.png", x = -60, y = 0 },
       } },
       { name = "quality_c", type = "node", x = -100, y = -35, children = {
-        { name = "bg", type = "sprite", img = "alert_quality_resolve/select_small_g.png", x = 0, y = 0 },
+        { name = "bg", type = "sprite", img = "alert_quality_resolve/select_small_g.png", x = 0, y = 0, width = 180, height = 50 },
         { name = "ckb_bg", type = "sprite", img = "ui_common/common_select_frame.png", x = -60, y = 0, width = 42, height = 40 },
         { name = "txt_type", type = "label", text = "2", size = 20, align = "center", color = 0xFFFFFFFF, x = -20, y = 0, width = 40, height = 40 },
         { name = "type", type = "sprite", img = "ui_common/QualityStar.png", x = 30, y = 0, width = 25, height = 27 },
         { name = "ckb", type = "ckb", img_on = "ui_common/common_select_flag.png", img_off = "ui_common/common_select_frame.png", x = -60, y = 0 },
       } },
       { name = "quality_b", type = "node", x = 100, y = 35, children = {
-        { name = "bg", type = "sprite", img = "alert_quality_resolve/select_small_b.png", x = 0, y = 0 },
+        { name = "bg", type = "sprite", img = "alert_quality_resolve/select_small_b.png", x = 0, y = 0, width = 180, height = 50 },
         { name = "ckb_bg", type = "sprite", img = "ui_common/common_select_frame.png", x = -60, y = 0, width = 42, height = 40 },
         { name = "txt_type", type = "label", text = "3", size = 20, align = "center", color = 0xFFFFFFFF, x = -20, y = 0, width = 40, height = 40 },
         { name = "type", type = "sprite", img = "ui_common/QualityStar.png", x = 30, y = 0, width = 25, height = 27 },
         { name = "ckb", type = "ckb", img_on = "ui_common/common_select_flag.png", img_off = "ui_common/common_select_frame.png", x = -60, y = 0 },
       } },
       { name = "quality_d", type = "node", x = 100, y = -35, children = {
-        { name = "bg", type = "sprite", img = "ui_common/transparent.png", scale9 = 1, maxw = 180, maxh = 50, x = -90, y = 0, width = 180, height = 50 },
+        { name = "bg", type = "sprite", img = "ui_common/transparent.png", scale9 = 1, maxw = 190, maxh = 50, x = -90, y = 0, width = 190, height = 50 },
         { name = "ckb_bg", type = "sprite", img = "ui_common/common_select_frame.png", x = -60, y = 0, width = 42, height = 40 },
         { name = "txt_type", type = "label", text = "\229\133\168\233\128\137", size = 20, align = "left", color = 0xFFFFFFFF, x = -30, y = 0, width = 126, height = 40 },
         { name = "ckb", type = "ckb", img_on = "ui_common/common_select_flag.png", img_off = "ui_common/common_select_frame.png", x = -60, y = 0 },

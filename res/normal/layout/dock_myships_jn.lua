@@ -7,7 +7,7 @@ local layout = {
     { name = "ship_name", type = "node", x = -100, y = 225 },
     { name = "shangzhen", type = "node", x = 85, y = 225, children = {
       { name = "bg", type = "sprite", img = "ui_common/common_corner_mark.png", x = 0, y = 0 },
-      { name = "comment", type = "label", text = "\229\183\178\228\184\138\233\152\181", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
+      { name = "comment", type = "label", text = "\229\183\178\228\184\138\233\152\181", size = 18, align = "center", color = 0xFFFFFFFF, x = -32, y = 0, width = 64, height = 30 },
     } },
     { name = "ship_lvl", type = "label", text = "\231\173\137\231\186\167\239\188\154999", size = 20, align = "left", color = 0xFFFFFFFF, x = -100, y = 190, width = 120, height = 40 },
     { name = "ship_type", type = "node", x = -95, y = 160 },

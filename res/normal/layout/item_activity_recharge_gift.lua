@@ -7,7 +7,7 @@ local layout = {
     { name = "bg", type = "sprite", img = "panel_activity_recharge_gift/panel_activity_recharge_gift_right_bg.png", x = 257.5, y = 2.5, width = 515, height = 145 },
     { name = "titlebg", type = "sprite", img = "panel_activity_recharge_gift/panel_activity_recharge_gift_right_bg_red.png", x = 400, y = 55 },
     { name = "title", type = "label", text = "\231\172\172\229\155\155\230\172\161\229\165\150\229\138\177", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = 320, y = 55, width = 160, height = 40 },
-    { name = "item1", type = "node", x = 70, y = -5, children = {
+    { name = "item1", type = "node", x = 70, y = -5, width = 135, height = 144.6, children = {
       { name = "name_label", type = "label", text = "\233\129\147\229\133\183\229\144\141\229\173\151", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -65, y = -55, width = 130, height = 30 },
       { name = "icon", type = "node", x = 0, y = 0 },
       { name = "red_tips", type = "node", x = 30, y = -35, children = {
@@ -15,7 +15,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -30.5, y = 0, width = 61, height = 27 },
       } },
     } },
-    { name = "item2", type = "node", x = 200, y = -5, children = {
+    { name = "item2", type = "node", x = 200, y = -5, width = 135, height = 144.6, children = {
       { name = "name_label", type = "label", text = "\233\129\147\229\133\183\229\144\141\229\173\151", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -65, y = -55, width = 130, height = 30 },
       { name = "icon", type = "node", x = 0, y = 0 },
       { name = "red_tips", type = "node", x = 30, y = -35, children = {
@@ -23,7 +23,7 @@ local layout = {
         { name = "txt_num", type = "label", text = "999", size = 18, align = "center", color = 0xFFFFFFFF, x = -30.5, y = 0, width = 61, height = 27 },
       } },
     } },
-    { name = "item3", type = "node", x = 330, y = -5, children = {
+    { name = "item3", type = "node", x = 330, y = -5, width = 135, height = 144.6, children = {
       { name = "name_label", type = "label", text = "\233\129\147\229\133\183\229\144\141\229\173\151", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -65, y = -55, width = 130, height = 30 },
       { name = "icon", type = "node", x = 0, y = 0 },
       { name = "red_tips", type = "node", x = 30, y = -35, children = {

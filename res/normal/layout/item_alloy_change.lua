@@ -23,7 +23,7 @@ local layout = {
     { name = "til_title", type = "label", text = "\231\130\185\229\135\187\232\142\183\229\190\151\230\155\180\229\164\154\233\133\141\228\187\182", size = 20, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -200, y = 0, width = 400, height = 40 },
     { name = "shangzhen", type = "node", x = 490, y = 50, children = {
       { name = "bg", type = "sprite", img = "ui_common/common_corner_mark.png", x = 0, y = 0 },
-      { name = "comment", type = "label", text = "\229\183\178\228\184\138\233\152\181", size = 18, align = "center", color = 0xFFFFFFFF, x = -40, y = 0, width = 80, height = 30 },
+      { name = "comment", type = "label", text = "\229\183\178\228\184\138\233\152\181", size = 18, align = "center", color = 0xFFFFFFFF, x = -32, y = 0, width = 64, height = 30 },
     } },
     { name = "btn_red", type = "node", x = 400, y = 0, children = {
       { name = "btn_red", type = "btn", img_normal = "ui_common/common_btn_orange.png", img_down = "ui_common/common_btn_orange_press.png", x = 0, y = 0 },

@@ -28,7 +28,7 @@ local layout = {
     { name = "txt_count", type = "label", text = "0/14", size = 20, align = "left", color = 0xFFFFFFFF, x = -540, y = -292, width = 236, height = 30 },
     { name = "txt_power", type = "label", text = "", size = 20, align = "left", color = 0xFFFFFFFF, x = -300, y = -292, width = 190, height = 30 },
     { name = "btn_auto_seiko", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = -30, y = -292 },
-    { name = "btn_auto_seiko_txt", type = "label", text = "Fit seiko", size = 20, align = "center", color = 0xFFFFFFFF, x = -100, y = -292, width = 140, height = 30 },
+    { name = "btn_auto_seiko_txt", type = "label", text = "Fit precision", size = 20, align = "center", color = 0xFFFFFFFF, x = -100, y = -292, width = 140, height = 30 },
     { name = "btn_formation", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue_press.png", x = 150, y = -292 },
     { name = "btn_formation_txt", type = "label", text = "Line-up", size = 20, align = "center", color = 0xFFFFFFFF, x = 80, y = -292, width = 140, height = 30 },
     { name = "flag_formation", type = "sprite", img = "ui_common/Indication-marks_03.png", x = 225, y = -272 },
@@ -43,7 +43,7 @@ local layout = {
     { name = "btn_upgrade_captains", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 235, y = 285 },
     { name = "btn_upgrade_captains_txt", type = "label", text = "Upgrade captains", size = 20, align = "center", color = 0xFFFFFFFF, x = 165, y = 285, width = 140, height = 30 },
     { name = "btn_upgrade_seiko", type = "btn", img_normal = "ui_common/common_btn_red.png", img_down = "ui_common/common_btn_red_press.png", x = 400, y = 285 },
-    { name = "btn_upgrade_seiko_txt", type = "label", text = "Upgrade seiko", size = 20, align = "center", color = 0xFFFFFFFF, x = 330, y = 285, width = 140, height = 30 },
+    { name = "btn_upgrade_seiko_txt", type = "label", text = "Upgrade precision", size = 20, align = "center", color = 0xFFFFFFFF, x = 330, y = 285, width = 140, height = 30 },
   },
 }
 return layout

@@ -6,7 +6,7 @@ local layout = {
     { name = "bg", type = "sprite", img = "ui_common/panel_marine_ship_bg_1.png", x = -70, y = 0, scale9 = 1, width = 140, height = 220 },
     { name = "btn_ship", type = "btn", img_normal = "ui_common/marine_cell_ship.png", img_down = "ui_common/marine_cell_ship.png", x = 0, y = 25 },
     { name = "txt_pos", type = "label", text = "1", size = 18, align = "left", color = 0xE6B422FF, x = -65, y = 93, width = 40, height = 26 },
-    { name = "txt_support", type = "label", text = "Support", size = 16, align = "right", color = 0xE6B422FF, x = 0, y = 93, width = 65, height = 26 },
+    { name = "txt_support", type = "label", text = "Support", size = 16, align = "right", color = 0xE6B422FF, x = -25, y = 93, width = 64, height = 26 },
     { name = "txt_name", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = 45, width = 140, height = 30 },
     { name = "txt_quality", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, x = -70, y = 15, width = 140, height = 30 },
     { name = "txt_level", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -15, width = 140, height = 30 },

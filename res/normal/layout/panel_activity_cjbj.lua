@@ -27,7 +27,7 @@ local layout = {
       { name = "comment_4", type = "label", text = "Missed days can be made up", size = 20, align = "center", color = 0xFFFFFFFF, x = -320, y = 60, width = 640, height = 30 },
       { name = "comment_5", type = "label", text = "Day 20: choose a reward", size = 20, align = "center", color = 0xFFFFFFFF, x = -320, y = 20, width = 640, height = 30 },
       { name = "item_1", type = "node", x = -200, y = -60, children = {
-        { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -75, width = 140, height = 26 },
+        { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, fit = 1, x = -70, y = -75, width = 140, height = 26 },
         { name = "item_img", type = "node", x = 0, y = 0 },
         { name = "item_count", type = "node", x = 30, y = -35, children = {
           { name = "background", type = "sprite", img = "ui_common/vip_shop_red_bg.png", x = 0, y = 0 },
@@ -36,7 +36,7 @@ local layout = {
         { name = "touch", type = "btn", img_normal = "gift_touch_cell.png", img_down = "gift_touch_cell.png", x = 0, y = 0 },
       } },
       { name = "item_2", type = "node", x = 0, y = -60, children = {
-        { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -75, width = 140, height = 26 },
+        { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, fit = 1, x = -70, y = -75, width = 140, height = 26 },
         { name = "item_img", type = "node", x = 0, y = 0 },
         { name = "item_count", type = "node", x = 30, y = -35, children = {
           { name = "background", type = "sprite", img = "ui_common/vip_shop_red_bg.png", x = 0, y = 0 },
@@ -45,7 +45,7 @@ local layout = {
         { name = "touch", type = "btn", img_normal = "gift_touch_cell.png", img_down = "gift_touch_cell.png", x = 0, y = 0 },
       } },
       { name = "item_3", type = "node", x = 200, y = -60, children = {
-        { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, x = -70, y = -75, width = 140, height = 26 },
+        { name = "item_name", type = "label", text = "Item", size = 18, align = "center", color = 0xFFFFFFFF, fit = 1, x = -70, y = -75, width = 140, height = 26 },
         { name = "item_img", type = "node", x = 0, y = 0 },
         { name = "item_count", type = "node", x = 30, y = -35, children = {
           { name = "background", type = "sprite", img = "ui_common/vip_shop_red_bg.png", x = 0, y = 0 },

@@ -2,6 +2,8 @@
 -- recharge and side buttons at the top right, shop, adviser and chat at the bottom left,
 -- feature buttons and the drawer at the bottom right, activity bars, report icons and the cursor.
 -- The corner groups have no size: setUIFromFreeSizeWindow puts their origins at the screen corners.
+-- The marquee strip huadong lies below the server clock, left of the recharge button at every width
+-- (the screen holds it in a clip of its box, where the broadcasts cross it).
 -- The tutorial finds controls by these names; keep them.
 -- Its arrows stand 40 px above the buttons of the bottom right it points at (the fleet, the campaign, the events):
 -- no button stands there, or the arrow reads as pointing at that one instead.
@@ -46,7 +48,7 @@ local layout = {
         { name = "flag", type = "sprite", img = "ui_main/ui_main_red_pot.png", x = 24, y = 24 },
         { name = "xin", type = "sprite", img = "ui_main/ui_main_new.png", x = -24, y = 24 },
       } },
-      { name = "huadong", type = "node", width = 500, height = 30, x = 450, y = -150 },
+      { name = "huadong", type = "node", width = 240, height = 30, x = 515, y = -72 },
       { name = "btn_limt_active", type = "node", x = 130, y = -148, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/ui_main_limt_active.png", img_down = "ui_main/ui_main_limt_active_press.png", x = 0, y = 0 },
         { name = "name", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 20, x = -60, y = -42 },
@@ -83,7 +85,7 @@ local layout = {
       } },
       { name = "btn_sc", type = "node", x = 50, y = -260, children = {
         { name = "btn", type = "btn", img_normal = "ui_main/ui_main_sc.png", img_down = "ui_main/ui_main_sc_press.png", x = 0, y = 0 },
-        { name = "txt_name", type = "label", text = "Recharge gift", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, width = 120, height = 22, x = -60, y = -40 },
+        { name = "txt_name", type = "label", text = "Recharge gift", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, fit = 1, width = 100, height = 22, x = -50, y = -40 },
       } },
       { name = "list_bg", type = "sprite", img = "ui_main/ui_main_list_bg.png", width = 735, height = 85, x = 130, y = -260 },
       { name = "list_bg2", type = "sprite", img = "ui_main/ui_main_list_bg.png", width = 735, height = 85, x = 130, y = -345 },

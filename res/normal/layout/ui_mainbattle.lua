@@ -3,7 +3,8 @@
 -- (the own fleet's high in its column, above the names of its rear line),
 -- the speed button with its three speed icons and the speed in words, the effect-panel switches and the own effect panel
 -- at the bottom left, the skip button and the enemy effect panel at the bottom right, the replay
--- marks, the ship-name switch and the peak challenge's line-up of ten (places 1-5 the left team).
+-- marks, the ship-name switch and the peak challenge's line-up of ten (places 1-5 the left team), in two columns
+-- under the benches that the screen puts against the window's edges.
 -- Atlases: ui_mainbattle, ui_guildbattlepvp, panel_gold_island. Positions are from the screen centre;
 -- the screen places bottomLeft and bottomRight against the window's edges.
 -- names: top top/round top/txt_round top/txt_name top/txt_speed top/txt_name_r top/txt_speed_r left left/txt_1 left/ship_1 left/txt_2 left/ship_2 left/bg right right/txt_1 right/ship_1 right/txt_2 right/ship_2 right/bg bottomLeft bottomLeft/speed_bg bottomLeft/speed1 bottomLeft/speed2 bottomLeft/speed3 bottomLeft/txt_speed bottomLeft/showBtn bottomLeft/hideBtn bottomLeft/info bottomLeft/info/node bottomLeft/info/bg bottomRight bottomRight/btn_close bottomRight/txt_close bottomRight/info bottomRight/info/node bottomRight/info/bg replayTitle replayBack btn_change_ship_name btn_change_ship_name/btn btn_change_ship_name/txt_name dftz_panel dftz_panel/team_1 dftz_panel/team_2 dftz_panel/item_1 dftz_panel/item_1/bg dftz_panel/item_1/frame dftz_panel/item_1/num dftz_panel/item_1/img dftz_panel/item_1/xiachang dftz_panel/item_1/txt_xiachang dftz_panel/item_1/light dftz_panel/item_2 dftz_panel/item_2/bg dftz_panel/item_2/frame dftz_panel/item_2/num dftz_panel/item_2/img dftz_panel/item_2/xiachang dftz_panel/item_2/txt_xiachang dftz_panel/item_2/light dftz_panel/item_3 dftz_panel/item_3/bg dftz_panel/item_3/frame dftz_panel/item_3/num dftz_panel/item_3/img dftz_panel/item_3/xiachang dftz_panel/item_3/txt_xiachang dftz_panel/item_3/light dftz_panel/item_4 dftz_panel/item_4/bg dftz_panel/item_4/frame dftz_panel/item_4/num dftz_panel/item_4/img dftz_panel/item_4/xiachang dftz_panel/item_4/txt_xiachang dftz_panel/item_4/light dftz_panel/item_5 dftz_panel/item_5/bg dftz_panel/item_5/frame dftz_panel/item_5/num dftz_panel/item_5/img dftz_panel/item_5/xiachang dftz_panel/item_5/txt_xiachang dftz_panel/item_5/light dftz_panel/item_6 dftz_panel/item_6/bg dftz_panel/item_6/frame dftz_panel/item_6/num dftz_panel/item_6/img dftz_panel/item_6/xiachang dftz_panel/item_6/txt_xiachang dftz_panel/item_6/light dftz_panel/item_7 dftz_panel/item_7/bg dftz_panel/item_7/frame dftz_panel/item_7/num dftz_panel/item_7/img dftz_panel/item_7/xiachang dftz_panel/item_7/txt_xiachang dftz_panel/item_7/light dftz_panel/item_8 dftz_panel/item_8/bg dftz_panel/item_8/frame dftz_panel/item_8/num dftz_panel/item_8/img dftz_panel/item_8/xiachang dftz_panel/item_8/txt_xiachang dftz_panel/item_8/light dftz_panel/item_9 dftz_panel/item_9/bg dftz_panel/item_9/frame dftz_panel/item_9/num dftz_panel/item_9/img dftz_panel/item_9/xiachang dftz_panel/item_9/txt_xiachang dftz_panel/item_9/light dftz_panel/item_10 dftz_panel/item_10/bg dftz_panel/item_10/frame dftz_panel/item_10/num dftz_panel/item_10/img dftz_panel/item_10/xiachang dftz_panel/item_10/txt_xiachang dftz_panel/item_10/light
@@ -60,9 +61,9 @@ local layout = {
       { name = "txt_name", type = "label", text = "", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -50, y = 0, width = 100, height = 30 },
     } },
     { name = "dftz_panel", type = "node", x = 0, y = 0, children = {
-      { name = "team_1", type = "node", x = -590, y = 210 },
-      { name = "team_2", type = "node", x = 590, y = 210 },
-      { name = "item_1", type = "node", x = -590, y = 150, children = {
+      { name = "team_1", type = "node", x = -508, y = 125 },
+      { name = "team_2", type = "node", x = 508, y = 125 },
+      { name = "item_1", type = "node", x = -508, y = 80, children = {
         { name = "bg", type = "node", x = 0, y = 0 },
         { name = "frame", type = "node", x = 0, y = 0 },
         { name = "img", type = "node", x = -20, y = 0 },
@@ -71,7 +72,7 @@ local layout = {
         { name = "xiachang", type = "sprite", img = "ui_guildbattlepvp/ui_guildbattlepvp_fight_desc_xiachang.png", x = 0, y = 0 },
         { name = "txt_xiachang", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -40, y = 0, width = 80, height = 22 },
       } },
-      { name = "item_2", type = "node", x = -590, y = 80, children = {
+      { name = "item_2", type = "node", x = -508, y = 15, children = {
         { name = "bg", type = "node", x = 0, y = 0 },
         { name = "frame", type = "node", x = 0, y = 0 },
         { name = "img", type = "node", x = -20, y = 0 },
@@ -80,7 +81,7 @@ local layout = {
         { name = "xiachang", type = "sprite", img = "ui_guildbattlepvp/ui_guildbattlepvp_fight_desc_xiachang.png", x = 0, y = 0 },
         { name = "txt_xiachang", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -40, y = 0, width = 80, height = 22 },
       } },
-      { name = "item_3", type = "node", x = -590, y = 10, children = {
+      { name = "item_3", type = "node", x = -508, y = -50, children = {
         { name = "bg", type = "node", x = 0, y = 0 },
         { name = "frame", type = "node", x = 0, y = 0 },
         { name = "img", type = "node", x = -20, y = 0 },
@@ -89,7 +90,7 @@ local layout = {
         { name = "xiachang", type = "sprite", img = "ui_guildbattlepvp/ui_guildbattlepvp_fight_desc_xiachang.png", x = 0, y = 0 },
         { name = "txt_xiachang", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -40, y = 0, width = 80, height = 22 },
       } },
-      { name = "item_4", type = "node", x = -590, y = -60, children = {
+      { name = "item_4", type = "node", x = -508, y = -115, children = {
         { name = "bg", type = "node", x = 0, y = 0 },
         { name = "frame", type = "node", x = 0, y = 0 },
         { name = "img", type = "node", x = -20, y = 0 },
@@ -98,7 +99,7 @@ local layout = {
         { name = "xiachang", type = "sprite", img = "ui_guildbattlepvp/ui_guildbattlepvp_fight_desc_xiachang.png", x = 0, y = 0 },
         { name = "txt_xiachang", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -40, y = 0, width = 80, height = 22 },
       } },
-      { name = "item_5", type = "node", x = -590, y = -130, children = {
+      { name = "item_5", type = "node", x = -508, y = -180, children = {
         { name = "bg", type = "node", x = 0, y = 0 },
         { name = "frame", type = "node", x = 0, y = 0 },
         { name = "img", type = "node", x = -20, y = 0 },
@@ -107,7 +108,7 @@ local layout = {
         { name = "xiachang", type = "sprite", img = "ui_guildbattlepvp/ui_guildbattlepvp_fight_desc_xiachang.png", x = 0, y = 0 },
         { name = "txt_xiachang", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -40, y = 0, width = 80, height = 22 },
       } },
-      { name = "item_6", type = "node", x = 590, y = 150, children = {
+      { name = "item_6", type = "node", x = 508, y = 80, children = {
         { name = "bg", type = "node", x = 0, y = 0 },
         { name = "frame", type = "node", x = 0, y = 0 },
         { name = "img", type = "node", x = 20, y = 0 },
@@ -116,7 +117,7 @@ local layout = {
         { name = "xiachang", type = "sprite", img = "ui_guildbattlepvp/ui_guildbattlepvp_fight_desc_xiachang.png", x = 0, y = 0 },
         { name = "txt_xiachang", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -40, y = 0, width = 80, height = 22 },
       } },
-      { name = "item_7", type = "node", x = 590, y = 80, children = {
+      { name = "item_7", type = "node", x = 508, y = 15, children = {
         { name = "bg", type = "node", x = 0, y = 0 },
         { name = "frame", type = "node", x = 0, y = 0 },
         { name = "img", type = "node", x = 20, y = 0 },
@@ -125,7 +126,7 @@ local layout = {
         { name = "xiachang", type = "sprite", img = "ui_guildbattlepvp/ui_guildbattlepvp_fight_desc_xiachang.png", x = 0, y = 0 },
         { name = "txt_xiachang", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -40, y = 0, width = 80, height = 22 },
       } },
-      { name = "item_8", type = "node", x = 590, y = 10, children = {
+      { name = "item_8", type = "node", x = 508, y = -50, children = {
         { name = "bg", type = "node", x = 0, y = 0 },
         { name = "frame", type = "node", x = 0, y = 0 },
         { name = "img", type = "node", x = 20, y = 0 },
@@ -134,7 +135,7 @@ local layout = {
         { name = "xiachang", type = "sprite", img = "ui_guildbattlepvp/ui_guildbattlepvp_fight_desc_xiachang.png", x = 0, y = 0 },
         { name = "txt_xiachang", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -40, y = 0, width = 80, height = 22 },
       } },
-      { name = "item_9", type = "node", x = 590, y = -60, children = {
+      { name = "item_9", type = "node", x = 508, y = -115, children = {
         { name = "bg", type = "node", x = 0, y = 0 },
         { name = "frame", type = "node", x = 0, y = 0 },
         { name = "img", type = "node", x = 20, y = 0 },
@@ -143,7 +144,7 @@ local layout = {
         { name = "xiachang", type = "sprite", img = "ui_guildbattlepvp/ui_guildbattlepvp_fight_desc_xiachang.png", x = 0, y = 0 },
         { name = "txt_xiachang", type = "label", text = "", size = 16, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -40, y = 0, width = 80, height = 22 },
       } },
-      { name = "item_10", type = "node", x = 590, y = -130, children = {
+      { name = "item_10", type = "node", x = 508, y = -180, children = {
         { name = "bg", type = "node", x = 0, y = 0 },
         { name = "frame", type = "node", x = 0, y = 0 },
         { name = "img", type = "node", x = 20, y = 0 },

@@ -202,6 +202,7 @@ std::shared_ptr<BattleSeaback> BattleSeaback::create(const SeaRecord& p_res, eng
         const auto rate = p_res.rate.value_or(kDefaultRate);
         back.setUniformVec4("u_speed", speed[0], speed[1], speed[2], speed[3]);
         back.setUniformVec2("u_rate", {rate[0], rate[1]});
+        back.setProgramTimeStep(kTimeStep);
         // The program writes opaque pixels: they replace what lies below
         // (the same pixels as blending them over it, without reading it).
         back.setBlendFunc(engine::kBlendReplace);

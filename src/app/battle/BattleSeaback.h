@@ -3,10 +3,10 @@
 // drawn with the sea program, which mixes the sea colour of the back image's
 // left half with two scrolling layers of the wave map on its right half, and
 // above it a layer of plain decoration sprites (the record's `builds`). The
-// animation needs no update calls: the program follows the engine's time;
-// uniforms change only at creation and on a change of size. The class also
-// gives any sprite the ship-shadow program, which makes it ripple with the
-// waves.
+// animation needs no update calls: the program follows the engine's time, in
+// steps of kTimeStep; uniforms change only at creation and on a change of
+// size. The class also gives any sprite the ship-shadow program, which makes
+// it ripple with the waves.
 //
 // Two program sets draw the same picture: the iPhone and iPad builds' (the
 // sprite binds the back image itself; `u_scale` is one four-component
@@ -55,6 +55,11 @@ public:
     enum class Variant { Ios, Android };
     static constexpr std::array<float, 4> kDefaultSpeed = {0.02f, -0.02f, 0.05f, -0.05f};
     static constexpr std::array<float, 2> kDefaultRate = {0.4f, 0.6f};
+    // The sea's time moves on in steps of a fifteenth of a second: its
+    // waves move about a pixel in one, and the frames between are not drawn
+    // for it (half of what the software rasteriser spent on the idle home
+    // port went into the sea).
+    static constexpr float kTimeStep = 1.0f / 15;
 
     // The node, already in the container and sized to the design size. The
     // type completes the sea program's name ("sea" followed by it).

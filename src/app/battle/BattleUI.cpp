@@ -164,6 +164,14 @@ void BattleUI::placeGroups() {
         n->setVisible(false);
         n->setPositionX(right + 10);
     }
+    // The peak challenge's line-up: the left team's places and mark against
+    // the window's left edge, the right team's against its right edge, so
+    // that the whole column shows at every width.
+    for (int i = 1; i <= kLineUp; ++i)
+        if (auto* n = battleNode(root, "dftz_panel/item_" + std::to_string(i)))
+            n->setPositionX(i <= kLineUp / 2 ? left + kLineUpInset : right - kLineUpInset);
+    if (auto* n = battleNode(root, "dftz_panel/team_1")) n->setPositionX(left + kLineUpInset);
+    if (auto* n = battleNode(root, "dftz_panel/team_2")) n->setPositionX(right - kLineUpInset);
 }
 
 void BattleUI::setSpeed(int speedType) {

@@ -26,6 +26,9 @@ public:
     // Below this level both effect panels always show and neither switch does.
     static constexpr int kInfoSwitchLevel = 75;
     static constexpr int kLineUp = 10;
+    // How far the middle of a line-up column stands in from the window's edge
+    // (a place's frame is 110 wide).
+    static constexpr float kLineUpInset = 60;
 
     BattleUI();
     std::string className() const override { return "BattleUI"; }

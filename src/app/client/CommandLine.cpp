@@ -35,6 +35,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             line.help = true;
             continue;
         }
+        if (arg == "--list-channels") {
+            line.listChannels = true;
+            continue;
+        }
         if (!ours) {
             line.engineArgs.emplace_back(arg);
             continue;
@@ -78,6 +82,8 @@ std::string commandLineHelp(const std::string& program) {
            "                        $XDG_DATA_HOME/keelhaven, else ~/.local/share/keelhaven)\n"
            "  --seed N              a fixed seed of the game's random numbers\n" +
            engine::appOptionsHelp() +
+           "  --list-channels       print the game's places and events, where each is registered,\n"
+           "                        opened, heard and told, and exit (1 when one of them cannot work)\n"
            "  -h, --help            print this list and exit\n"
            "\n"
            "Keys: Escape goes back (closes the open window, else asks whether to leave the game),\n"

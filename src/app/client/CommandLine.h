@@ -15,6 +15,9 @@ struct CommandLine {
     // argv[0] and the options the engine's runner reads, in their order.
     std::vector<std::string> engineArgs;
     bool help = false;
+    // --list-channels: print the channels' book (platform/Channels.h) once
+    // the module set is built, and exit.
+    bool listChannels = false;
     // Why the line cannot be run (an option without its value, a bad value);
     // empty when it can.
     std::string error;

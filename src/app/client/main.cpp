@@ -15,10 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "app/client/ChannelCheck.h"
 #include "app/client/Client.h"
 #include "app/client/CommandLine.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessBackend.h"
 #include "platform/Files.h"
 
 namespace {
@@ -30,6 +33,16 @@ public:
     void start(kh::engine::Engine& engine) override {
         client_ = std::make_unique<kh::Client>(engine, options_);
         client_->boot();
+#ifndef NDEBUG
+        // A development start stops on a channel that cannot work (a place
+        // nobody registers, an event nobody hears), so that it is mended
+        // before anyone meets its screen; --list-channels says where.
+        if (const auto problems = kh::channelProblems(); !problems.empty()) {
+            std::fputs("channels that cannot work (--list-channels lists every channel):\n", stderr);
+            for (const auto& p : problems) std::fprintf(stderr, "  %s\n", p.c_str());
+            std::exit(70);
+        }
+#endif
     }
     void teardown(kh::engine::Engine&) override { client_.reset(); }
     // Beside the game's other files, in the writable folder of the set.
@@ -42,6 +55,16 @@ private:
     kh::ClientOptions options_;
     std::unique_ptr<kh::Client> client_;
 };
+
+// --list-channels: the production order built on a headless engine, its
+// channels printed; 1 when one of them cannot work.
+int listChannels(const kh::ClientOptions& options) {
+    kh::engine::Engine engine(std::make_unique<kh::engine::HeadlessBackend>());
+    kh::Client client(engine, options);
+    client.boot();
+    std::fputs(kh::channelReport().c_str(), stdout);
+    return kh::channelProblems().empty() ? 0 : 1;
+}
 
 }  // namespace
 
@@ -65,6 +88,7 @@ int main(int argc, char** argv) {
                      program.c_str());
         return 2;
     }
+    if (line.listChannels) return listChannels(line.options);
     std::vector<const char*> engineArgs;
     for (const std::string& arg : line.engineArgs) engineArgs.push_back(arg.c_str());
     kh::ClientOptions options = std::move(line.options);

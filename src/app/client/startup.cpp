@@ -227,7 +227,12 @@ void startup::load() {
         Alerts::instance().openDialog(AlertRequest::buttons(
             Config_LocaleText::instance().lang("alert_settings_wrong_type", {value}), lang("alert_ok"), ""));
 
-    startup_versionSend();
+    // The version is asked once the loading screen is on screen: the web
+    // client loads libcurl and the thirty-odd libraries it brings, which the
+    // first frame does not need.
+    engine::Engine::current().director().afterNextFrame([] {
+        if (auto* self = startup::find()) self->startup_versionSend();
+    });
 }
 
 void startup::trimHeapSoon() {

@@ -23,6 +23,7 @@
 #include "app/shell/events/EventDefines.h"
 #include "app/kit/AudioManager.h"
 #include "app/kit/GuiManager.h"
+#include "app/kit/LayoutLoader.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/shell/managers/ModelManager.h"
@@ -298,6 +299,7 @@ void BaseUI::wireTopLeft() {
     setText(find("topLeft", "btn_sc/txt_name"), text("panel_reward_txt_comment_title_1"));
     tapTo("topLeft", "btn_sc/btn");
     s.huadong = find("topLeft", "huadong") ? find("topLeft", "huadong")->shared_from_this() : nullptr;
+    clipMarquee(s.huadong);
     s.limitOpenList.clear();
     s.kfOpenList.clear();
     s.limitButtons.clear();
@@ -540,6 +542,23 @@ void BaseUI::showFirstOpenNotices() {
     }
 }
 
+// A pass starts inside the marquee's strip and crosses out past its left end:
+// the strip shows the line only within its box, over nothing else of the
+// port (the portrait, the clock). The strip keeps its place inside a clip of
+// its box, so that its own place may be set to the clip's origin by a pass.
+void BaseUI::clipMarquee(const std::shared_ptr<Node>& strip) {
+    Node* parent = strip ? strip->getParent() : nullptr;
+    if (!parent) return;
+    const auto size = strip->getContentSize();
+    auto clip = clippingNode({0, 0, size.width, size.height});
+    clip->setName("huadong_clip");
+    clip->setPosition(strip->getPosition());
+    strip->removeFromParent();
+    strip->setPosition(0, 0);
+    clip->addChild(strip);
+    parent->addChild(clip);
+}
+
 void BaseUI::showRadio(const RadioMessage& r) {
     auto& s = st();
     // The home screen's marquee, else that of the mode screen now current.
@@ -584,7 +603,8 @@ void BaseUI::showRadio(const RadioMessage& r) {
         // line with an ellipsis instead of wrapping down over the screen.
         if (const auto& lines = l->layout().lines; lines.size() > 1)
             l = label(lines.front().text + "\u2026", 18, c);
-        l->setAnchorPoint({0, 1});
+        // Its box stands on the strip's foot, the text at the box's top: inside the strip.
+        l->setAnchorPoint({0, 0});
         l->setPosition(L, 0);
         moving = l;
         target = {-2 * L, 0};
@@ -801,7 +821,8 @@ void BaseUI::fillActivityButton(Node& button, const ActivityEntry& e, int id, bo
             show(timeLast, false);
             setText(day, std::to_string(t[0]));
             const std::string before = text("panel_reward_txt_yyhd_7"), blanks = t[0] > 9 ? "    " : "   ";
-            setText(dayLast, before + blanks + text("panel_reward_txt_yyhd_6"));
+            // One day left reads "day", more "days".
+            setText(dayLast, before + blanks + text(t[0] == 1 ? "panel_reward_txt_yyhd_6_one" : "panel_reward_txt_yyhd_6"));
             placeDayCount(dayLast, day, before, blanks);
         } else {
             show(dayLast, false);

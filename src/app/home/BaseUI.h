@@ -190,6 +190,7 @@ public:
 
 private:
     static void setFirst(int i, bool f);
+    static void clipMarquee(const std::shared_ptr<engine::Node>& strip);
     void wireTopLeft();
     void wireBottomLeft();
     void wireBottomRight();

@@ -1,5 +1,6 @@
 #include "app/kit/GlobalSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -111,9 +112,15 @@ void GlobalSystem::setUIFromFreeSizeWindow(Node* layout) {
     move("bottomRight", right, bottom);
 }
 
+// A screen's close button at the window's top right corner: 27 points in
+// from the right and 12 down from the top, or further in where the button is
+// larger, so that the whole of it stays inside the window (a 52-point button
+// 12 down from the top had a quarter of itself above the window's edge).
 void GlobalSystem::resetCloseBtn(Node* node) {
     if (!node) return;
-    node->setPosition(getLeftAndRight().second - 27, getTopAndBottom().first - 12);
+    const Size size = node->getBoundingBox().size;
+    node->setPosition(getLeftAndRight().second - std::max(27.0f, size.width / 2),
+                      getTopAndBottom().first - std::max(12.0f, size.height / 2));
 }
 
 void GlobalSystem::resetTopList(const std::vector<Node*>& nodes) {

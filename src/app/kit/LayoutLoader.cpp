@@ -365,6 +365,8 @@ public:
         if (shadow_->getString() != getString()) shadow_->setString(getString());
         if (!(shadow_->getFont() == getFont())) shadow_->setFont(getFont().file, getFont().size);
         if (shadow_->getDimensions() != getDimensions()) shadow_->setDimensions(getDimensions().width, getDimensions().height);
+        shadow_->setFitsBox(fitsBox());
+        shadow_->setFitHeight(fitHeight());
         shadow_->setHorizontalAlignment(getHorizontalAlignment());
         shadow_->setVerticalAlignment(getVerticalAlignment());
         Size s = getContentSize();
@@ -507,7 +509,15 @@ std::shared_ptr<LayoutNode> LayoutLoader::loadRow(const std::string& path, Size 
             const float lo = root->convertToNodeSpace(text->convertToWorldSpace({0, 0})).y;
             const float hi = root->convertToNodeSpace(text->convertToWorldSpace({0, size.height})).y;
             const float dy = std::max(0.0f, bottom - std::min(lo, hi)) - std::max(0.0f, std::max(lo, hi) - top);
-            if (dy != 0) text->setPositionY(text->getPositionY() + dy);
+            if (dy == 0) continue;
+            text->setPositionY(text->getPositionY() + dy);
+            // A reward cell's name moved up onto the lower edge of its icon:
+            // the count tag that sits on that edge moves with it, and the name
+            // is drawn over the icon, so that it reads whole.
+            if (text->getName() == "item_name" && n.getChildByName("item_img")) {
+                if (auto* count = n.getChildByName("item_count")) count->setPositionY(count->getPositionY() + dy);
+                text->setLocalZOrder(1);
+            }
         }
     };
     walk(*root);
@@ -575,9 +585,14 @@ void LayoutLoader::fillList(LayoutNode& container, const LayoutList* entries, in
 // it, of one caption line's height and wider than an icon) stands on the
 // button's middle line: the tables give some captions the offset of a
 // picture that carries a rim at its bottom, which the drawn frames do not
-// have. A button with several texts on it is a row's backing: left alone.
+// have. It also stays on the button: a caption box wider than the button is
+// narrowed to it (a few points in from its edges), and its lines stay
+// within the button's height (smaller, then cut), so a long
+// caption wraps on the button instead of running past it or over its
+// neighbours. A button with several texts on it is a row's backing: left alone.
 void LayoutLoader::centreCaptionsOnButtons(Node& container) {
     constexpr float kIconSide = 80;
+    constexpr float kCaptionInset = 4;
     for (const auto& b : container.getChildren()) {
         if (!dynamic_cast<Button*>(b.get())) continue;
         const Rect box = b->getBoundingBox();
@@ -592,7 +607,20 @@ void LayoutLoader::centreCaptionsOnButtons(Node& container) {
             caption = l.get();
             ++on;
         }
-        if (on == 1) caption->setPositionY(caption->getPositionY() + box.getMidY() - caption->getBoundingBox().getMidY());
+        if (on != 1) continue;
+        caption->setPositionY(caption->getPositionY() + box.getMidY() - caption->getBoundingBox().getMidY());
+        auto* label = static_cast<Label*>(caption);
+        // A caption without a box is one line of its own width: nothing to fit.
+        if (label->getDimensions().width <= 0) continue;
+        const Rect text = caption->getBoundingBox();
+        const float from = std::max(text.getMinX(), box.getMinX() + kCaptionInset);
+        const float to = std::min(text.getMaxX(), box.getMaxX() - kCaptionInset);
+        if (to - from < 1) continue;
+        const float width = to - from;
+        const float anchor = caption->getAnchorPoint().x;
+        caption->setPositionX(caption->getPositionX() + (from - text.getMinX()) + anchor * (width - text.size.width));
+        label->setDimensions(width, label->getDimensions().height);
+        label->setFitHeight(box.size.height - 2 * kCaptionInset);
     }
 }
 
@@ -683,6 +711,8 @@ Node::Ptr LayoutLoader::buildEntry(LayoutEntry& e, int& windowType, LayoutNode& 
         label->setString(captionOf(e.text("text").value_or("")));
         label->setFont(uiFontFile(), static_cast<float>(e.number("size").value_or(20)));
         label->setDimensions(w, h);
+        // "fit": the text stays inside the box's height too (smaller, then cut).
+        if (e.number("fit").value_or(0) == 1) label->setFitsBox(true);
         label->setHorizontalAlignment(align);
         const std::string valignText = e.text("valign").value_or("center");
         label->setVerticalAlignment(valignText == "top" ? TextVAlign::Top : valignText == "bottom" ? TextVAlign::Bottom : TextVAlign::Center);

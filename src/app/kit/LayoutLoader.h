@@ -135,7 +135,8 @@ public:
     // load() for a list row of the given size, centred on the table's
     // origin: a text that would cross the row's top or bottom edge (where
     // the next row is drawn over it) moves in until all of its line box is
-    // inside the row.
+    // inside the row. A reward cell's name moved so keeps its count tag's
+    // place above it and is drawn over its icon.
     static std::shared_ptr<LayoutNode> loadRow(const std::string& path, engine::Size row);
 
     // The kept record of a layout (read on first use).

@@ -9,6 +9,7 @@
 // (`addPortModules`), before every feature, and go with the set.
 
 #include <functional>
+#include <source_location>
 #include <utility>
 #include <vector>
 
@@ -27,13 +28,14 @@ private:
 };
 
 template <GameEvent E>
-void listen(std::function<void(const E&)> fn) {
-    SetListeners::instance().hold(listenGameEvent<E>(std::move(fn)));
+void listen(std::function<void(const E&)> fn, const std::source_location& at = std::source_location::current()) {
+    SetListeners::instance().hold(listenGameEvent<E>(std::move(fn), 0, at));
 }
 // The same at its place among the event's listeners (EventManager::listen).
 template <GameEvent E>
-void listen(std::function<void(const E&)> fn, int place) {
-    SetListeners::instance().hold(listenGameEvent<E>(std::move(fn), place));
+void listen(std::function<void(const E&)> fn, int place,
+            const std::source_location& at = std::source_location::current()) {
+    SetListeners::instance().hold(listenGameEvent<E>(std::move(fn), place, at));
 }
 
 }  // namespace kh::ports

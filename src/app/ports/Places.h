@@ -35,10 +35,14 @@
 // build stops, or the test world's UnboundCalls notes "Places.DockTab"; a
 // release build logs it once and goes on).
 //
+// Where each place is registered and opened is written in the channels'
+// book (platform/Channels.h), which a development start checks.
+//
 // The registry is a module added with the ports (`addPortModules`), before
 // every feature, so it outlives every opener.
 
 #include <functional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -46,6 +50,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/Channels.h"
 #include "platform/Contract.h"
 #include "platform/ModuleSet.h"
 
@@ -76,7 +81,9 @@ void placeReplaced(std::string_view place);
 class Places : public Module<Places> {
 public:
     template <PlaceType P>
-    void add(std::function<PlaceAnswerOf<P>(const P&)> open) {
+    void add(std::function<PlaceAnswerOf<P>(const P&)> open,
+             const std::source_location& at = std::source_location::current()) {
+        channels::taken<P, channels::Kind::Place, channels::Role::Register>(at);
         auto& slot = openers_[typeid(P)];
         if (slot) detail::placeReplaced(P::kPlace);
         slot = [open = std::move(open)](const void* place, void* answer) {
@@ -95,7 +102,8 @@ public:
     // Opens the place; a place with an answer answers it (its value-initialised
     // answer where nobody registered the place).
     template <PlaceType P>
-    PlaceAnswerOf<P> open(const P& place) const {
+    PlaceAnswerOf<P> open(const P& place, const std::source_location& at = std::source_location::current()) const {
+        channels::taken<P, channels::Kind::Place, channels::Role::Open>(at);
         auto it = openers_.find(typeid(P));
         if constexpr (std::is_void_v<PlaceAnswerOf<P>>) {
             if (it == openers_.end()) return kh::detail::unboundCall("Places", P::kPlace);
@@ -117,14 +125,15 @@ private:
 
 // Registers the opener of P (the owner, in its adder).
 template <PlaceType P>
-void addPlace(std::function<PlaceAnswerOf<P>(const P&)> open) {
-    Places::instance().add<P>(std::move(open));
+void addPlace(std::function<PlaceAnswerOf<P>(const P&)> open,
+              const std::source_location& at = std::source_location::current()) {
+    Places::instance().add<P>(std::move(open), at);
 }
 
 // Opens a place (any feature).
 template <PlaceType P>
-PlaceAnswerOf<P> open(const P& place) {
-    return Places::instance().open(place);
+PlaceAnswerOf<P> open(const P& place, const std::source_location& at = std::source_location::current()) {
+    return Places::instance().open(place, at);
 }
 
 }  // namespace kh::ports

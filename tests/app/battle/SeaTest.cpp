@@ -169,11 +169,13 @@ struct SeaWindow {
         engine->director().runWithScene(scene);
     }
     // One frame that takes the engine's time to t, read back; t becomes the
-    // time the programs were given.
-    Pixels frameAt(double& t) {
+    // time a program whose time moves in steps of `step` seconds was given
+    // (the start of the step; the time itself without one).
+    Pixels frameAt(double& t, float step = 0) {
         auto p = stepAndRead(engine->director(), static_cast<float>(t - engine->director().getTotalTime()),
                              (dir / "frame.png").string());
-        t = static_cast<float>(engine->director().getTotalTime());
+        const float now = static_cast<float>(engine->director().getTotalTime());
+        t = step > 0 ? std::floor(now / step) * step : now;
         return p;
     }
     // The largest difference of a channel, 0..255, between the frame and the formulas.
@@ -240,7 +242,7 @@ TEST(SeaPixels, TheSeaIsTheFormulasAtEveryTimeForBothProgramSets) {
         ASSERT_TRUE(sea->isvalid);
         const SeaUniforms u = designUniforms(c.speed, c.rate);
         for (double t : {0.5, 7.25, 93.75}) {
-            const auto p = w.frameAt(t);
+            const auto p = w.frameAt(t, BattleSeaback::kTimeStep);
             ASSERT_EQ(p.width, kWidth);
             const int diff = w.largestSeaDifference(p, u, t);
             worst = std::max(worst, diff);
@@ -270,10 +272,25 @@ TEST(SeaPixels, SmoothArtIsSampledNearestAndDrawsTheSamePicture) {
         EXPECT_EQ(sea->back->getTexture()->linearFilter(), !c.nearest);
         const SeaUniforms u = designUniforms({0.02, -0.02, 0.05, -0.05}, {0.4, 0.6});
         for (double t : {0.5, 41.25}) {
-            const auto p = w.frameAt(t);
+            const auto p = w.frameAt(t, BattleSeaback::kTimeStep);
             EXPECT_LE(w.largestSeaDifference(p, u, t), kTolerance) << "at t = " << t;
         }
     }
+}
+
+// The sea's waves move about a pixel in a fifteenth of a second: its time
+// moves on in such steps, so of frames a thirtieth of a second apart every
+// other one shows a new sea and the others are not drawn at all.
+TEST(SeaPixels, TheSeaIsDrawnAgainAtEachStepOfItsTime) {
+    SeaWindow w;
+    NEEDS_GL(w);
+    auto sea = BattleSeaback::create({"test.png", {}, {}, {}}, *w.container, 1, Variant::Android);
+    ASSERT_TRUE(sea->isvalid);
+    auto& backend = w.engine->backend();
+    for (int i = 0; i < 3; ++i) w.engine->director().step(1.0f / 30);
+    const std::size_t before = backend.framesDrawn();
+    for (int i = 0; i < 30; ++i) w.engine->director().step(1.0f / 30);
+    EXPECT_EQ(backend.framesDrawn() - before, 15u) << "frames drawn in a second";
 }
 
 // The uniforms each program set gets from a record and from setSize.

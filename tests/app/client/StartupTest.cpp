@@ -43,6 +43,11 @@ TEST(Startup, LoadingScreenAndTheVersionRequest) {
     }
     world.boot();
     EXPECT_EQ(world.status(), "obtain version...");
+    // The version is asked once the loading screen has been drawn: the web
+    // client's libraries are not loaded before the first frame.
+    world.advance(1.0 / 30);
+    EXPECT_TRUE(world.web.posts.empty()) << "asked before the first frame was presented";
+    world.advance(1.0 / 30);
     auto& st = startup::instance();
     EXPECT_EQ(st.tips().size(), 34u);
     EXPECT_EQ(st.screen()->tip(), "Loading the fleet, commander...");
@@ -77,6 +82,7 @@ TEST(Startup, TheCommandLinesServiceWinsOverBothSettingsFiles) {
         if (c.file != nullptr) std::ofstream(world.writable / "settings.json") << R"({"platform": {"web": ")" << c.file << R"("}})";
         world.options.service = c.service;
         world.boot();
+        world.advance(2.0 / 30);  // the version is asked once the first frame is on screen
         ASSERT_EQ(world.web.posts.size(), 1u) << c.asked;
         EXPECT_EQ(world.web.posts[0].rfind(c.asked, 0), 0u) << world.web.posts[0];
     }
@@ -91,6 +97,7 @@ TEST(Startup, AFixedSeedReplaysTheRandomNumbers) {
         world.web.hold = true;
         world.options.seed = seed;
         world.boot();
+        world.advance(2.0 / 30);  // the version is asked once the first frame is on screen
         EXPECT_EQ(world.web.posts.size(), 1u);
         const std::string url = world.web.posts.empty() ? "" : world.web.posts[0];
         const auto at = url.find("rnd=");
@@ -295,6 +302,7 @@ TEST(Startup, AFullDiskIsToldAndTheStoredIdentityStays) {
     }
     test::FullDisk full(/*asDefault=*/true);
     world.boot();
+    world.advance(2.0 / 30);  // the version is asked once the first frame is on screen
     ASSERT_TRUE(Alerts::instance().dialogOpen());
     EXPECT_EQ(Alerts::instance().openRequest()->text,
               "The disk is full: the game runs, but your settings on this device cannot be saved until space is freed.");
@@ -326,6 +334,7 @@ TEST(Startup, ADamagedStoreKeepsThePlayersIdentity) {
             for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 2654435761u) >> 13);
         platform::Files::writeFileAtomic(file, bytes);
         world.boot();
+        world.advance(2.0 / 30);  // the version is asked once the first frame is on screen
         ASSERT_EQ(world.web.posts.size(), 1u);
         EXPECT_NE(world.web.posts[0].find("uniqueCode=u-1&openid=v000001"), std::string::npos) << world.web.posts[0];
         EXPECT_FALSE(Alerts::instance().dialogOpen());

@@ -2,6 +2,9 @@
 // contracts its owners bind.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
 
 #include <map>
 #include <set>
@@ -9,6 +12,8 @@
 #include <vector>
 
 #include "AppWorld.h"
+#include "TempDir.h"
+#include "TestPaths.h"
 #include "app/base/AppEnvironment.h"
 #include "app/protocol/ProtocolMgr.h"
 #include "platform/Contract.h"
@@ -98,4 +103,25 @@ TEST(Wiring, TheProductionOrderBindsTheContestsAndMapWarsContracts) {
     for (const auto& c : contracts())
         if (owned.contains(c.name) && c.bound()) bound.insert(c.name);
     EXPECT_EQ(bound, owned);
+}
+
+// The program itself, asked for its channels: every place it opens is
+// registered and every place registered is opened somewhere in its code,
+// every event told is heard and every event heard is told (less the few the
+// client lets pass, with their reasons). The program's own binary answers, so
+// that what the tests tell and hear does not count.
+TEST(Wiring, EveryChannelOfTheProgramHasBothItsEnds) {
+    const test::TempDir writable;
+    const std::string command = test::binaryDir() + "/src/app/client/keelhaven --list-channels --writable '" +
+                                writable.path().string() + "' 2>/dev/null";
+    FILE* out = popen(command.c_str(), "r");
+    ASSERT_NE(out, nullptr) << command;
+    std::string listing;
+    char buffer[4096];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, out)) listing.append(buffer, n);
+    const int status = pclose(out);
+    EXPECT_EQ(listing.find("cannot work:"), std::string::npos) << listing.substr(listing.find("cannot work:"));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    // The book is the program's: a place with where its owner registers it.
+    EXPECT_NE(listing.find("place DockTab\n  registered: src/app/fleet/"), std::string::npos) << listing.substr(0, 2000);
 }

@@ -20,6 +20,7 @@
 #include "app/fleet/screens/ShipyardShipGet.h"
 #include "app/fleet/screens/RenamePanel.h"
 #include "engine/Button.h"
+#include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
 
 namespace kh::test {
@@ -390,6 +391,11 @@ TEST(FleetScreens, TheLineupIsStoredFromTheFleetAndShownAsTheServerHasIt) {
     EXPECT_EQ(FleetWorld::label(*f, "slots/slot_1/txt_name"), "Kongo");
     EXPECT_EQ(FleetWorld::label(*f, "slots/slot_9/txt_name"), "Fubuki");
     EXPECT_EQ(FleetWorld::label(*f, "slots/slot_2/txt_name"), "Empty");
+    // The reserve places read their word whole, not cut to "Rese...".
+    auto* reserve = dynamic_cast<engine::Label*>(FleetWorld::find(*f, "slots/slot_9/txt_slot"));
+    ASSERT_NE(reserve, nullptr);
+    EXPECT_EQ(reserve->getString(), "Reserve");
+    EXPECT_FALSE(reserve->layout().truncated) << reserve->layout().lines.front().text;
 }
 
 TEST(FleetScreens, ThePartsScreenListsFitsLocksAndDecomposesTheChosenPart) {

@@ -28,6 +28,7 @@
 #include "app/fleet/DecorationListSystem.h"
 #include "app/fleet/JingGongSystem.h"
 #include "app/models/JinggongOptData.h"
+#include "app/fleet/screens/MedalPanel.h"
 #include "app/fleet/screens/ScienceCenterPanel.h"
 #include "app/fleet/ScienceSystem.h"
 #include "app/models/ScienceOptData.h"
@@ -147,6 +148,31 @@ TEST_F(GearScreens, TheMedalListOpensWithItsListAndPagesAndTheSeikoScreenRefresh
     JinggongOptData::instance().processData(pieces.list());
     JingGongSystem::instance().ShowJingGongPanel();  // a later list refreshes the open screen
     EXPECT_TRUE(j->layout->getNode("row_2")->isVisible());
+}
+
+// The fleet's medals (the decorations) and the commander's medal of stars
+// are two screens: neither takes the other's name, on its title or on the
+// science centre's tab that leads to the commander's.
+TEST_F(GearScreens, TheFleetsMedalsAndTheCommandersMedalAreNamedApart) {
+    auto& medals = DecorationListSystem::instance();
+    medals.openPanel(false, 1);
+    medals.onListResponse(msg::SoulList{});
+    auto list = DecorationListPanel::panel();
+    ASSERT_NE(list, nullptr);
+    const std::string fleets = labelText(list->layout.get(), "txt_title");
+    list->closePanel();
+    auto science = ScienceCenterPanel::open(1);
+    ASSERT_NE(science, nullptr);
+    const std::string tab = labelText(science->layout.get(), "txt_tab_2");
+    science->closePanel();
+    auto star = MedalPanel::open();
+    ASSERT_NE(star, nullptr);
+    const std::string commanders = labelText(star->layout.get(), "txt_title");
+    star->closePanel();
+    EXPECT_FALSE(fleets.empty());
+    EXPECT_NE(fleets, commanders);
+    EXPECT_NE(fleets, tab);
+    EXPECT_EQ(tab, commanders) << "the tab names the screen it opens";
 }
 
 TEST_F(GearScreens, TheScienceCentreOpensOnItsTabAndResearchesFromARow) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "EnglishText.h"
+#include "DrawnBoxes.h"
 #include "UiFixture.h"
 #include "app/kit/AlertFrame.h"
 #include "app/shell/core/Alerts.h"
@@ -425,6 +426,63 @@ TEST_F(LayoutTest, AButtonReactsAcrossTheBoxItsTableGivesIt) {
         EXPECT_EQ(clicks, 4);
         root->removeFromParent();
     }
+}
+
+// A caption on a button keeps its text on the button, whatever box its table
+// gives it and however long the text a screen writes there: a box wider than
+// the button is narrowed to it, and a text of more lines than the button's
+// height holds is made smaller, then cut. A caption
+// without a box, and texts beside a button rather than on it, are left as
+// their tables give them.
+TEST_F(LayoutTest, ACaptionKeepsItsTextOnItsButton) {
+    auto root = build("captions", R"(
+    { name = "wide", type = "node", x = -300, y = 0, children = {
+      { name = "btn", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue.png", x = 0, y = 0 },
+      { name = "txt_name", type = "label", text = "", size = 22, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -100, y = 0, width = 200, height = 40 },
+    } },
+    { name = "tall", type = "node", x = 0, y = 0, children = {
+      { name = "btn", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue.png", x = 0, y = 0 },
+      { name = "txt_name", type = "label", text = "", size = 22, align = "left", color = 0xFFFFFFFF, x = -60, y = 0, width = 140, height = 90 },
+    } },
+    { name = "unboxed", type = "node", x = 300, y = 0, children = {
+      { name = "btn", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue.png", x = 0, y = 0 },
+      { name = "txt_name", type = "label", text = "Go", size = 22, align = "center", color = 0xFFFFFFFF, x = 0, y = 0 },
+    } },
+    { name = "beside", type = "node", x = 0, y = -200, children = {
+      { name = "btn", type = "btn", img_normal = "ui_common/common_btn_blue.png", img_down = "ui_common/common_btn_blue.png", x = 0, y = 0 },
+      { name = "txt_name", type = "label", text = "", size = 22, align = "left", color = 0xFFFFFFFF, x = 90, y = 0, width = 200, height = 40 },
+    } },
+    )");
+    ASSERT_TRUE(root);
+    layer(UiLayers::Ui)->addChild(root);
+    struct Case {
+        const char* group;
+        bool onButton;  // the text is held on the button
+    };
+    for (const Case& c : {Case{"wide", true}, Case{"tall", true}, Case{"beside", false}}) {
+        SCOPED_TRACE(c.group);
+        auto group = root->getNode(c.group);
+        ASSERT_TRUE(group);
+        auto button = group->getChild("btn");
+        auto caption = group->getChildAs<Label>("txt_name");
+        ASSERT_TRUE(button && caption);
+        caption->setString("Premium spin (500 gems)");
+        const Rect b = test::drawn::contentBox(*button);
+        bool inside = true;
+        for (const Rect& line : test::drawn::lines(*caption))
+            inside = inside && line.getMinX() >= b.getMinX() && line.getMaxX() <= b.getMaxX() &&
+                     line.getMinY() >= b.getMinY() && line.getMaxY() <= b.getMaxY();
+        EXPECT_EQ(inside, c.onButton) << test::drawn::describe(b);
+        EXPECT_EQ(caption->fitHeight() > 0, c.onButton);
+        if (c.onButton) {
+            EXPECT_GE(caption->layout().lines.size(), 2u) << "it wraps on the button";
+            EXPECT_LT(caption->layout().font.size, 22.0f);
+        }
+    }
+    auto unboxed = root->getNode("unboxed")->getChildAs<Label>("txt_name");
+    EXPECT_EQ(unboxed->fitHeight(), 0.0f);
+    EXPECT_EQ(unboxed->getDimensions(), (Size{0, 0}));
+    root->removeFromParent();
 }
 
 // A layout this build lacks gives nothing; one that is there but does not

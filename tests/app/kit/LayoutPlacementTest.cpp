@@ -321,3 +321,118 @@ TEST_F(LayoutPlacementTest, RowButtonsStayInsideTheirRow) {
     });
     EXPECT_GE(rows, 30);
 }
+
+// Every in-fleet mark (a corner mark on a ship card, its caption over it)
+// holds its caption's box and drawn text inside the mark, "Deployed" included.
+TEST_F(LayoutPlacementTest, TheInFleetMarksCaptionStaysOnTheMark) {
+    int marks = 0;
+    eachLayout([&](const std::string& name, const Node& root, const std::vector<const Node*>& nodes) {
+        for (auto* n : nodes) {
+            if (n->getName() != "shangzhen") continue;
+            const Node* mark = n->getChildByName("bg");
+            auto* caption = dynamic_cast<const Label*>(n->getChildByName("comment"));
+            if (!mark || !caption) continue;
+            ++marks;
+            const Rect m = boxIn(root, *mark);
+            const Rect c = boxIn(root, *caption);
+            EXPECT_TRUE(c.getMinX() >= m.getMinX() - 0.5f && c.getMaxX() <= m.getMaxX() + 0.5f)
+                << name << ": the caption " << c.getMinX() << ".." << c.getMaxX() << " on the mark " << m.getMinX() << ".."
+                << m.getMaxX();
+            const auto [from, to] = placedTextSpan(root, *caption);
+            EXPECT_TRUE(from >= m.getMinX() - 0.5f && to <= m.getMaxX() + 0.5f)
+                << name << ": \"" << caption->getString() << "\" drawn " << from << ".." << to;
+        }
+    });
+    EXPECT_GE(marks, 3);
+}
+
+// No red dot lies over a text of its table: a dot marks the corner of what it
+// tells of, and a text under it reads cut ("Supp" for "Support").
+TEST_F(LayoutPlacementTest, NoRedDotLiesOverAText) {
+    int dots = 0;
+    eachLayout([&](const std::string& name, const Node& root, const std::vector<const Node*>& nodes) {
+        for (auto* d : nodes) {
+            auto* s = dynamic_cast<const Sprite*>(d);
+            const std::string frame = s && s->getSpriteFrame() ? s->getSpriteFrame()->name : "";
+            if (frame != "Indication-marks_03.png" && frame != "common_red_point.png" && frame != "ui_main_red_pot.png") continue;
+            ++dots;
+            const Rect dot = boxIn(root, *d);
+            for (auto* n : nodes) {
+                auto* text = dynamic_cast<const Label*>(n);
+                if (!text || text->getString().empty() || n->getParent() != d->getParent()) continue;
+                const Rect box = boxIn(root, *n);
+                const auto [from, to] = placedTextSpan(root, *text);
+                const float lineTop = box.getMidY() + text->layout().size.height / 2, lineBottom = box.getMidY() - text->layout().size.height / 2;
+                const bool over = std::min(to, dot.getMaxX()) - std::max(from, dot.getMinX()) > 2 &&
+                                  std::min(lineTop, dot.getMaxY()) - std::max(lineBottom, dot.getMinY()) > 2;
+                EXPECT_FALSE(over) << name << ": " << d->getName() << " over \"" << text->getString() << "\" (" << n->getName() << ")";
+            }
+        }
+    });
+    EXPECT_GE(dots, 20);
+}
+
+// A reward cell's count tag sits at its icon's lower edge, over no part of the
+// cell's name: a tag drawn larger than its count's box covered the name that
+// lies under the icon.
+TEST_F(LayoutPlacementTest, ARewardCellsCountTagLeavesItsNameFree) {
+    int cells = 0;
+    eachLayout([&](const std::string& name, const Node& root, const std::vector<const Node*>& nodes) {
+        for (auto* cell : nodes) {
+            auto* label = dynamic_cast<const Label*>(cell->getChildByName("item_name"));
+            const Node* count = cell->getChildByName("item_count");
+            const Node* tag = count ? count->getChildByName("background") : nullptr;
+            if (!label || !tag || !cell->getChildByName("item_img")) continue;
+            ++cells;
+            const Rect text = boxIn(root, *label), box = boxIn(root, *tag);
+            const auto [from, to] = placedTextSpan(root, *label);
+            const float lines = label->layout().size.height;
+            const float across = std::min(to, box.getMaxX()) - std::max(from, box.getMinX());
+            const float down = std::min(text.getMidY() + lines / 2, box.getMaxY()) - std::max(text.getMidY() - lines / 2, box.getMinY());
+            EXPECT_FALSE(across > 2 && down > 2) << name << ": " << cell->getName() << "'s count tag " << box.size.width << " x "
+                                                 << box.size.height << " over its name";
+        }
+    });
+    EXPECT_GE(cells, 50);
+}
+
+// A reward cell of a list row whose name the row moves up onto its icon (a
+// 94-wide icon, centred on the cell's anchor) reads whole: the name is drawn
+// after the icon, and the count tag, drawn before or after it, lies over no
+// part of the name's line.
+TEST_F(LayoutPlacementTest, ARowsRewardNameMovedOntoItsIconReadsWhole) {
+    constexpr float kIconHalf = 47;
+    int moved = 0;
+    for (const auto& name : layoutNames()) {
+        const auto size = rowSize(name);
+        if (!size) continue;
+        auto root = LayoutLoader::loadRow("normal/layout/" + name, *size);
+        if (!root) continue;
+        std::vector<const Node*> nodes;
+        collect(*root, nodes);
+        for (auto* cell : nodes) {
+            auto* label = dynamic_cast<const Label*>(cell->getChildByName("item_name"));
+            const Node* anchor = cell->getChildByName("item_img");
+            if (!label || !anchor) continue;
+            const Rect text = boxIn(*root, *label);
+            const float lineTop = text.getMidY() + label->layout().size.height / 2;
+            const float iconBottom = boxIn(*root, *anchor).getMidY() - kIconHalf;
+            if (lineTop <= iconBottom || text.getMidY() >= boxIn(*root, *anchor).getMidY()) continue;
+            ++moved;
+            const auto& kids = cell->getChildren();
+            auto at = [&](const Node* n) {
+                return std::find_if(kids.begin(), kids.end(), [n](const auto& k) { return k.get() == n; }) - kids.begin();
+            };
+            EXPECT_GT(at(label), at(anchor)) << name << ": " << cell->getName() << "'s name is drawn under its icon";
+            const Node* count = cell->getChildByName("item_count");
+            const Node* tag = count ? count->getChildByName("background") : nullptr;
+            if (!tag) continue;
+            const Rect box = boxIn(*root, *tag);
+            const auto [from, to] = placedTextSpan(*root, *label);
+            const float across = std::min(to, box.getMaxX()) - std::max(from, box.getMinX());
+            const float down = std::min(lineTop, box.getMaxY()) - std::max(text.getMidY() - label->layout().size.height / 2, box.getMinY());
+            EXPECT_FALSE(across > 2 && down > 2) << name << ": " << cell->getName() << "'s count tag over its name";
+        }
+    }
+    EXPECT_GE(moved, 10);
+}

@@ -82,6 +82,9 @@ const Case kCases[] = {
     {"alert_dramaEncounter", "btn_red", "btn_1", "", ""},
     {"alert_shop_spy_for_type_3", "btn_close", "", "", "bar"},
     {"alert_shop_spy_for_type_3", "background", "", "Sprite:ui_full_frame_bg.png", ""},
+    // The cards are pictures (the screen lays its own touch area over each).
+    {"alert_shop_spy_for_type_3", "spy_one/background", "spy_one", "Sprite:panel_shop_spy_gj_type_3.png", ""},
+    {"alert_shop_spy_for_type_3", "spy_ten/background", "spy_ten", "Sprite:panel_shop_spy_gj_type_3.png", ""},
     {"alert_shop_spy_march", "btn_close", "", "", "tall"},
     {"alert_shop_spy_march", "titlebg", "-", "", ""},
     {"alert_shop_spy_march", "frames", "-", "", ""},
@@ -246,6 +249,62 @@ TEST_F(LayoutTablesTest, LookupsReachTheNodesTheirCodeExpects) {
         else want = {std::stof(where.substr(0, where.find(','))), std::stof(where.substr(where.find(',') + 1))};
         EXPECT_EQ(n->getPosition(), want);
     }
+}
+
+// The sizes the tables give their cells and pictures: the recharge gift's
+// three reward cells and the senior draw offer's card pictures.
+TEST_F(LayoutTablesTest, CellsAndPicturesHaveTheSizesTheirTablesGive) {
+    const struct {
+        const char* layout;
+        const char* path;
+        Size size;
+    } cases[] = {
+        {"item_activity_recharge_gift", "item1", {135, 144.6f}},
+        {"item_activity_recharge_gift", "item2", {135, 144.6f}},
+        {"item_activity_recharge_gift", "item3", {135, 144.6f}},
+        {"alert_shop_spy_for_type_3", "spy_one/background", {245, 532}},
+        {"alert_shop_spy_for_type_3", "spy_ten/background", {245, 532}},
+        {"alert_shop_spy_for_type_3", "panel_one/background", {251, 63}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + ": " + c.path);
+        auto root = LayoutLoader::load(std::string("normal/layout/") + c.layout);
+        ASSERT_TRUE(root);
+        auto n = root->findPath(c.path);
+        ASSERT_TRUE(n);
+        EXPECT_EQ(n->getContentSize(), c.size);
+    }
+}
+
+// In the four grade-choice dialogs every grade box's background lies behind
+// the whole box: its check box, its number and its star, not the number alone.
+TEST_F(LayoutTablesTest, EachGradeBoxHasItsBackgroundBehindIt) {
+    int boxes = 0;
+    for (const char* layout : {"alert_quality_resolve", "alert_quality_resolve_alloy", "alert_quality_resolve_decoration",
+                               "alert_quality_resolve_part"}) {
+        SCOPED_TRACE(layout);
+        auto root = LayoutLoader::load(std::string("normal/layout/") + layout);
+        ASSERT_TRUE(root);
+        auto mid = root->getNode("mid");
+        ASSERT_TRUE(mid);
+        for (const auto& group : mid->getChildren()) {
+            auto* box = dynamic_cast<LayoutNode*>(group.get());
+            if (!box) continue;
+            auto bg = box->getChild("bg");
+            ASSERT_TRUE(bg) << group->getName();
+            ++boxes;
+            const Rect back = bg->getBoundingBox();
+            for (const char* part : {"ckb", "ckb_bg", "txt_type", "type"}) {
+                auto n = box->getChild(part);
+                if (!n) continue;  // the select-all box has no star
+                const Rect r = n->getBoundingBox();
+                EXPECT_TRUE(back.getMinX() <= r.getMinX() && back.getMaxX() >= r.getMaxX() && back.getMinY() <= r.getMinY() &&
+                            back.getMaxY() >= r.getMaxY())
+                    << group->getName() << "/" << part;
+            }
+        }
+    }
+    EXPECT_EQ(boxes, 5 + 8 + 4 + 4);
 }
 
 // Every amount stepper: the subtracting groups carry the cut image and a minus

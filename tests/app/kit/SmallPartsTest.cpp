@@ -87,6 +87,12 @@ TEST_F(KitTest, ScreenLimitsAndPlacement) {
     auto n = Node::create();
     GlobalSystem::resetCloseBtn(n.get());
     EXPECT_EQ(n->getPosition(), Vec2(568 - 27, 320 - 12));
+    // A button larger than the corner's margins keeps all of itself inside the window.
+    auto button = Node::create();
+    button->setContentSize({52, 52});
+    button->setAnchorPoint({0.5f, 0.5f});
+    GlobalSystem::resetCloseBtn(button.get());
+    EXPECT_EQ(button->getPosition(), Vec2(568 - 27, 320 - 26));
     GlobalSystem::resetCloseBtn(nullptr);
     st.CONFIG_HEIGHT_DIFF = 0;
     GlobalSystem::resetTopList({n.get()});

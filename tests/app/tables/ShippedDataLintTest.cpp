@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -299,5 +300,33 @@ TEST(ShippedData, BothCountryNameFamiliesNameTheSameCountries) {
         const std::string bonus = kh::test::english("panel_jianzhang_shuxing1_guojia_" + std::to_string(country));
         EXPECT_FALSE(detail.empty());
         EXPECT_EQ(detail, bonus);
+    }
+}
+
+// No English text names a thing by the protocol's and the tables' own word
+// for it, which a player never learns: the game's English names stand
+// instead ("Upgrade seiko" read on the fleet screen).
+TEST(ShippedData, NoEnglishTextUsesTheProtocolsOwnWordForAThing) {
+    const struct {
+        const char* word;
+        const char* english;  // what the texts call it
+    } words[] = {
+        {"seiko", "precision equipment"},
+        {"jinggong", "precision equipment"},
+        {"zhanbao", "battle report"},
+        {"biwu", "weekly tournament"},
+        {"lueduo", "plunder"},
+        {"jianzhang", "captain"},
+    };
+    for (const char* file : kLocaleTextFiles) {
+        const auto& table = test::shippedTextFile(file);
+        for (const auto& e : table.entries()) {
+            std::string text(table.text(e));
+            for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            for (const auto& w : words)
+                if (text.find(w.word) != std::string::npos)
+                    ADD_FAILURE() << file << ": " << table.key(e) << " says \"" << w.word << "\" for " << w.english << ": "
+                                  << table.text(e);
+        }
     }
 }

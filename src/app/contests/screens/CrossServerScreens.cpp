@@ -10,6 +10,7 @@
 #include "app/contests/screens/GlobalArenaScreens.h"
 #include "app/models/PlayerOptData.h"
 #include "app/shell/core/Alerts.h"
+#include "app/tables/GlobalArenaTables.h"
 
 namespace kh {
 
@@ -125,7 +126,13 @@ void WorldBattlePanel::redraw() {
     auto& w = wbArena();
     auto* l = layout.get();
     const auto* d = w.data();
-    screen::label(l, "txt_step", screen::text("panel_worldbattle_txt_step") + " " + (d ? arenaui::num(d->step()) : "-"));
+    // The phase by its name in the step table; a step the table lacks by its number.
+    std::string phase = "-";
+    if (d) {
+        const auto row = GlobalArenaStepDataLib::getDataById(d->step());
+        phase = row && !row->desc.empty() ? row->desc : arenaui::num(d->step());
+    }
+    screen::label(l, "txt_step", screen::text("panel_worldbattle_txt_step") + " " + phase);
     // The start comes as seconds of the server clock; a player reads a date.
     const long long start = d ? std::atoll(d->starttime().c_str()) : 0;
     screen::label(l, "txt_start", screen::text("panel_worldbattle_txt_start") + " " + (start > 0 ? arenaui::dateTime(start) : "-"));

@@ -48,8 +48,12 @@ void rechargeHeldText(LayoutNode& row, const std::string& holder, const std::str
     anchor->addChild(label);
 }
 
-// The reward's icon in its cell, an icon wider than 100 scaled down to 94.
-void rechargeIcon(const LayoutNode* row, const std::string& path, const std::string& name) {
+// The reward's icon in its cell: in the anniversary's rows, whose cells are
+// the reward cells of the event layouts, an icon wider than 100 scaled down
+// to 94; in the recharge-row list, on its cell's backing of `side` (0: the
+// former), made small enough for the backing, where a larger icon would
+// cross the row's border and the name under it.
+void rechargeIcon(const LayoutNode* row, const std::string& path, const std::string& name, float side) {
     auto anchor = row == nullptr ? nullptr : row->findPath(path);
     if (!anchor) return;
     if (auto* old = anchor->getChildByName("icon")) old->removeFromParent();
@@ -57,8 +61,13 @@ void rechargeIcon(const LayoutNode* row, const std::string& path, const std::str
     const std::string frame = name.find('.') == std::string::npos ? name + ".png" : name;
     auto sprite = engine::Sprite::create(GlobalSystem::translatePicResType(frame, true));
     if (!sprite) return;
-    const float width = sprite->getContentSize().width;
-    if (width > 100) sprite->setScale(94 / width);
+    const auto size = sprite->getContentSize();
+    if (side > 0) {
+        const float scale = std::min({1.0f, side / std::max(1.0f, size.width), side / std::max(1.0f, size.height)});
+        if (scale < 1) sprite->setScale(scale);
+    } else if (size.width > 100) {
+        sprite->setScale(94 / size.width);
+    }
     sprite->setName("icon");
     anchor->addChild(sprite);
 }
@@ -69,7 +78,7 @@ bool rechargeCountHidden(const GiftItem& it) {
 }
 
 // The reward cells item_1 .. item_4 of a row, the ones beyond the rewards hidden.
-void rechargeCells(const LayoutNode* row, const std::vector<GiftItem>& items) {
+void rechargeCells(const LayoutNode* row, const std::vector<GiftItem>& items, float iconSide = 0) {
     for (int i = 1; i <= 4; ++i) {
         const std::string cell = "item_" + std::to_string(i);
         const GiftItem* it = i <= static_cast<int>(items.size()) ? &items[static_cast<std::size_t>(i - 1)] : nullptr;
@@ -78,7 +87,7 @@ void rechargeCells(const LayoutNode* row, const std::vector<GiftItem>& items) {
         rechargekit::label(row, cell + "/item_name", it->name.empty() ? std::to_string(it->item) : it->name);
         rechargekit::label(row, cell + "/item_count/txt_num", std::to_string(it->count));
         rechargekit::show(row, cell + "/item_count", !rechargeCountHidden(*it));
-        rechargeIcon(row, cell + "/item_img", it->icon);
+        rechargeIcon(row, cell + "/item_img", it->icon, iconSide);
     }
 }
 
@@ -282,6 +291,12 @@ engine::Node* ActivityAnnualRechargePanel::rowButton(int index) const { return r
 
 // ============================================================ the list screens
 
+namespace {
+// The side of the backing a reward's icon stands on in a cell of the list's
+// rows (item_event_recharge_row).
+constexpr float kRowIconSide = 70;
+}  // namespace
+
 void RechargeRowList::setUp(const LayoutNode* layout) {
     auto* self = this;
     list_ = screen::rowList(
@@ -290,7 +305,7 @@ void RechargeRowList::setUp(const LayoutNode* layout) {
             if (i < 1 || i > static_cast<int>(self->rows_.size())) return;
             const auto& r = self->rows_[static_cast<std::size_t>(i - 1)];
             rechargekit::label(&row, "txt_name", r.title);
-            rechargeCells(&row, r.items);
+            rechargeCells(&row, r.items, kRowIconSide);
             rechargekit::show(&row, "btn_red", !r.button.empty());
             rechargekit::label(&row, "btn_red/txt_name", r.button);
             rechargekit::show(&row, "txt_stamp", !r.stamp.empty());

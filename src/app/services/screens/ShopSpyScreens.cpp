@@ -8,6 +8,8 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/services/ShopSystem.h"
 #include "app/services/screens/ShopPanel.h"
+#include "app/base/SceneKit.h"
+#include "engine/Button.h"
 #include "engine/Sprite.h"
 
 namespace kh {
@@ -88,7 +90,18 @@ std::shared_ptr<ShopBuySpyForType3Panel> ShopBuySpyForType3Panel::new_(int kind,
         bagui::label(root, tip + "/txt_price",
                      bagui::text("ShopBuySpyForType3Panel_price", {bagui::ll(ShopSystem::drawItemsPrice(kind, ten))}));
         std::weak_ptr<ShopBuySpyForType3Panel> weak = p;
-        bagui::onTap(root, card + "/background", [weak, ten] {
+        // The card is a picture: a touch area of its size lies over it, and
+        // a tap anywhere on the card buys its draws.
+        auto cardNode = root->findPath(card);
+        auto picture = root->findPath(card + "/background");
+        if (!cardNode || !picture) continue;
+        auto touch = engine::Button::create("", "");
+        if (!touch) continue;
+        touch->setName("touch");
+        touch->setContentSize(picture->getContentSize());
+        touch->setPosition(picture->getPosition());
+        cardNode->addChild(touch);
+        scenekit::onClick(touch.get(), [weak, ten] {
             auto s = weak.lock();
             if (!s) return;
             const int k = s->kind, m = s->mode;

@@ -13,6 +13,9 @@
 // the dispatch is first called by the next dispatch, one removed during it is
 // not called any more, and no other listener is skipped because of a removal.
 //
+// Where each event is heard and told is written in the channels' book
+// (platform/Channels.h), which a development start checks.
+//
 // A listener stands while its Subscription lives (or until its reset()), so
 // an owner that goes away takes its listeners with it; a subscription that
 // outlives the bus does nothing.
@@ -20,12 +23,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <utility>
 #include <vector>
 
+#include "platform/Channels.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
@@ -76,7 +81,9 @@ public:
     EventManager();
 
     template <GameEvent E>
-    [[nodiscard]] Subscription listen(std::function<void(const E&)> fn, int place = 0) {
+    [[nodiscard]] Subscription listen(std::function<void(const E&)> fn, int place = 0,
+                                      const std::source_location& at = std::source_location::current()) {
+        channels::taken<E, channels::Kind::Event, channels::Role::Hear>(at);
         if (!table_ || !fn) return {};
         auto entry = std::make_shared<eventbus::Entry>();
         entry->call = [fn = std::move(fn)](const void* e) { fn(*static_cast<const E*>(e)); };
@@ -86,7 +93,8 @@ public:
     }
 
     template <GameEvent E>
-    void dispatch(const E& event) {
+    void dispatch(const E& event, const std::source_location& at = std::source_location::current()) {
+        channels::taken<E, channels::Kind::Event, channels::Role::Tell>(at);
         dispatchErased(typeid(E), E::kName, &event);
     }
 
@@ -110,15 +118,16 @@ private:
 
 // Dispatches on the live bus; nothing without one.
 template <GameEvent E>
-void dispatchGameEvent(const E& event) {
-    if (auto* bus = EventManager::find()) bus->dispatch(event);
+void dispatchGameEvent(const E& event, const std::source_location& at = std::source_location::current()) {
+    if (auto* bus = EventManager::find()) bus->dispatch(event, at);
 }
 
 // Listens on the live bus; an empty subscription without one.
 template <GameEvent E>
-[[nodiscard]] Subscription listenGameEvent(std::function<void(const E&)> fn, int place = 0) {
+[[nodiscard]] Subscription listenGameEvent(std::function<void(const E&)> fn, int place = 0,
+                                           const std::source_location& at = std::source_location::current()) {
     auto* bus = EventManager::find();
-    return bus ? bus->listen<E>(std::move(fn), place) : Subscription{};
+    return bus ? bus->listen<E>(std::move(fn), place, at) : Subscription{};
 }
 
 }  // namespace kh

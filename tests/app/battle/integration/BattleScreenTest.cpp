@@ -13,6 +13,8 @@
 
 #include "EnglishText.h"
 #include "BattleSceneWorld.h"
+#include "DrawnBoxes.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/battle/BattleUI.h"
 #include "app/campaign/OffshoreExerciseSystem.h"
 #include "app/services/EmailSystem.h"
@@ -245,6 +247,49 @@ TEST_F(BattleScreen, ThePeakChallengeLineUpShowsCampsPlacesAndTheFightersReached
     EXPECT_NE(engine::dumpNodeTree(*ui->root()->findPath("dftz_panel/team_1")).find("my_team.png"), std::string::npos);
     EXPECT_NE(engine::dumpNodeTree(*ui->root()->findPath("dftz_panel/team_2")).find("my_team_enemy.png"),
               std::string::npos);
+}
+
+// The peak challenge's line-up shows whole at each width the engine gives
+// the screen (960 at 3:2, 1136 at 16:9, 1386 at the widest phones'): each
+// place and each team's mark lies inside the window, clear of the corner
+// controls.
+TEST_F(BattleScreen, ThePeakChallengeLineUpLiesInsideTheWindowAtEveryWidth) {
+    std::vector<ports::PeakFighter> list;
+    for (int i = 1; i <= BattleUI::kLineUp; ++i) list.push_back({"u" + std::to_string(i), i <= 5 ? 1 : 2, 101});
+    ContestsFake::instance().answer("tacticlist", list);
+    ContestsFake::instance().answer("SelfIsInLeft", true);
+    auto& settings = GlobalSystem::instance().settings;
+    const StartupSettings before = settings;
+    // The world box of a node and what it holds, drawn or not yet revealed.
+    std::function<engine::Rect(const engine::Node&)> box = [&](const engine::Node& n) {
+        engine::Rect r = drawn::contentBox(n);
+        for (const auto& c : n.getChildren())
+            if (c && c->getName() != "shadow") r = r.size.width > 0 ? r.unionWithRect(box(*c)) : box(*c);
+        return r;
+    };
+    for (const float width : {960.0f, 1136.0f, 1386.0f}) {
+        settings.CONFIG_SIDE_BORDER = 1;
+        settings.CONFIG_RES_WIDTH = width;
+        open(BattleSystem::BATTLE_TYPE_DFTZ);
+        const auto [left, right] = GlobalSystem::getLeftAndRight();
+        auto* root = ui->root();
+        const engine::Vec2 origin = root->convertToWorldSpace({0, 0});
+        std::vector<std::string> places = {"dftz_panel/team_1", "dftz_panel/team_2"};
+        for (int i = 1; i <= BattleUI::kLineUp; ++i) places.push_back("dftz_panel/item_" + std::to_string(i));
+        for (const auto& path : places) {
+            auto n = root->findPath(path);
+            ASSERT_TRUE(n) << path;
+            const engine::Rect b = box(*n);
+            EXPECT_GE(b.getMinX() - origin.x, left - 0.5f) << path << " at " << width << ": " << drawn::describe(b);
+            EXPECT_LE(b.getMaxX() - origin.x, right + 0.5f) << path << " at " << width << ": " << drawn::describe(b);
+            for (const char* other : {"bottomLeft/speed_bg", "bottomLeft/showBtn", "bottomRight/btn_close"}) {
+                auto o = root->findPath(other);
+                ASSERT_TRUE(o) << other;
+                EXPECT_FALSE(drawn::over(b, drawn::contentBox(*o))) << path << " over " << other << " at " << width;
+            }
+        }
+    }
+    settings = before;
 }
 
 TEST_F(BattleScreen, TheRevealCaptionsTheOffshoreStageAndNothingReachesAGoneScreen) {

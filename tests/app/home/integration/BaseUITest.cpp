@@ -9,6 +9,10 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "DrawnBoxes.h"
+#include "WindowTextMetrics.h"
+#include "app/kit/GlobalSystem.h"
+#include "engine/ClippingNode.h"
 #include "EnglishText.h"
 #include "ContestsFake.h"
 #include "MapWarsFake.h"
@@ -530,6 +534,62 @@ TEST_F(HomeScreen, ActivityCountdowns) {
     EXPECT_FALSE(label("dayLast")->isVisible());
 }
 
+// A countdown of days on a bar entry reads its count in the gap of its
+// line, one day as "day".
+TEST_F(HomeScreen, ABarCountdownReadsDayForOneDayAndDaysForMore) {
+    loadShippedTexts({"panel_reward_txt_yyhd"});
+    std::array<int, 4> left{};
+    openActivities(1, [&] { return left; });
+    build();
+    BaseUI::resetActivityPos(true);
+    const struct {
+        int days;
+        std::string line;  // with the count's gap
+    } cases[] = {
+        {12, "Ends in    days"},
+        {3, "Ends in   days"},
+        {1, "Ends in   day"},
+    };
+    for (const auto& c : cases) {
+        left = {c.days, 0, 0, 0};
+        BaseUI::updateLimitActivity();
+        auto* item = dynamic_cast<LayoutNode*>(w.ui().limitButtons.at(0).get());
+        ASSERT_NE(item, nullptr);
+        auto label = [&](const char* n) { return dynamic_cast<engine::Label*>(item->getChild(n).get()); };
+        EXPECT_EQ(label("dayLast")->getString(), c.line) << c.days;
+        EXPECT_EQ(label("day")->getString(), std::to_string(c.days));
+    }
+}
+
+// A bar entry's long name keeps to its place on the picture, above its
+// countdown: it is set smaller where it would take more lines than the place holds.
+TEST_F(HomeScreen, ALongBarEntryNameKeepsToItsPlace) {
+    // Measured as a window draws it.
+    auto* headless = dynamic_cast<engine::HeadlessBackend*>(&w.engine->backend());
+    ASSERT_NE(headless, nullptr);
+    headless->setTextMetrics(windowTextMetrics());
+    auto& s = w.ui();
+    s.yy.getOpenList = [] { return std::vector<int>{1}; };
+    s.yy.getActivity = [](int) -> std::optional<ActivityEntry> {
+        return ActivityEntry{"Double coins and experience", "ui_main_activity_item.png", "ui_main_activity_item.png",
+                             [] { return std::array<int, 4>{3, 0, 0, 0}; }, nullptr};
+    };
+    build();
+    BaseUI::resetActivityPos(true);
+    BaseUI::updateLimitActivity();
+    auto* item = dynamic_cast<LayoutNode*>(w.ui().limitButtons.at(0).get());
+    ASSERT_NE(item, nullptr);
+    auto name = item->getChildAs<engine::Label>("name");
+    auto countdown = item->getChildAs<engine::Label>("dayLast");
+    ASSERT_TRUE(name && countdown);
+    const engine::Rect place = drawn::contentBox(*name);
+    for (const auto& line : drawn::lines(*name)) {
+        EXPECT_TRUE(line.getMinY() >= place.getMinY() - 0.5f && line.getMaxY() <= place.getMaxY() + 0.5f) << drawn::describe(line);
+        for (const auto& c : drawn::lines(*countdown)) EXPECT_FALSE(drawn::over(line, c)) << drawn::describe(line);
+    }
+    EXPECT_FALSE(name->layout().truncated) << "the whole name, smaller";
+}
+
 TEST_F(HomeScreen, ABarWhoseListEmptiedShowsNewDataAgain) {
     openActivities(2);
     build();
@@ -993,6 +1053,74 @@ TEST_F(HomeScreen, MarqueeFreeTextStaysOneLineInItsStrip) {
     EXPECT_TRUE(line->getString().ends_with("\u2026")) << line->getString();
     EXPECT_LE(line->getContentSize().height, 24);
     EXPECT_EQ(line->getColor(), (engine::Color3B{255, 0, 0}));
+}
+
+// A broadcast crosses the marquee's strip only: the strip lies in the window,
+// over no other text or control of the port (the portrait, the clock, the
+// recharge button, the side icons' places, shown or not), at each width the
+// engine gives the screen, and at every
+// moment of a pass, of a template or of a free text, what of the line is
+// drawn lies inside the strip.
+TEST_F(HomeScreen, TheMarqueeLineIsDrawnInItsStripAloneWhichCoversNothing) {
+    auto& settings = GlobalSystem::instance().settings;
+    const StartupSettings before = settings;
+    for (const float width : {960.0f, 1136.0f, 1386.0f}) {
+        SCOPED_TRACE(width);
+        settings.CONFIG_SIDE_BORDER = 1;
+        settings.CONFIG_RES_WIDTH = width;
+        build();
+        Node* strip = BaseUI::getHuadong();
+        ASSERT_NE(strip, nullptr);
+        const engine::Rect box = drawn::contentBox(*strip);
+        const auto [leftEdge, rightEdge] = GlobalSystem::getLeftAndRight();
+        const engine::Vec2 centre = ui->container->convertToWorldSpace({0, 0});
+        EXPECT_GE(box.getMinX() - centre.x, leftEdge);
+        EXPECT_LE(box.getMaxX() - centre.x, rightEdge);
+        // Shown or not yet: the side icons' places are filled as their features open.
+        std::function<void(const Node&)> clear = [&](const Node& n) {
+            if (&n == strip) return;
+            const bool text = dynamic_cast<const engine::Label*>(&n) && !dynamic_cast<const engine::Label&>(n).getString().empty();
+            if (text || dynamic_cast<const engine::Button*>(&n)) {
+                for (const auto& b : drawn::boxes(n)) {
+                    EXPECT_FALSE(drawn::over(b, box)) << n.getName() << " " << drawn::describe(b);
+                }
+            }
+            for (const auto& c : n.getChildren())
+                if (c) clear(*c);
+        };
+        clear(*ui->container);
+        for (int type : {2, 1}) {
+            RadioMessage r;
+            r.type = type;
+            r.content = type == 2 ? std::vector<std::string>{"The harbour master", "1", "opens the docks"}
+                                  : std::vector<std::string>{"The harbour master opens the docks for the evening tide."};
+            r.pkgParam[1] = " of Scapa ";
+            BaseUI::showRadio(r);
+            Node* line = strip->getChildByName("radio");
+            ASSERT_NE(line, nullptr);
+            for (int step = 0; step < 40; ++step) {
+                std::vector<engine::Rect> lines;
+                auto add = [&](const Node& n) {
+                    if (auto* l = dynamic_cast<const engine::Label*>(&n))
+                        for (const auto& b : drawn::lines(*l)) lines.push_back(b);
+                };
+                add(*line);
+                for (const auto& c : line->getChildren())
+                    if (c) add(*c);
+                EXPECT_FALSE(lines.empty());
+                for (const auto& l : lines) {
+                    const engine::Rect shown = engine::drawnPart(*line, l);
+                    if (shown.size.width <= 0) continue;
+                    EXPECT_TRUE(shown.getMinX() >= box.getMinX() - 0.5f && shown.getMaxX() <= box.getMaxX() + 0.5f &&
+                                shown.getMinY() >= box.getMinY() - 0.5f && shown.getMaxY() <= box.getMaxY() + 0.5f)
+                        << "type " << type << " at " << step / 2.0 << " s: " << drawn::describe(shown);
+                }
+                w.run(0.5);
+            }
+            strip->removeAllChildren();
+        }
+    }
+    settings = before;
 }
 
 // Template 85 names a camp in its first slot: the line's second piece takes

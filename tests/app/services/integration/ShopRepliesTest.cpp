@@ -317,9 +317,9 @@ TEST(ShopReplies, ADrawShortOfItsDrawItemsOffersToBuyThem) {
         std::vector<std::string> prices;  // under the single and the ten card
         std::vector<std::string> sent;
     } cases[] = {
-        {"id: 2 mode: 1 res: 3", 200, "spy_one/background", {"200 gems", "1800 gems"}, {"DceBuySpyItem", "DceSpy"}},
-        {"id: 3 mode: 1 res: 3", 7200, "spy_ten/background", {"800 gems", "7200 gems"}, {"DceBuySpyItem", "DceSpy"}},
-        {"id: 3 mode: 1 res: 3 tencount: true", 799, "spy_one/background", {"800 gems", "7200 gems"}, {}},
+        {"id: 2 mode: 1 res: 3", 200, "spy_one/touch", {"200 gems", "1800 gems"}, {"DceBuySpyItem", "DceSpy"}},
+        {"id: 3 mode: 1 res: 3", 7200, "spy_ten/touch", {"800 gems", "7200 gems"}, {"DceBuySpyItem", "DceSpy"}},
+        {"id: 3 mode: 1 res: 3 tencount: true", 799, "spy_one/touch", {"800 gems", "7200 gems"}, {}},
         {"id: 1 mode: 1 res: 3", 99999, "", {}, {}},
     };
     for (const auto& c : cases) {
