@@ -470,6 +470,43 @@ TEST(PlayLoopCampaignModesE2e, TheTowersSweepMovesItsStageAndItsBuffListNamesBuf
     EXPECT_TRUE(run.until([] { return ZonghengSystem::instance().getSDBuffList().empty(); })) << "the bought buff is offered still";
 }
 
+// The tower's prices name what they are paid in: the shop's goods in the
+// currency of their row (the first goods, two speed-ups, for 40 precision
+// equipment points; the seventh would be gems) and the treasure boxes in gems
+// (stage 1's first box 20), so that a player knows which purse a Buy empties;
+// a purchase takes the price from the purse its caption names.
+TEST(PlayLoopCampaignModesE2e, TheTowersPricesNameTheCurrencyTheyArePaidIn) {
+    // A commander who holds precision equipment points to pay with.
+    test::LoopRun run([](json& s) {
+        onlyTaskOpen(s, kTowerTask);
+        s["player"]["seikocoin"] = 600;
+    });
+    ASSERT_TRUE(openTower(run));
+    ASSERT_TRUE(run.tapOn<GuardZonghengPanel>("btn_shop/btn_red"));
+    ASSERT_TRUE(run.until([] { return GuardZonghengShopPanel::isOpen(); })) << run.world.status();
+    const std::string points = "Price: 40 Precision equipment points";
+    ASSERT_TRUE(run.until([&] { return test::rowShowingText(*GuardZonghengShopPanel::panel()->layout, points) != nullptr; }))
+        << "no goods read " << points;
+    // Bought, the goods take that price from that purse and no gems.
+    const auto before = run.state();
+    ASSERT_TRUE(test::touchWhenReady(run.world, [&] {
+        return test::rowShowing(*GuardZonghengShopPanel::panel()->layout, "txt_desc", points, "btn_red");
+    }));
+    ASSERT_TRUE(run.until([] { return test::toasted("Purchase complete."); })) << run.world.status();
+    const auto after = run.state();
+    EXPECT_EQ(devserver::world::playerFigure(after, "seikocoin"), devserver::world::playerFigure(before, "seikocoin") - 40);
+    EXPECT_EQ(devserver::world::playerFigure(after, "cash"), devserver::world::playerFigure(before, "cash"));
+    GuardZonghengShopPanel::close();
+    ASSERT_TRUE(run.tapOn<GuardZonghengPanel>("btn_box/btn_red"));
+    ASSERT_TRUE(run.until([] { return GuardZonghengBaoZangPanel::isOpen(); })) << run.world.status();
+    const std::string gems = "Price: 20 Gems";
+    const auto* box = test::rowShowingText(*GuardZonghengBaoZangPanel::panel()->layout,
+                                           english("panel_guard_zongheng_stage", {1LL}));
+    ASSERT_NE(box, nullptr) << "no box row of stage 1";
+    EXPECT_NE(test::textBelow(const_cast<engine::Node*>(box), "txt_desc").find(gems), std::string::npos)
+        << "stage 1's box reads no " << gems;
+}
+
 // A tower fight lost (against an enemy of level 140) counts for the daily
 // task of the tower's battles, as a won one does.
 TEST(PlayLoopCampaignModesE2e, ALostTowerFightCountsForTheTowersDailyTask) {

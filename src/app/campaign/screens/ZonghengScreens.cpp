@@ -19,7 +19,15 @@ namespace {
 
 ZonghengSystem& tower() { return ZonghengSystem::instance(); }
 
+// Treasure boxes are paid for in gems; the shop's goods in what their row
+// names (precision equipment points or gems).
+constexpr int kBoxCurrency = 4;
 
+// "Price: 40 Precision equipment points": the amount and what it is paid in,
+// as the tower sells for more than one currency.
+std::string priceText(LangArg amount, int currency) {
+    return pvescreen::text("panel_guard_zongheng_price", {std::move(amount), pve::rewardName(currency, 0)});
+}
 
 }  // namespace
 
@@ -132,7 +140,7 @@ std::shared_ptr<GuardZonghengBaoZangPanel> GuardZonghengBaoZangPanel::open() {
             // The next box's price: the price list of its opening's row, at the stage.
             std::string left = pvescreen::text("panel_guard_zongheng_boxes_left", {ll(e.data.boxtimes() - e.data.openboxtimes())});
             if (const auto price = StageTowerBoxDataLib::getPriceByStage(e.data.openboxtimes() + 1, e.stage))
-                left += "  " + pvescreen::text("panel_guard_zongheng_price", {*price});
+                left += "  " + priceText(*price, kBoxCurrency);
             return Row{pvescreen::text("panel_guard_zongheng_stage", {ll(e.stage)}), left,
                        pvescreen::text("panel_guard_zongheng_btn_open")};
         },
@@ -271,7 +279,7 @@ std::shared_ptr<GuardZonghengShopPanel> GuardZonghengShopPanel::open(const msg::
             std::string name = row ? pve::rewardName(row->type, row->item) : std::string{};
             if (name.empty()) name = std::to_string(item.id());
             return Row{name + (row ? " x" + std::to_string(row->count) : std::string{}),
-                       row ? pvescreen::text("panel_guard_zongheng_price", {ll(row->costValue)}) : std::string{},
+                       row ? priceText(ll(row->costValue), row->costType) : std::string{},
                        item.hasbuy() ? std::string{} : pvescreen::text("panel_guard_zongheng_btn_buy")};
         },
         [](int i) {
