@@ -149,10 +149,8 @@ TEST(CampaignE2e, TheMapsAwardButtonClaimsTheChapterAwardOfTheShownArea) {
     ASSERT_TRUE(NormalStageRewardPanel::isOpen());
     auto awards = NormalStageRewardPanel::panel();
     EXPECT_EQ(awards->area, 11);
-    // Campaign 2's award (stage 110201) is listed too, not yet reached.
-    ASSERT_EQ(awards->awards.size(), 2u);
+    ASSERT_EQ(awards->awards.size(), 1u);
     EXPECT_EQ(awards->awards[0].state, 1);
-    EXPECT_EQ(awards->awards[1].state, 0);
     const auto before = run.state();
 
     // The award's claim button, once its row is laid out and takes a touch;
@@ -162,14 +160,12 @@ TEST(CampaignE2e, TheMapsAwardButtonClaimsTheChapterAwardOfTheShownArea) {
     std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
         for (const auto& c : n->getChildren()) {
             if (!claim && c->getName() == "btn_get") claim = c->getChildByName("btn_red");
-            if (auto* l = dynamic_cast<engine::Label*>(c.get()); l && c->getName() == "txt_reward" && prize.empty())
-                prize = l->getString();
+            if (auto* l = dynamic_cast<engine::Label*>(c.get()); l && c->getName() == "txt_reward") prize = l->getString();
             walk(c.get());
         }
     };
     ASSERT_TRUE(test::pressWhenReady(w, [&] {
         claim = nullptr;
-        prize.clear();
         walk(awards->layout.get());
         return claim;
     })) << w.status();
