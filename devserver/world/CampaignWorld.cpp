@@ -55,7 +55,8 @@ using nlohmann::json;
 // The stage list's kinds and the chapter award's states.
 constexpr int kCampaignStages = 1, kEliteStages = 2, kLineStages = 3, kAllStages = 4, kChapterAward = 5,
               kEliteChapterAward = 6;
-constexpr int kAwardReady = 1, kAwardClaimed = 2, kAwardRefused = 1;
+constexpr int kAwardNotReached = 0, kAwardReady = 1, kAwardClaimed = 2, kAwardRefused = 1;
+constexpr int kFullStars = 3;
 // The battle types of the campaign, and the refusals of their starts.
 constexpr int kNormalBattle = kBattleCampaign, kEliteBattle = kBattleElite, kLineBattle = kBattleLines;
 constexpr int kNotOpen = 1, kNoFightsLeft = 2, kNoOil = 3;
@@ -92,6 +93,14 @@ int awardGift(int stage, bool elite) {
     for (const auto& r : normalStageRows())
         if (r.id == stage) return r.starReward;
     return 0;
+}
+
+// A chapter award is reached once the stage that carries it is won with
+// full stars: its record, as it goes out, then says the award waits.
+void markReachedAwards(msg::DseStageList& list, bool elite) {
+    for (auto& s : *list.mutable_stage())
+        if (s.iftakenaward() == kAwardNotReached && s.star() >= kFullStars && awardGift(s.stageid(), elite) > 0)
+            s.set_iftakenaward(kAwardReady);
 }
 
 const StageRow* normalRow(int id) {
@@ -515,6 +524,7 @@ void addCampaignRules(Rules& rules) {
         }
         if (q.type() == kAllStages || q.type() == kEliteStages) {
             if (q.type() == kEliteStages) records = kept<msg::DseStageList>(ex.state(), "campaign", "elite");
+            markReachedAwards(records, q.type() == kEliteStages);
             records.set_type(q.type());
             return ex.reply(records);
         }
@@ -524,6 +534,7 @@ void addCampaignRules(Rules& rules) {
             r.set_campaignid(q.campaignid());
             for (const auto& s : records.stage())
                 if (campaignOf(s.stageid()) == q.campaignid()) *r.add_stage() = s;
+            markReachedAwards(r, false);
             return ex.reply(r);
         }
         if (q.type() != kChapterAward && q.type() != kEliteChapterAward) {
@@ -533,8 +544,8 @@ void addCampaignRules(Rules& rules) {
             return ex.reply(other);
         }
         // A chapter award: `campaignID` names the stage (normal or elite)
-        // that carries it; one ready to claim (1) is claimed (2) and its gift
-        // granted, anything else is refused.
+        // that carries it; one whose stars are reached and not yet claimed
+        // is claimed (2) and its gift granted, anything else is refused.
         const bool elite = q.type() == kEliteChapterAward;
         const char* key = elite ? "elite" : "stages";
         if (elite) records = kept<msg::DseStageList>(ex.state(), "campaign", key);
@@ -542,14 +553,16 @@ void addCampaignRules(Rules& rules) {
         r.set_type(q.type());
         r.set_campaignid(q.campaignid());
         r.set_res(kAwardRefused);
+        const int gift = awardGift(q.campaignid(), elite);
         for (auto& stage : *records.mutable_stage())
-            if (stage.stageid() == q.campaignid() && stage.iftakenaward() == kAwardReady) {
+            if (stage.stageid() == q.campaignid() && gift > 0 && stage.star() >= kFullStars &&
+                stage.iftakenaward() != kAwardClaimed) {
                 stage.set_iftakenaward(kAwardClaimed);
                 r.set_res(0);
             }
         if (r.res() == 0) {
             keep(ex.state(), "campaign", key, records);
-            grantDrops(ex, giftDrops(awardGift(q.campaignid(), elite)));
+            grantDrops(ex, giftDrops(gift));
         }
         ex.reply(r);
     });
@@ -571,7 +584,7 @@ const std::vector<StageRow>& normalStageRows() {
         {110103, 6, 5, 100, 200, 1003, 0, {}, {9003, 9001, 9003}, 5001},
         {110201, 6, 5, 100, 200, 1001, 0, {}, {9003, 9003, 9001}},
         {110202, 6, 5, 100, 200, 1003, 0, {}, {9002, 9003, 9001}},
-        {120301, 6, 5, 100, 200, 1001, 0, {}, {9002, 9003, 9003}},
+        {120301, 6, 5, 100, 200, 1001, 0, {}, {9002, 9003, 9003}, 5003},
         {120302, 6, 5, 100, 200, 1003, 0, {}, {9002, 9002, 9003}},
     };
     return rows;
@@ -581,6 +594,8 @@ const std::vector<EliteRow>& eliteStageRows() {
     static const std::vector<EliteRow> rows = {
         {100001, 110103, 10, 1, 1, 1, {9003, 9002, 9003}, 0, 1004, 1},
         {100002, 110202, 10, 1, 1, 1, {9002, 9003, 9003}, 0, 1004, 1},
+        {100003, 120301, 10, 1, 1, 1, {9003, 9001, 9002}, 0, 1004, 1},
+        {100004, 120302, 10, 1, 1, 1, {9001, 9003, 9002}, 5002, 1004, 1},
     };
     return rows;
 }

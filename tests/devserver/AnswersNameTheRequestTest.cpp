@@ -1240,7 +1240,7 @@ const std::vector<Case>& modeCases() {
                  v == 0 ? std::vector<std::pair<int, int>>{{100001, 2}} : std::vector<std::pair<int, int>>{{100001, 2}, {100002, 1}};
              EXPECT_EQ(got, want);
          }},
-        {"DceStageList type=6",  // an elite chapter award ready on the account is claimed once, the elite list shows it; one not ready is refused
+        {"DceStageList type=6",  // the elite award of campaigns 1-4, carried by elite stage 100004: with full stars it is claimed once and its gift granted; short of them it is refused and nothing changes
          [](Account& a, int v) {
              const auto award = [&](int stage) {
                  msg::DceStageList list;
@@ -1250,16 +1250,37 @@ const std::vector<Case>& modeCases() {
                      if (s.stageid() == stage) return s.iftakenaward();
                  return -1;
              };
-             if (v == 0) a.state["campaign"]["elite"]["stage"][0]["iftakenaward"] = 1;
+             // The account has fought elite stage 100004 to three stars, or to two (a fresh record each time).
+             auto& elite = a.state["campaign"]["elite"]["stage"];
+             for (auto it = elite.begin(); it != elite.end();)
+                 it = it->value("stageID", 0) == 100004 ? elite.erase(it) : it + 1;
+             elite.push_back({{"stageID", 100004}, {"star", v == 0 ? 3 : 2}});
+             EXPECT_EQ(award(100004), v == 0 ? 1 : 0) << "the elite list says whether the award waits";
+             const auto before = a.state;
+             const long long gold = figureOf(a, "gold");
+             const long long held1005 = kh::devserver::world::bagHeld(a.state, 1005), held1003 = kh::devserver::world::bagHeld(a.state, 1003);
              msg::DceStageList q;
              q.set_type(6);
-             q.set_campaignid(v == 0 ? 100001 : 100004);
+             q.set_campaignid(100004);
              const auto r = answered<msg::DseStageList>(a, q);
              EXPECT_EQ(r.type(), 6);
              EXPECT_EQ(r.campaignid(), q.campaignid());
-             EXPECT_EQ(r.res(), v == 0 ? 0 : 1) << (v == 0 ? "ready to claim" : "no such elite record");
-             EXPECT_EQ(award(100001), 2);
-             EXPECT_EQ(answered<msg::DseStageList>(a, q).res(), 1) << "claimed, or still not ready";
+             EXPECT_EQ(r.res(), v == 0 ? 0 : 1) << (v == 0 ? "full stars" : "two stars short of the award");
+             if (v == 1) {
+                 EXPECT_EQ(a.state, before) << "a refusal changes nothing";
+             } else {
+                 EXPECT_EQ(award(100004), 2);
+                 EXPECT_EQ(figureOf(a, "gold"), gold + 50000) << "gift 5002";
+                 EXPECT_EQ(kh::devserver::world::bagHeld(a.state, 1005), held1005 + 1);
+                 EXPECT_EQ(kh::devserver::world::bagHeld(a.state, 1003), held1003 + 2);
+             }
+             const auto claimed = a.state;
+             EXPECT_EQ(answered<msg::DseStageList>(a, q).res(), 1) << "claimed, or still not reached";
+             EXPECT_EQ(a.state, claimed) << "the second claim changes nothing";
+             // Stage 100001 carries no award, whatever its record says.
+             a.state["campaign"]["elite"]["stage"][0]["star"] = 3;
+             q.set_campaignid(100001);
+             EXPECT_EQ(answered<msg::DseStageList>(a, q).res(), 1) << "no award on this stage";
          }},
         {"DceGuardStage",  // a plain fight, then a sweep
          [](Account& a, int v) {

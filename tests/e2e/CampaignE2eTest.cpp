@@ -186,6 +186,83 @@ TEST(CampaignE2e, TheMapsAwardButtonClaimsTheChapterAwardOfTheShownArea) {
     EXPECT_EQ(devserver::world::bagHeld(after, 1004), devserver::world::bagHeld(before, 1004) + 2);
 }
 
+TEST(CampaignE2e, TheEliteAwardOfGullStraitShowsItsGiftAndTheClaimGrantsIt) {
+    // The account has won elite stages 2 to 4 with three stars: the award of
+    // elite campaigns 1 to 4, carried by the fourth, is reached.
+    CampaignRun run([](json& s) {
+        auto& elite = s["campaign"]["elite"]["stage"];
+        for (int id : {100002, 100003, 100004}) elite.push_back({{"stageID", id}, {"todayCount", 0}, {"star", 3}});
+        s["player"]["level"] = 20;  // the level the elite campaign opens at
+    });
+    ASSERT_TRUE(run.seeded);
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(press(BaseUIState::instance().screen->find("bottomRight", "btn_campaign/btn_campaign")));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI"); }, 10)) << w.status();
+    // The map's head-up display is built again as the areas page, so it is
+    // looked up at each use.
+    const auto hudNode = [](const char* path) -> engine::Node* {
+        auto* hud = MainWorldCampaignUI::current();
+        return hud ? hud->root()->findPath(path).get() : nullptr;
+    };
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return hudNode("top/btn_special/btn_redLab"); }));
+    const auto title = [&] {
+        auto* l = dynamic_cast<engine::Label*>(hudNode("top/txt_title"));
+        return l ? l->getString() : std::string{};
+    };
+    // The elite map opens on the newest area; the arrow pages up to Gull Strait.
+    ASSERT_TRUE(w.runUntil([&] {
+        auto* box = hudNode("bottom/special_reward");
+        return box && box->isVisible() && !title().empty();
+    }, 10)) << w.status();
+    for (int i = 0; i < 3 && title() != "Gull Strait"; ++i) {
+        const std::string was = title();
+        if (!test::pressWhenReady(w, [&] { return hudNode("btn_areaLeft"); })) break;
+        w.runUntil([&] { return title() != was; }, 5);
+    }
+    ASSERT_EQ(title(), "Gull Strait") << w.status();
+    // The award box, by the look it shows.
+    ASSERT_TRUE(test::pressWhenReady(w, [&]() -> engine::Node* {
+        for (const char* look : {"bottom/special_reward/btn", "bottom/special_reward/btn_open"}) {
+            auto* b = hudNode(look);
+            if (b && b->isVisible()) return b;
+        }
+        return nullptr;
+    })) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return SpecialStageRewardPanel::isOpen(); }, 10)) << w.status();
+    auto awards = SpecialStageRewardPanel::panel();
+
+    // The rows as the player reads them: the award's gift, and its claim button.
+    engine::Node* claim = nullptr;
+    std::vector<std::string> prizes;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+        for (const auto& c : n->getChildren()) {
+            if (!claim && c->getName() == "btn_get" && c->isVisible()) claim = c->getChildByName("btn_red");
+            if (auto* l = dynamic_cast<engine::Label*>(c.get()); l && c->getName() == "txt_reward") prizes.push_back(l->getString());
+            walk(c.get());
+        }
+    };
+    const auto before = run.state();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] {
+        claim = nullptr;
+        prizes.clear();
+        walk(awards->layout.get());
+        return claim;
+    })) << w.status();
+    ASSERT_EQ(prizes, (std::vector<std::string>{"Gold x50000, " + dropLine(1, 1005, 1) + ", " + dropLine(1, 1003, 2)}));
+    ASSERT_TRUE(w.runUntil([] { return SpecialStageRewardPanel::isOpen() && !SpecialStageRewardPanel::panel()->awards.empty() &&
+                                       SpecialStageRewardPanel::panel()->awards[0].state == 2; },
+                           10))
+        << w.status();
+    EXPECT_TRUE(test::toasted("Chapter award claimed."));
+    // The server granted what the row showed, and nothing more.
+    const auto after = run.state();
+    EXPECT_EQ(devserver::world::playerFigure(after, "gold"), devserver::world::playerFigure(before, "gold") + 50000);
+    EXPECT_EQ(devserver::world::bagHeld(after, 1005), devserver::world::bagHeld(before, 1005) + 1);
+    EXPECT_EQ(devserver::world::bagHeld(after, 1003), devserver::world::bagHeld(before, 1003) + 2);
+    EXPECT_EQ(devserver::world::playerFigure(after, "cash"), devserver::world::playerFigure(before, "cash"));
+}
+
 namespace {
 
 // The account's record of a normal stage on the server, and a figure of
