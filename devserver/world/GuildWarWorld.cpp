@@ -9,9 +9,10 @@
 // another schedule in state["guildWar"]["schedule"]; state pushes follow each
 // action, and the costs are those the shipped guild battle settings name
 // (GuildBattleBaseData.txt): repairs 20 gems plus 10 a purchase for three
-// charges, refused at 5 morale or less, a won attack 10 morale (refused
-// with no more than that left), clearing a
-// cooldown 10 gems, a move's cooldown 10 seconds.
+// charges, refused at 5 morale or less, a won attack 10 morale, clearing a
+// cooldown 10 gems, a move's cooldown 10 seconds. An attack that takes the
+// fleet's last morale beats the fleet: its message carries morale 0 and the
+// fleet refits for the defeat's 60 seconds (a cooldown of kind 2).
 
 #include <algorithm>
 #include <string>
@@ -161,7 +162,7 @@ msg::DseGuildBattleData guildWarState(Exchange& ex) {
     d.set_bloodbuytimes(static_cast<int>(jsonInt(w["bloodbuytimes"])));
     d.set_rank(1);
     d.set_points(static_cast<int>(jsonInt(w["points"])));
-    d.set_cdtype(jsonInt(w["cd"]) > ex.now() ? 1 : 0);
+    d.set_cdtype(jsonInt(w["cd"]) > ex.now() ? static_cast<int>(jsonInt(w["cdkind"], 1)) : 0);
     d.set_issign(w.value("signed", false));
     d.set_battlesignrank(1);
     d.set_isprepare(w.value("prepared", false));
@@ -200,10 +201,8 @@ void onGuildWarMove(const msg::DceGuildBattleMove& q, Exchange& ex) {
     // A commander of no guild has no part in the war (as at its entry).
     if (!guildWarRunning(ex) || ownGuildIdOf(ex).empty()) r.set_res(2);
     else if (!adjacent || to == 8) r.set_res(1);
-    // An attack takes its morale win or lose: a fleet that has no more than
-    // that left cannot attack (a win that left no morale would read as the
-    // fleet sunk). A move onto an own island takes none.
-    else if (w["holders"].value(std::to_string(to), "") != "own" && jsonInt(w["morale"]) <= kIslandAttackMorale) r.set_res(3);
+    // A fleet with no morale left cannot act; one with any left may still
+    // attack, though a fight that takes the rest beats it.
     else if (jsonInt(w["morale"]) <= 0) r.set_res(3);
     else if (jsonInt(w["cd"]) > ex.now()) r.set_res(kStillInCoolDown);
     if (r.res() != 0) return ex.reply(r);
@@ -212,6 +211,7 @@ void onGuildWarMove(const msg::DceGuildBattleMove& q, Exchange& ex) {
         r.set_actiontype(0);
         w["islandid"] = to;
         w["cd"] = ex.now() + kIslandMoveCD;
+        w["cdkind"] = 1;
         ex.reply(r);
         ex.later(kIslandPushDelay, guildWarState(ex));
         return;
@@ -223,7 +223,11 @@ void onGuildWarMove(const msg::DceGuildBattleMove& q, Exchange& ex) {
     w["morale"] = std::max<long long>(0, jsonInt(w["morale"]) - kIslandAttackMorale);
     w["score"] = jsonInt(w["score"]) + 50;
     w["points"] = jsonInt(w["points"]) + 10;
-    w["cd"] = ex.now() + kIslandBattleCD;
+    // The fight took the fleet's last morale: it is beaten and refits for the
+    // defeat's cooldown instead of the battle's.
+    const bool beaten = jsonInt(w["morale"]) <= 0;
+    w["cd"] = ex.now() + (beaten ? kIslandDeadCD : kIslandBattleCD);
+    w["cdkind"] = beaten ? 2 : 1;
     w["holders"][std::to_string(to)] = "own";
     w["islandid"] = to;
     msg::DseGuildBattleMsg note;
@@ -271,11 +275,15 @@ void onGuildWarAuto(const msg::DceGuildBattleAuto& q, Exchange& ex) {
 void onGuildWarClearCD(const msg::DceClearGuildBattleCD& q, Exchange& ex) {
     auto& w = guildWar(ex);
     msg::DseClearGuildBattleCD r;
-    if (jsonInt(w["cd"]) <= ex.now()) r.set_res(2);
+    // The map sends type 1 by itself when a defeat's refit has run out; that
+    // is answered as done, while any other clear needs a running cooldown.
+    const bool refitOver = q.type() == 1 && jsonInt(w["cdkind"], 1) == 2;
+    if (jsonInt(w["cd"]) <= ex.now() && !refitOver) r.set_res(2);
     else if (q.type() == 2 && playerFigure(ex.state(), "cash") < kIslandClearCost) r.set_res(1);
     else {
         if (q.type() == 2) spendGems(ex, kIslandClearCost);
         w["cd"] = 0;
+        w["cdkind"] = 0;
     }
     ex.reply(r);
     if (r.res() == 0 && q.type() == 2) pushPlayer(ex);

@@ -228,15 +228,17 @@ TEST(GuildWarE2e, FromTheHomePortOntoTheIslandMapAndAnAttack) {
 }
 
 // An attack on Tern Isle (3, empty, next to the fleet's island) by its
-// morale: with more than the attack takes it is won, the island is the
-// guild's and the fleet is not reported sunk; with no more than that left it
-// is refused with its text and nothing changes.
-TEST(GuildWarE2e, AnAttackTakesItsMoraleAndOneThatWouldLeaveNoneIsRefused) {
+// morale: with more than the attack takes it is won and the fleet is not
+// reported sunk; one that takes the last of it is fought and beats the fleet
+// (the defeat notice, the refit's cooldown); with no morale at all it is
+// refused with its text and nothing changes.
+TEST(GuildWarE2e, AnAttackTakesItsMoraleAndTheLastOfItBeatsTheFleet) {
+    enum Outcome { Won, Beaten, Refused };
     struct Case {
         int morale;
-        bool won;
+        Outcome outcome;
     };
-    for (const Case c : {Case{20, true}, Case{10, false}}) {
+    for (const Case c : {Case{20, Won}, Case{10, Beaten}, Case{0, Refused}}) {
         SCOPED_TRACE(c.morale);
         test::AppWorld w(true);
         const test::WorldFileAt world(kFightTuesday, 30, [&c](nlohmann::json& state) {
@@ -254,19 +256,31 @@ TEST(GuildWarE2e, AnAttackTakesItsMoraleAndOneThatWouldLeaveNoneIsRefused) {
         auto* map = GuildBattleScene::panel();
         ASSERT_NE(map, nullptr);
         ASSERT_NO_FATAL_FAILURE(tapIsland(w, *map, 3));
-        if (c.won) {
-            ASSERT_TRUE(w.runUntil([] { return GuildBattleOverPanel::isOpen(); }, 10)) << w.status();
-            const auto after = test::serverState(control)["guildWar"];
-            EXPECT_EQ(after["holders"].value("3", std::string()), "own");
-            EXPECT_EQ(after.value("morale", 0), c.morale - 10);
+        if (c.outcome == Refused) {
+            ASSERT_TRUE(w.runUntil([] { return test::toasted("Your fleet has no morale left."); }, 10)) << w.status();
+            EXPECT_EQ(test::serverState(control)["guildWar"], before) << "a refusal changes nothing";
+            EXPECT_FALSE(GuildBattleOverPanel::isOpen());
+            continue;
+        }
+        ASSERT_TRUE(w.runUntil([] { return GuildBattleOverPanel::isOpen(); }, 10)) << w.status();
+        const auto after = test::serverState(control)["guildWar"];
+        EXPECT_EQ(after["holders"].value("3", std::string()), "own");
+        EXPECT_EQ(after.value("morale", -1), c.morale - 10);
+        if (c.outcome == Won) {
             w.advance(1);
             EXPECT_FALSE(GuildBattleDeadMsgPanel::isOpen()) << "a won attack does not read as the fleet sunk";
             EXPECT_EQ(GuildBattleSystem::instance().getMorale(), c.morale - 10);
-        } else {
-            ASSERT_TRUE(w.runUntil([] { return test::toasted(test::english("ui_campBattle_optError3")); }, 10)) << w.status();
-            EXPECT_EQ(test::serverState(control)["guildWar"], before) << "a refusal changes nothing";
-            EXPECT_FALSE(GuildBattleOverPanel::isOpen());
+            continue;
         }
+        // The fight took the fleet's last morale: the defeat notice names the
+        // island's garrison, and the fleet refits for the defeat's cooldown.
+        ASSERT_TRUE(w.runUntil([] { return GuildBattleDeadMsgPanel::isOpen(); }, 10)) << w.status();
+        auto dead = GuildBattleDeadMsgPanel::panel();
+        EXPECT_EQ(labelText(dead->layout.get(), "txt_title"), "Fleet beaten");
+        EXPECT_EQ(labelText(dead->layout.get(), "txt_desc"), "Your fleet was sunk by Island garrison (0).");
+        EXPECT_EQ(GuildBattleSystem::instance().getCdType(), 2);
+        EXPECT_EQ(after.value("cdkind", 0), 2);
+        EXPECT_GT(GuildBattleSystem::instance().getCDTime(), 30) << "the defeat's cooldown, longer than a battle's";
     }
 }
 

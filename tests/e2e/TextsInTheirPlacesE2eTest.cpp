@@ -1,9 +1,10 @@
 // Texts where a window draws them: the labels are laid out in the window's
 // fonts (WindowTextMetrics.h), wider than the headless default, and the
 // screens are opened by touch from the home port of a world with every event
-// open. A caption stays on its button, and a reward cell of the recharge-row
+// open. A caption stays on its button, a reward cell of the recharge-row
 // list shows its reward whole: its icon on its backing inside the row, its
-// name in full under it, clear of the icon and of the count.
+// name in full under it, clear of the icon and of the count, and the Events
+// window's day to sign in stands whole in its list.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,9 @@
 #include "app/kit/LayoutLoader.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
+#include "engine/ClippingNode.h"
+#include "app/activities/screens/ActivityPanel.h"
+#include "app/home/BaseUI.h"
 
 using namespace kh;
 
@@ -185,4 +189,33 @@ TEST(TextsInTheirPlacesE2e, TheRechargeRowsShowEachRewardWhole) {
         EXPECT_GT(cells, 0) << "a reward cell shown";
         closeScreens(w, base);
     }
+}
+
+// The monthly sign-in of the Events window, two days signed: the third
+// day's row, below the two rows the list shows whole, stands whole in the
+// list with its "Sign in" button and caption, not cut at the list's edge.
+TEST(TextsInTheirPlacesE2e, TheDayToSignInStandsWholeInTheEventsList) {
+    WindowTextRun r;
+    auto& w = r.run.world;
+    ASSERT_TRUE(r.run.homeSettled()) << w.status();
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return BaseUIState::instance().screen->find("bottomRight", "btn_huodong/btn"); }));
+    ASSERT_TRUE(w.runUntil([] { return ActivityPanel::isOpen() && test::settled(); }, 10)) << w.status();
+    auto p = ActivityPanel::panel();
+    ASSERT_TRUE(test::touchWhenReady(w, [&] { return p->menuRow(ActivityPanel::Page::MonthSign); }));
+    ASSERT_TRUE(w.runUntil([&] { return p->page == ActivityPanel::Page::MonthSign && test::settled(); }, 10)) << w.status();
+    ASSERT_EQ(p->data.monthsigntake(), 2) << "two days signed";
+    w.advance(0.5);
+    auto* button = p->claimButton();
+    ASSERT_NE(button, nullptr);
+    auto* row = button->getParent();
+    auto* caption = row ? dynamic_cast<engine::Label*>(row->getChildByName("txt_name")) : nullptr;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getString(), "Sign in");
+    const engine::ClippingNode* clip = nullptr;
+    for (const engine::Node* a = button->getParent(); a && !clip; a = a->getParent()) clip = dynamic_cast<const engine::ClippingNode*>(a);
+    ASSERT_NE(clip, nullptr);
+    const engine::Rect view = test::drawn::worldBox(*clip, clip->getStencilRect());
+    EXPECT_TRUE(inside(test::drawn::contentBox(*button), view))
+        << test::drawn::describe(test::drawn::contentBox(*button)) << " in " << test::drawn::describe(view);
+    for (const auto& line : test::drawn::lines(*caption)) EXPECT_TRUE(inside(line, view)) << test::drawn::describe(line);
 }

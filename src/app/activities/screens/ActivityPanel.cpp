@@ -497,6 +497,21 @@ void ActivityPanel::redraw() {
     if (menu_) menu_->reset();
     if (list_) list_->reset();
     if (trainee_) trainee_->reset();
+    showDueRowWhole();
+}
+
+// The list shows two rows and a half: a row to claim below them (the monthly
+// sign-in's third day and later) would stand cut through its button at the
+// list's lower edge, so the list opens scrolled to bring that row whole into
+// view at its bottom.
+void ActivityPanel::showDueRowWhole() {
+    if (!list_ || page == Page::Trainee) return;
+    const auto due = std::find_if(rows.begin(), rows.end(), [](const Row& r) { return r.claimable; });
+    if (due == rows.end()) return;
+    const int shownTo = static_cast<int>(due - rows.begin()) + 1;
+    const auto view = layout ? layout->getChild("list") : nullptr;
+    const float height = view ? view->getContentSize().height : 0;
+    if (height > 0 && static_cast<float>(shownTo) * kActivityRowHeight > height) list_->rollListByindex(shownTo);
 }
 
 engine::Node* ActivityPanel::claimButton() const {

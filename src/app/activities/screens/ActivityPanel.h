@@ -128,6 +128,7 @@ public:
     msg::DseActivityData data;
 
     void redraw();
+    void showDueRowWhole();
     // The pages again from the data (staying on the page shown while it is offered), then a redraw.
     void repage();
 
