@@ -1586,6 +1586,11 @@ private:
                 judge::Figure f{*keys->begin(), amount, text + (count ? " " + count->getString() : ""),
                                 {std::next(keys->begin()), keys->end()}, {}, false};
                 if (const auto* other = names.insteadOf(text)) f.instead.assign(other->begin(), other->end());
+                // A card's word that the account holds it already goes with its name.
+                if (const auto* card = l->getParent())
+                    for (const auto* l2 : labels)
+                        if (l2 != l && l2->getParent() == card && judge::keptAsHeld(l2->getString()))
+                            f.text += " " + l2->getString();
                 out.push_back({std::move(f), l, count});
                 continue;
             }
@@ -1742,6 +1747,7 @@ private:
         std::string caption;
         std::vector<judge::Figure> prizes, prices;
         std::vector<Balance> balances;
+        bool free = false;
     };
     AccountLook lookAtAccount(const engine::Node& control) {
         AccountLook out;
@@ -1752,7 +1758,13 @@ private:
         out.deed = deedOfControl(control);
         for (const auto* l : captionOf(control)) out.caption += (out.caption.empty() ? "" : " / ") + judge::oneLine(l->getString());
         const engine::Node* row = rowOf(control);
-        if (row != nullptr) out.prizes = plain(figuresBelow(*row, true));
+        if (row != nullptr) {
+            out.prizes = plain(figuresBelow(*row, true));
+            std::vector<const engine::Label*> rowLabels;
+            labelsBelow(*row, rowLabels);
+            out.free = std::any_of(rowLabels.begin(), rowLabels.end(),
+                                   [](const engine::Label* l) { return judge::freeText(l->getString()); });
+        }
         out.prices = priceOf(control, out.deed, out.holdings);
         // A price is no prize.
         out.prizes.erase(std::remove_if(out.prizes.begin(), out.prizes.end(), [&](const judge::Figure& f) {
@@ -1813,6 +1825,7 @@ private:
         e.deed = was.deed;
         e.prizes = was.prizes;
         e.prices = was.prices;
+        e.free = was.free;
         e.before = was.holdings;
         e.after = holdings(now);
         e.stateChanged = was.state != now;

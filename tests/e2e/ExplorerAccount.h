@@ -311,6 +311,21 @@ inline bool priceWords(const std::string& text) {
     return std::regex_search(text, words);
 }
 
+// Whether a card's text says the account holds its thing already and gets
+// nothing of it ("Owned already"), as against what comes instead ("Owned:
+// ... instead").
+inline bool keptAsHeld(const std::string& text) {
+    static const std::regex words(R"(\b(owned|held) already\b)", std::regex::icase);
+    return std::regex_search(text, words);
+}
+
+// A price read as nothing to pay ("Free").
+inline bool freeText(const std::string& text) {
+    std::string t = trimmed(text);
+    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return t == "free";
+}
+
 // What one press was shown and what followed it.
 struct Exchange {
     std::string caption;
@@ -325,6 +340,7 @@ struct Exchange {
     bool resultIsList = false;         // that screen lists its figures in a list (rows beyond its window not drawn)
     // The balances the screen showed before the press that read the same after it.
     std::vector<Figure> unredrawn;
+    bool free = false;  // its row reads its price as free
 };
 
 // A finding of the account's judge: its invariant and what happened.
@@ -387,6 +403,13 @@ inline std::vector<AccountFinding> judgeExchange(const Exchange& shownAs) {
     // shown or a gain told is an answer, whatever the account kept.
     if (refused && moved.empty()) return out;
     if (moved.empty() && !e.stateChanged && !succeeded && e.resultFigures.empty() && e.toastFigures.empty()) return out;
+    // An exchange that changed nothing of the account's state and told
+    // nothing only opened its shop: the screen it shows lists what may be
+    // had, not what was given.
+    if (e.deed == Deed::Exchange && moved.empty() && !e.stateChanged && !succeeded && e.toastFigures.empty()) return out;
+    // A card that reads a thing the account holds already and keeps ("Owned
+    // already") names no gain: nothing of it is given.
+    std::erase_if(e.resultFigures, [](const Figure& f) { return !f.amount && keptAsHeld(f.text); });
     const Amounts price = sumOf(e.prices);
     const std::string shownPrice = e.prices.empty() ? std::string() : " for " + figuresText(e.prices);
     // What the account got of a holding, its price paid back in.
@@ -468,7 +491,10 @@ inline std::vector<AccountFinding> judgeExchange(const Exchange& shownAs) {
     // "Rebate claimed.": a thing of no other kind named).
     static const std::regex bare(R"(^[\w' ]*\b(claimed|bought|purchased|exchanged)[.!]?$)", std::regex::icase);
     const bool ofHoldings = !e.toastFigures.empty() || !e.prizes.empty();
-    if (out.empty() && succeeded && moved.empty())
+    // A purchase its row reads as free that names no holding (a buff for the
+    // stage at hand) takes nothing and gives nothing the account counts.
+    const bool freeOfNothing = e.deed == Deed::Buy && e.free && !ofHoldings && e.prices.empty();
+    if (out.empty() && succeeded && moved.empty() && !freeOfNothing)
         for (const auto& t : e.toasts)
             if (toldBy(t) == Told::Success && (ofHoldings || std::regex_match(trimmed(t), bare))) {
                 out.push_back({invariant::kDoneUnchanged, "the toast reads \"" + oneLine(t) + "\" and no holding of the account changed"});

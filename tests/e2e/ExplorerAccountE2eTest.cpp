@@ -210,6 +210,10 @@ TEST(ExplorerJudge, HoldsEachPressToWhatItShowedAndFindsItWithTheGrantOrPriceTak
         // A captain recruited whom the account holds: his pieces come instead.
         {"a captain's pieces instead", D::Draw, nullptr, "Gems x720", nullptr, "Commodore Ashby",
          {{"gems", -720}, {"captain piece 2103", 10}}, nullptr, {{"gems", -720}}, inv::kGainDiffers},
+        // A captain recruited whom the account holds and who has no pieces
+        // to turn into: his card reads "Owned already" and nothing comes.
+        {"a captain held already, kept", D::Draw, nullptr, "Gems x720", nullptr, "Commodore Ashby Owned already",
+         {{"gems", -720}}, nullptr, {{"gems", -1440}}, inv::kPriceDiffers},
         // The captain exchange's row names its captain: the captain comes, its pieces go.
         {"an exchange's goods", D::Exchange, "Commodore Ashby", nullptr, nullptr, nullptr,
          {{"captain 103", 1}, {"captain piece 2103", -30}}, nullptr, {}, inv::kGainDiffers},
@@ -256,6 +260,29 @@ TEST(ExplorerJudge, LeavesRefusalsListsAndThingsOfNoCountAlone) {
     EXPECT_TRUE(press("You received a free senior build", true).empty());
     EXPECT_TRUE(press("Lock changed.", true, judge::Deed::Other).empty());
     EXPECT_EQ(invariants(press("Claimed!", true)), inv::kDoneUnchanged);
+    // "Exchange" that only opens the exchange shop: the shop's goods are no result.
+    auto shopOpened = [](bool stateChanged) {
+        judge::Exchange e;
+        e.deed = judge::Deed::Exchange;
+        e.resultFigures = cells("Blueprint Chest x1|Repair Kit x5");
+        e.before = e.after = {{"gold", 1000}};
+        e.stateChanged = stateChanged;
+        return judge::judgeExchange(e);
+    };
+    EXPECT_TRUE(shopOpened(false).empty());
+    // A buff its row reads as "Free", bought for the stage at hand: nothing taken, nothing counted given.
+    auto freeBuff = [&](bool free) {
+        judge::Exchange e;
+        e.deed = judge::Deed::Buy;
+        e.free = free;
+        e.toasts = {"Bought."};
+        e.before = e.after = {{"gold", 1000}};
+        e.stateChanged = true;
+        return judge::judgeExchange(e);
+    };
+    EXPECT_TRUE(freeBuff(true).empty());
+    EXPECT_EQ(invariants(freeBuff(false)), inv::kDoneUnchanged) << "a purchase told done that took nothing, not shown free";
+    EXPECT_EQ(invariants(shopOpened(true)), inv::kGainDiffers) << "an exchange answered whose result was not given";
     EXPECT_EQ(invariants(press(nullptr, true, judge::Deed::Claim, "Gold 20000")), inv::kGainDiffers)
         << "a claim answered (its state moved) that gave nothing of its row";
 }
