@@ -28,9 +28,9 @@ Channel& Book::entry(Kind kind, const std::type_info& type, std::string_view nam
     return it->second;
 }
 
-void Book::seen(Channel& c, Role role, const std::source_location& at) {
+void Book::seen(Channel& c, Role role, const Where& at) {
     c.inCode[static_cast<int>(role)] = true;
-    c.seen[static_cast<int>(role)].insert(Site{at.file_name(), static_cast<unsigned>(at.line())});
+    c.seen[static_cast<int>(role)].insert(Site{at.file, at.line});
 }
 
 namespace {

@@ -10,7 +10,7 @@
 //   their type and role, whose initialiser writes it before main runs. So an
 //   event some code tells is known to be told though that code never ran;
 // - where a role was taken as the program runs (its file and line, from the
-//   caller's `std::source_location`): the adders register and listen at the
+//   defaulted `Where` of the caller): the adders register and listen at the
 //   start, the rest as the player goes.
 //
 // `problems()` lists the channels that cannot work: a place opened that
@@ -23,7 +23,6 @@
 #include <cstdint>
 #include <map>
 #include <set>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -31,6 +30,15 @@
 #include <vector>
 
 namespace kh::channels {
+
+// Where a call was made: a defaulted argument of this type is made at the
+// caller's line (the compilers' own builtins, as std::source_location does
+// where the standard library has it).
+struct Where {
+    const char* file;
+    unsigned line;
+    constexpr Where(const char* f = __builtin_FILE(), unsigned l = __builtin_LINE()) : file(f), line(l) {}
+};
 
 enum class Kind : std::uint8_t { Place, Event };
 // A place is registered and opened; an event is heard and told.
@@ -55,7 +63,7 @@ public:
 
     // The channel of a type, made on its first mention (a map's entries stay put).
     Channel& entry(Kind kind, const std::type_info& type, std::string_view name);
-    static void seen(Channel& c, Role role, const std::source_location& at);
+    static void seen(Channel& c, Role role, const Where& at);
 
     // Keyed by the channel's type (two types may share a display name).
     const std::map<std::string, Channel>& channels() const { return channels_; }
@@ -87,7 +95,7 @@ struct InCode {
 };
 
 template <class T, Kind K, Role R>
-void taken(const std::source_location& at) {
+void taken(const Where& at) {
     (void)InCode<T, K, R>::mark;
     static Channel& channel = Book::get().entry(K, typeid(T), nameOf<T, K>());
     Book::seen(channel, R, at);

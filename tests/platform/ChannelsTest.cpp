@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -43,7 +42,7 @@ struct EventWhole {
 
 // Code that names roles and never runs: its marks are written all the same.
 [[maybe_unused]] void neverRuns() {
-    const auto at = std::source_location::current();
+    const auto at = Where();
     taken<PlaceOpenedOnly, Kind::Place, Role::Open>(at);
     taken<PlaceWhole, Kind::Place, Role::Open>(at);
     taken<PlaceListed, Kind::Place, Role::Open>(at);
@@ -65,7 +64,7 @@ std::vector<std::string> ours(const std::vector<std::string>& all) {
 }  // namespace
 
 TEST(Channels, EachChannelMissingARoleIsAProblemAndAnAllowedOneIsNot) {
-    const auto here = std::source_location::current();
+    const auto here = Where();
     taken<PlaceRegisteredOnly, Kind::Place, Role::Register>(here);
     taken<PlaceWhole, Kind::Place, Role::Register>(here);
     taken<EventWhole, Kind::Event, Role::Hear>(here);
@@ -84,10 +83,10 @@ TEST(Channels, EachChannelMissingARoleIsAProblemAndAnAllowedOneIsNot) {
 }
 
 TEST(Channels, TheListingSaysWhereEachRoleWasTakenOrThatItsCodeHasNotRun) {
-    const auto here = std::source_location::current();
+    const auto here = Where();
     taken<PlaceListed, Kind::Place, Role::Register>(here);
     const std::string list = listing();
-    const std::string line = "tests/platform/ChannelsTest.cpp:" + std::to_string(here.line());
+    const std::string line = "tests/platform/ChannelsTest.cpp:" + std::to_string(here.line);
     EXPECT_NE(list.find("place TestPlaceListed\n  registered: " + line + "\n  opened: in the code, not yet run\n"),
               std::string::npos)
         << list;

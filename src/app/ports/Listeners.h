@@ -9,7 +9,6 @@
 // (`addPortModules`), before every feature, and go with the set.
 
 #include <functional>
-#include <source_location>
 #include <utility>
 #include <vector>
 
@@ -28,13 +27,13 @@ private:
 };
 
 template <GameEvent E>
-void listen(std::function<void(const E&)> fn, const std::source_location& at = std::source_location::current()) {
+void listen(std::function<void(const E&)> fn, const channels::Where& at = channels::Where()) {
     SetListeners::instance().hold(listenGameEvent<E>(std::move(fn), 0, at));
 }
 // The same at its place among the event's listeners (EventManager::listen).
 template <GameEvent E>
 void listen(std::function<void(const E&)> fn, int place,
-            const std::source_location& at = std::source_location::current()) {
+            const channels::Where& at = channels::Where()) {
     SetListeners::instance().hold(listenGameEvent<E>(std::move(fn), place, at));
 }
 

@@ -42,7 +42,6 @@
 // every feature, so it outlives every opener.
 
 #include <functional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -82,7 +81,7 @@ class Places : public Module<Places> {
 public:
     template <PlaceType P>
     void add(std::function<PlaceAnswerOf<P>(const P&)> open,
-             const std::source_location& at = std::source_location::current()) {
+             const channels::Where& at = channels::Where()) {
         channels::taken<P, channels::Kind::Place, channels::Role::Register>(at);
         auto& slot = openers_[typeid(P)];
         if (slot) detail::placeReplaced(P::kPlace);
@@ -102,7 +101,7 @@ public:
     // Opens the place; a place with an answer answers it (its value-initialised
     // answer where nobody registered the place).
     template <PlaceType P>
-    PlaceAnswerOf<P> open(const P& place, const std::source_location& at = std::source_location::current()) const {
+    PlaceAnswerOf<P> open(const P& place, const channels::Where& at = channels::Where()) const {
         channels::taken<P, channels::Kind::Place, channels::Role::Open>(at);
         auto it = openers_.find(typeid(P));
         if constexpr (std::is_void_v<PlaceAnswerOf<P>>) {
@@ -126,13 +125,13 @@ private:
 // Registers the opener of P (the owner, in its adder).
 template <PlaceType P>
 void addPlace(std::function<PlaceAnswerOf<P>(const P&)> open,
-              const std::source_location& at = std::source_location::current()) {
+              const channels::Where& at = channels::Where()) {
     Places::instance().add<P>(std::move(open), at);
 }
 
 // Opens a place (any feature).
 template <PlaceType P>
-PlaceAnswerOf<P> open(const P& place, const std::source_location& at = std::source_location::current()) {
+PlaceAnswerOf<P> open(const P& place, const channels::Where& at = channels::Where()) {
     return Places::instance().open(place, at);
 }
 

@@ -23,7 +23,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -82,7 +81,7 @@ public:
 
     template <GameEvent E>
     [[nodiscard]] Subscription listen(std::function<void(const E&)> fn, int place = 0,
-                                      const std::source_location& at = std::source_location::current()) {
+                                      const channels::Where& at = channels::Where()) {
         channels::taken<E, channels::Kind::Event, channels::Role::Hear>(at);
         if (!table_ || !fn) return {};
         auto entry = std::make_shared<eventbus::Entry>();
@@ -93,7 +92,7 @@ public:
     }
 
     template <GameEvent E>
-    void dispatch(const E& event, const std::source_location& at = std::source_location::current()) {
+    void dispatch(const E& event, const channels::Where& at = channels::Where()) {
         channels::taken<E, channels::Kind::Event, channels::Role::Tell>(at);
         dispatchErased(typeid(E), E::kName, &event);
     }
@@ -118,14 +117,14 @@ private:
 
 // Dispatches on the live bus; nothing without one.
 template <GameEvent E>
-void dispatchGameEvent(const E& event, const std::source_location& at = std::source_location::current()) {
+void dispatchGameEvent(const E& event, const channels::Where& at = channels::Where()) {
     if (auto* bus = EventManager::find()) bus->dispatch(event, at);
 }
 
 // Listens on the live bus; an empty subscription without one.
 template <GameEvent E>
 [[nodiscard]] Subscription listenGameEvent(std::function<void(const E&)> fn, int place = 0,
-                                           const std::source_location& at = std::source_location::current()) {
+                                           const channels::Where& at = channels::Where()) {
     auto* bus = EventManager::find();
     return bus ? bus->listen<E>(std::move(fn), place, at) : Subscription{};
 }
