@@ -76,18 +76,18 @@ TTF_Font* TtfTextMetrics::open(const std::string& file, float size) {
     return f;
 }
 
-TTF_Font* TtfTextMetrics::font(const FontSpec& spec) {
-    TTF_Font* f = spec.file.empty() ? nullptr : open(spec.file, spec.size);
-    return f != nullptr ? f : open(defaultFile(), spec.size);
+TTF_Font* TtfTextMetrics::font(const FontSpec& face) {
+    TTF_Font* f = face.file.empty() ? nullptr : open(face.file, face.size);
+    return f != nullptr ? f : open(defaultFile(), face.size);
 }
 
-float TtfTextMetrics::lineWidth(std::string_view utf8, const FontSpec& spec) {
-    return ttfRunsWidth(ttfFontRuns(std::string(utf8), font(spec), [&] { return open(fallback_, spec.size); }));
+float TtfTextMetrics::lineWidth(std::string_view utf8, const FontSpec& face) {
+    return ttfRunsWidth(ttfFontRuns(std::string(utf8), font(face), [&] { return open(fallback_, face.size); }));
 }
 
-float TtfTextMetrics::lineHeight(const FontSpec& spec) {
-    TTF_Font* f = font(spec);
-    return f != nullptr ? static_cast<float>(TTF_FontLineSkip(f)) : spec.size * 1.25f;
+float TtfTextMetrics::lineHeight(const FontSpec& face) {
+    TTF_Font* f = font(face);
+    return f != nullptr ? static_cast<float>(TTF_FontLineSkip(f)) : face.size * 1.25f;
 }
 
 }  // namespace kh::engine
