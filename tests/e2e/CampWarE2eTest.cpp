@@ -56,6 +56,23 @@ void tapPort(test::AppWorld& w, int id) {
     test::tapAt(n.node->convertToWorldSpace({0, 0}));
 }
 
+// From the home port, once it has settled, the camp-war button (shown while
+// the war runs) is pressed and the war map comes up.
+::testing::AssertionResult enterTheWar(test::AppWorld& w) {
+    if (!w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene") && bool(test::settled()); }, 20))
+        return ::testing::AssertionFailure() << "no home port: " << w.status();
+    auto button = [] {
+        auto* ui = BaseUI::getInstance();
+        auto* n = ui ? ui->find("topLeft", "btn_pacific") : nullptr;
+        return n && n->isVisible() ? ui->find("topLeft", "btn_pacific/btn") : nullptr;
+    };
+    if (!w.runUntil([&] { return button() != nullptr; }, 20)) return ::testing::AssertionFailure() << "no camp-war button: " << w.status();
+    if (!test::press(button())) return ::testing::AssertionFailure() << "the camp-war button takes no touch";
+    if (!w.runUntil([] { return test::sceneIs("CampBattleScene", "CampBattleUI") && bool(test::settled()); }, 20))
+        return ::testing::AssertionFailure() << "no war map: " << w.status();
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace
 
 TEST(CampWarE2e, FromTheHomePortIntoTheWarAMoveAnAttackAndBackOnTheMap) {
@@ -66,19 +83,8 @@ TEST(CampWarE2e, FromTheHomePortIntoTheWarAMoveAnAttackAndBackOnTheMap) {
     w.settings(test::directConnect(server));
     w.packageTables();
     w.boot();
-    ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene"); }, 20)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
-
-    // The war runs: the home port shows its camp-war button.
-    auto button = [] {
-        auto* ui = BaseUI::getInstance();
-        auto* n = ui ? ui->find("topLeft", "btn_pacific") : nullptr;
-        return n && n->isVisible() ? ui->find("topLeft", "btn_pacific/btn") : nullptr;
-    };
-    ASSERT_TRUE(w.runUntil([&] { return button() != nullptr; }, 20)) << w.status();
-    ASSERT_TRUE(test::press(button()));
-    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("CampBattleScene", "CampBattleUI"); }, 20)) << w.status();
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
+    // The war runs: the home port shows its camp-war button, which enters.
+    ASSERT_TRUE(enterTheWar(w));
     auto& war = CampBattleSystem::instance();
     EXPECT_TRUE(war.isOpen);
     EXPECT_EQ(war.getCurrentPortId(), 1);
@@ -136,17 +142,7 @@ TEST(CampWarE2e, TheMapOpensOnTheCommandersPortInTheMiddleClearOfTheScreensBlock
         w.settings(test::directConnect(server));
         w.packageTables();
         w.boot();
-        ASSERT_TRUE(w.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene") && bool(test::settled()); }, 20))
-            << w.status();
-        auto button = [] {
-            auto* ui = BaseUI::getInstance();
-            auto* n = ui ? ui->find("topLeft", "btn_pacific") : nullptr;
-            return n && n->isVisible() ? ui->find("topLeft", "btn_pacific/btn") : nullptr;
-        };
-        ASSERT_TRUE(w.runUntil([&] { return button() != nullptr; }, 20)) << w.status();
-        ASSERT_TRUE(test::press(button()));
-        ASSERT_TRUE(w.runUntil([] { return test::sceneIs("CampBattleScene", "CampBattleUI") && bool(test::settled()); }, 20))
-            << w.status();
+        ASSERT_TRUE(enterTheWar(w));
         ASSERT_EQ(CampBattleSystem::instance().getCurrentPortId(), c.port);
         auto* scene = CampBattleScene::panel();
         ASSERT_NE(scene, nullptr);
