@@ -68,6 +68,39 @@ struct CampaignRun : test::DevRun {
     }
 };
 
+// The campaign map's elite award box, by the look it shows (closed or
+// opened), once the map's head-up display shows it.
+engine::Node* eliteAwardBox() {
+    auto* hud = MainWorldCampaignUI::current();
+    if (!hud || !hud->root()) return nullptr;
+    for (const char* look : {"bottom/special_reward/btn", "bottom/special_reward/btn_open"}) {
+        auto b = hud->root()->findPath(look);
+        if (b && b->isVisible()) return b.get();
+    }
+    return nullptr;
+}
+
+// On the elite map: the icon of elite campaign `campaign` opens its stage
+// screen, whose Fight plays the battle (at the fastest speed) to its win screen.
+::testing::AssertionResult winEliteFromTheMap(test::AppWorld& w, int campaign) {
+    auto* map = dynamic_cast<MainWorldCampaignScene*>(SceneSystem::instance().currentScene.get());
+    if (!map) return ::testing::AssertionFailure() << "no campaign map";
+    const std::string icon = "icon_" + std::to_string(campaign);
+    if (!test::pressWhenReady(w, [&] { return map->elements->getChildByName(icon); }))
+        return ::testing::AssertionFailure() << "no " << icon << " on the map";
+    if (!w.runUntil([] { return MainWorldStageSelectSpecialPanel::isOpen() && bool(test::settled()); }, 10))
+        return ::testing::AssertionFailure() << "no stage screen: " << w.status();
+    if (!test::pressWhenReady(w, [] { return test::at(*MainWorldStageSelectSpecialPanel::panel(), "btn_fight/btn"); }))
+        return ::testing::AssertionFailure() << "its Fight takes no touch";
+    if (!w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() && !BattleScene::current()->units.empty(); },
+                    20))
+        return ::testing::AssertionFailure() << "no battle: " << w.status();
+    BattleSystem::instance().setBattleSpeed(3);
+    if (!w.runUntil([] { return battleover::openName() == "BattleOverWinPanel"; }, 60))
+        return ::testing::AssertionFailure() << "no win: " << w.status();
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace
 
 TEST(CampaignE2e, FromTheHomePortThroughAStageBattleAndItsStarsBackToTheStages) {
@@ -223,13 +256,7 @@ TEST(CampaignE2e, TheEliteAwardOfGullStraitShowsItsGiftAndTheClaimGrantsIt) {
     }
     ASSERT_EQ(title(), "Gull Strait") << w.status();
     // The award box, by the look it shows.
-    ASSERT_TRUE(test::pressWhenReady(w, [&]() -> engine::Node* {
-        for (const char* look : {"bottom/special_reward/btn", "bottom/special_reward/btn_open"}) {
-            auto* b = hudNode(look);
-            if (b && b->isVisible()) return b;
-        }
-        return nullptr;
-    })) << w.status();
+    ASSERT_TRUE(test::pressWhenReady(w, eliteAwardBox)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return SpecialStageRewardPanel::isOpen(); }, 10)) << w.status();
     auto awards = SpecialStageRewardPanel::panel();
 
@@ -537,17 +564,8 @@ TEST(CampaignE2e, AnEliteStagesWinGivesTheDropItsResultLists) {
         return MainWorldCampaignUI::current() != shown &&
                MainWorldSystem::instance().getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_SPECIAL && bool(test::settled());
     }, 10)) << w.status();
-    auto* map = dynamic_cast<MainWorldCampaignScene*>(SceneSystem::instance().currentScene.get());
-    ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return map->elements->getChildByName("icon_1"); }));
-    ASSERT_TRUE(w.runUntil([] { return MainWorldStageSelectSpecialPanel::isOpen() && bool(test::settled()); }, 10)) << w.status();
     const auto before = run.state();
-    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*MainWorldStageSelectSpecialPanel::panel(), "btn_fight/btn"); }));
-    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
-                                       !BattleScene::current()->units.empty(); }, 20))
-        << w.status();
-    BattleSystem::instance().setBattleSpeed(3);
-    ASSERT_TRUE(w.runUntil([] { return battleover::openName() == "BattleOverWinPanel"; }, 60)) << w.status();
+    ASSERT_TRUE(winEliteFromTheMap(w, 1));
     auto result = BattleOverPanel::panel();
     auto text = [&](const char* path) {
         auto* l = dynamic_cast<engine::Label*>(result->layout->findPath(path).get());
@@ -593,16 +611,7 @@ TEST(CampaignE2e, TheFourthEliteCampaignOpensAfterTheFourthCampaignAndItsWinReac
     auto* title = dynamic_cast<engine::Label*>(hudNode("top/txt_title"));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getString(), "Iron Reef") << "the elite map opens on the newest area";
-    auto* map = dynamic_cast<MainWorldCampaignScene*>(SceneSystem::instance().currentScene.get());
-    ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return map->elements->getChildByName("icon_4"); })) << "elite campaign 4 is offered";
-    ASSERT_TRUE(w.runUntil([] { return MainWorldStageSelectSpecialPanel::isOpen() && bool(test::settled()); }, 10)) << w.status();
-    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*MainWorldStageSelectSpecialPanel::panel(), "btn_fight/btn"); }));
-    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
-                                       !BattleScene::current()->units.empty(); }, 20))
-        << w.status();
-    BattleSystem::instance().setBattleSpeed(3);
-    ASSERT_TRUE(w.runUntil([] { return battleover::openName() == "BattleOverWinPanel"; }, 60)) << w.status();
+    ASSERT_TRUE(winEliteFromTheMap(w, 4)) << "elite campaign 4 is offered and won";
     const auto won = run.state();
     bool fourth = false;
     for (const auto& r : won["campaign"]["elite"]["stage"])
@@ -618,13 +627,7 @@ TEST(CampaignE2e, TheFourthEliteCampaignOpensAfterTheFourthCampaignAndItsWinReac
     ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*MainWorldStageSelectSpecialPanel::panel(), "topRight/btn_close"); }));
     ASSERT_TRUE(w.runUntil([] { return !MainWorldStageSelectSpecialPanel::isOpen() && bool(test::settled()); }, 10)) << w.status();
     // The elite box of the area: its award row reads ready to claim.
-    ASSERT_TRUE(test::pressWhenReady(w, [&]() -> engine::Node* {
-        for (const char* look : {"bottom/special_reward/btn", "bottom/special_reward/btn_open"}) {
-            auto* b = hudNode(look);
-            if (b && b->isVisible()) return b;
-        }
-        return nullptr;
-    })) << w.status();
+    ASSERT_TRUE(test::pressWhenReady(w, eliteAwardBox)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return SpecialStageRewardPanel::isOpen(); }, 10)) << w.status();
     std::vector<std::string> states;
     std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
