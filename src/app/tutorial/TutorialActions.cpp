@@ -30,7 +30,9 @@ long long scoutTickets() {
     return n;
 }
 
+// A single fight (no sweep, no plunder) of a campaign stage or of the arena.
 int battleStep(const msg::DceBattleStart& m, int step) {
+    if (m.sweep() != 0 || m.partpieceid() != 0 || m.robberytype() != 0) return 0;
     if (m.type() == kMainStage)
         return step <= 27 ? 34 : step <= 41 ? 48 : step <= 58 ? 64 : step <= 71 ? 78 : 0;
     if (m.type() == kArenaFight) return step <= 87 ? 93 : 0;

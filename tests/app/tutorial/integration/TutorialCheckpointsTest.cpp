@@ -127,6 +127,8 @@ TEST(TutorialCheckpoints, TheStepsActionsGoOutInsideTheirCheckpoints) {
         {"stage", stage, 59, 78, "DceBattleStart", ID_DceBattleStart},
         {"stage", stage, 71, 78, "DceBattleStart", ID_DceBattleStart},
         {"stage", stage, 72, 0, "DceBattleStart", ID_DceBattleStart},
+        {"stage's sweep", [](SocketSender& s) { s.enterSweepBattle(1, "10102", 0, 3); }, 27, 0, "DceBattleStart",
+         ID_DceBattleStart},
         {"upgrade", upgrade, 34, 41, "DceUpgradeShip", ID_DceUpgradeShip},
         {"upgrade", upgrade, 41, 0, "DceUpgradeShip", ID_DceUpgradeShip},
         {"upgrade all", [](SocketSender& s) { s.UpgradeAllShip(); }, 34, 0, "DceUpgradeShip", ID_DceUpgradeShip},
