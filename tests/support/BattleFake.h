@@ -9,6 +9,15 @@
 #include "ChannelLog.h"
 #include "ContractFake.h"
 #include "app/ports/Battle.h"
+#include "app/ports/battle/DemoFight.h"
+#include "app/ports/battle/Fight.h"
+#include "app/ports/battle/FightEnd.h"
+#include "app/ports/battle/FightKind.h"
+#include "app/ports/battle/FightReported.h"
+#include "app/ports/battle/FightRounds.h"
+#include "app/ports/battle/HomeSea.h"
+#include "app/ports/battle/PeakDuelResultClose.h"
+#include "app/ports/battle/StageFight.h"
 
 namespace kh::test {
 

@@ -10,6 +10,11 @@
 #include "ChannelLog.h"
 #include "ContractFake.h"
 #include "app/ports/Contests.h"
+#include "app/ports/contests/CombatHubOverContests.h"
+#include "app/ports/contests/CrossServerActivity.h"
+#include "app/ports/contests/GlobalArenaWayBack.h"
+#include "app/ports/contests/RushHourLadder.h"
+#include "app/ports/contests/WorldBattleWhereLeft.h"
 
 namespace kh::test {
 

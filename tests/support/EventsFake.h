@@ -13,6 +13,11 @@
 #include "ChannelLog.h"
 #include "ContractFake.h"
 #include "app/ports/Events.h"
+#include "app/ports/events/EventRules.h"
+#include "app/ports/events/InvitationCode.h"
+#include "app/ports/events/MaterialExchange.h"
+#include "app/ports/events/PickOnePackChosen.h"
+#include "app/ports/events/RechargeExchange.h"
 
 namespace kh::test {
 

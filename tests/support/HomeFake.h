@@ -9,15 +9,25 @@
 #include <string>
 #include <vector>
 
-#include "app/ports/Activities.h"
-#include "app/ports/Fleet.h"
 #include "app/ports/Home.h"
-#include "app/ports/MapWars.h"
-#include "app/ports/Services.h"
-#include "app/ports/Tutorial.h"
+#include "app/ports/activities/CursorGiftsWaiting.h"
+#include "app/ports/fleet/FreeAircraftBuildChanged.h"
+#include "app/ports/home/AlarmSettingsScreen.h"
+#include "app/ports/home/ChoosePerson.h"
+#include "app/ports/home/HomeEntryChanged.h"
+#include "app/ports/home/MarqueePass.h"
+#include "app/ports/home/ReHead.h"
+#include "app/ports/home/SupplyCentre.h"
+#include "app/ports/mapwars/CampAndPortraitChanged.h"
+#include "app/ports/services/AlarmSettingsChanged.h"
+#include "app/ports/services/AwardsWaitingChanged.h"
+#include "app/ports/services/BattleReportsChanged.h"
+#include "app/ports/services/ChatHistoryArrived.h"
+#include "app/ports/tutorial/DemoBattleStarting.h"
 #include "app/shell/managers/EventManager.h"
 #include "ChannelLog.h"
 #include "ContractFake.h"
+#include "platform/ModuleSet.h"
 
 namespace kh::test {
 

@@ -8,9 +8,18 @@
 #include <functional>
 #include <string>
 
-#include "app/ports/Home.h"
 #include "app/ports/Login.h"
-#include "app/ports/Tutorial.h"
+#include "app/ports/home/RoleCreated.h"
+#include "app/ports/home/ShareClaimAnswered.h"
+#include "app/ports/login/CommentReward.h"
+#include "app/ports/login/FriendsShare.h"
+#include "app/ports/login/Purchase.h"
+#include "app/ports/login/QiHooExit.h"
+#include "app/ports/login/ShareCard.h"
+#include "app/ports/login/SupportReport.h"
+#include "app/ports/login/UcSdkExit.h"
+#include "app/ports/tutorial/RoleFoundComplete.h"
+#include "app/ports/tutorial/TutorialFinished.h"
 #include "ChannelLog.h"
 #include "ContractFake.h"
 

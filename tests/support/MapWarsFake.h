@@ -6,6 +6,8 @@
 #include "ChannelLog.h"
 #include "ContractFake.h"
 #include "app/ports/MapWars.h"
+#include "app/ports/mapwars/CampChange.h"
+#include "app/ports/mapwars/CombatHubOverOceanBattle.h"
 
 namespace kh::test {
 

@@ -5,9 +5,9 @@
 
 #include "app/activities/ActivityRedDots.h"
 #include "app/activities/ActivityRules.h"
-#include "app/ports/Home.h"
+#include "app/ports/activities/ShopDiscountSwitched.h"
+#include "app/ports/home/HomeEntryChanged.h"
 #include "app/shell/managers/EventManager.h"
-#include "app/ports/Services.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/ModelManager.h"
 #include "app/models/ServerClock.h"

@@ -5,11 +5,11 @@
 #include "app/tables/PaperPartTables.h"
 #include "app/tables/ShopTables.h"
 #include "app/tables/WelfareExchangeTables.h"
+#include "app/ports/home/HomeEntryChanged.h"
 #include "app/ports/Activities.h"
 
 #include <algorithm>
 
-#include "app/ports/Home.h"
 #include "app/ports/MapWars.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/shell/core/StartupGlobals.h"

@@ -4,10 +4,14 @@
 
 #include "app/base/SceneSystem.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Activities.h"
 #include "app/ports/Contests.h"
+#include "app/ports/activities/RechargeGiftDataSent.h"
+#include "app/ports/contests/RushHourFightSent.h"
+#include "app/ports/contests/RushHourTypeSent.h"
+#include "app/ports/mapwars/CampBattleEntrySent.h"
+#include "app/ports/mapwars/GuildBattleDataSent.h"
+#include "app/ports/mapwars/GuildBattleEntrySent.h"
 #include "app/shell/managers/EventManager.h"
-#include "app/ports/MapWars.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
 

@@ -6,14 +6,14 @@
 #include <algorithm>
 
 #include "app/models/ServerClock.h"
-#include "app/ports/Home.h"
+#include "app/ports/fleet/DropsWindow.h"
+#include "app/ports/home/HomeEntryChanged.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/campaign/PveCommon.h"
 #include "app/connection/IODefines.h"
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ResultCode.h"
-#include "app/ports/Fleet.h"
 #include "app/ports/Places.h"
 #include "app/tables/CruiseTaskTables.h"
 #include "app/tables/ShipTables.h"

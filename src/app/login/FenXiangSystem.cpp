@@ -5,7 +5,7 @@
 
 #include "app/base/CanUseSystem.h"
 #include "app/models/ServerClock.h"
-#include "app/ports/Home.h"
+#include "app/ports/home/HomeEntryChanged.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/requests/SocketSender.h"
 #include "app/login/AdsupportSystem.h"

@@ -14,8 +14,16 @@
 
 #include "ActivitiesFake.h"
 #include "ChannelLog.h"
-#include "app/ports/Activities.h"
-#include "app/ports/Events.h"
+#include "app/ports/activities/InvitationCodeBinding.h"
+#include "app/ports/activities/RechargePoints.h"
+#include "app/ports/activities/RewardDisplay.h"
+#include "app/ports/activities/RewardDisplayList.h"
+#include "app/ports/events/AnnualDoubleMarked.h"
+#include "app/ports/events/ArmamentListsChanged.h"
+#include "app/ports/events/EventDotChanged.h"
+#include "app/ports/events/LimitChallengeSeen.h"
+#include "app/ports/events/RechargeGiftScreenAsked.h"
+#include "app/ports/events/RecoveryListChanged.h"
 #include "platform/ModuleSet.h"
 
 namespace kh::test {

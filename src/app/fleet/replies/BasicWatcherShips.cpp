@@ -9,7 +9,8 @@
 // reads (placing a ship, storing the line-up, choosing the flagship); a
 // failure there is shown with the code's text instead of passing silently.
 
-#include "app/ports/Home.h"
+#include "app/ports/home/HomeEntryChanged.h"
+#include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/fleet/AlloySystem.h"
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/ShipSystem.h"

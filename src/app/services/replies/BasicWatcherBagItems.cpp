@@ -4,9 +4,11 @@
 #include <optional>
 
 #include "app/base/replies/BasicWatcher.h"
-#include "app/ports/Activities.h"
-#include "app/ports/Services.h"
-#include "app/ports/Fleet.h"
+#include "app/ports/activities/ChoicePackChosen.h"
+#include "app/ports/events/PickOnePackChosen.h"
+#include "app/ports/fleet/DropsWindow.h"
+#include "app/ports/home/HomeEntryChanged.h"
+#include "app/ports/services/ArenaTicketPackUsed.h"
 #include "app/ports/Places.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/shell/core/Alerts.h"
@@ -14,7 +16,6 @@
 #include "app/tables/ItemDataLib.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/ports/Events.h"
-#include "app/ports/Home.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/services/WarehouseSystem.h"
 #include "app/services/replies/ServiceReplies.h"

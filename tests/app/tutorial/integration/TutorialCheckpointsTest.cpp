@@ -10,15 +10,18 @@
 #include "ShippedCaptions.h"
 #include "../../../messages/WireTestSupport.h"
 #include "app/base/TutorialManager.h"
+#include "app/ports/battle/StageFightGuided.h"
+#include "app/ports/fleet/PartEquipGuided.h"
+#include "app/ports/fleet/PartTransformGuided.h"
+#include "app/ports/fleet/ShipBuildGuided.h"
+#include "app/ports/fleet/ShipTrainGuided.h"
+#include "app/ports/fleet/SkillUpgradeGuided.h"
+#include "app/ports/services/ScoutDrawGuided.h"
 #include "app/shell/core/Alerts.h"
-#include "app/ports/Battle.h"
-#include "app/ports/Fleet.h"
-#include "app/ports/Home.h"
-#include "app/ports/Services.h"
-#include "app/ports/Tutorial.h"
 #include "battle.pb.h"
 #include "fleet.pb.h"
 #include "login.pb.h"
+#include "app/shell/managers/EventManager.h"
 
 using namespace kh;
 using kh::test::TutorialTestWorld;
