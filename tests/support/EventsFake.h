@@ -13,22 +13,13 @@
 #include "ChannelLog.h"
 #include "ContractFake.h"
 #include "app/ports/Events.h"
-#include "app/ports/events/EventRules.h"
-#include "app/ports/events/InvitationCode.h"
-#include "app/ports/events/MaterialExchange.h"
-#include "app/ports/events/PickOnePackChosen.h"
-#include "app/ports/events/RechargeExchange.h"
 
 namespace kh::test {
 
 class EventsFake final : public StandInFake<EventsFake, ports::Events> {
 public:
     // Binds the fake and stands in for the events' places (`places`).
-    static EventsFake& bindIn(ModuleSet& set) {
-        auto& fake = StandInFake::bindIn(set);
-        fake.places.standIn<ports::MaterialExchange>().standIn<ports::EventRules>().standIn<ports::InvitationCode>().standIn<ports::RechargeExchange>().standIn<ports::PickOnePackChosen>();
-        return fake;
-    }
+    static EventsFake& bindIn(ModuleSet& set);
     // The events' places opened (the material exchange, a rules page, the
     // invitation code, the recharge exchange, the pick-one pack's choice made).
     ChannelLog places;

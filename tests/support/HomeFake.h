@@ -10,20 +10,6 @@
 #include <vector>
 
 #include "app/ports/Home.h"
-#include "app/ports/activities/CursorGiftsWaiting.h"
-#include "app/ports/fleet/FreeAircraftBuildChanged.h"
-#include "app/ports/home/AlarmSettingsScreen.h"
-#include "app/ports/home/ChoosePerson.h"
-#include "app/ports/home/HomeEntryChanged.h"
-#include "app/ports/home/MarqueePass.h"
-#include "app/ports/home/ReHead.h"
-#include "app/ports/home/SupplyCentre.h"
-#include "app/ports/mapwars/CampAndPortraitChanged.h"
-#include "app/ports/services/AlarmSettingsChanged.h"
-#include "app/ports/services/AwardsWaitingChanged.h"
-#include "app/ports/services/BattleReportsChanged.h"
-#include "app/ports/services/ChatHistoryArrived.h"
-#include "app/ports/tutorial/DemoBattleStarting.h"
 #include "app/shell/managers/EventManager.h"
 #include "ChannelLog.h"
 #include "ContractFake.h"
@@ -35,29 +21,9 @@ class HomeFake final : public StandInFake<HomeFake, ports::Home> {
 public:
     // The entries told changed are kept among the calls, in their order:
     // "HomeEntryChanged(\"bottomRight/hav_flag_2\")".
-    HomeFake()
-        : entries_(listenGameEvent<ports::HomeEntryChanged>(
-              [this](const ports::HomeEntryChanged& e) { note("HomeEntryChanged", e.key); })) {
-        hear<ports::CursorGiftsWaiting>([](const auto& e) { return std::tuple{e.waiting}; });
-        hear<ports::AwardsWaitingChanged>([](const auto& e) { return std::tuple{e.waiting}; });
-        hear<ports::ChatHistoryArrived>();
-        hear<ports::BattleReportsChanged>();
-        hear<ports::AlarmSettingsChanged>();
-        hear<ports::CampAndPortraitChanged>();
-        hear<ports::FreeAircraftBuildChanged>();
-        hear<ports::DemoBattleStarting>();
-    }
+    HomeFake();
     // Binds the fake and stands in for the home port's places (`places`).
-    static HomeFake& bindIn(ModuleSet& set) {
-        auto& fake = StandInFake::bindIn(set);
-        if (ports::Places::find() == nullptr) return fake;  // a world without the channels
-        fake.places.standIn<ports::MarqueePass>()
-            .standIn<ports::SupplyCentre>()
-            .standIn<ports::ChoosePerson>()
-            .standIn<ports::ReHead>()
-            .standIn<ports::AlarmSettingsScreen>();
-        return fake;
-    }
+    static HomeFake& bindIn(ModuleSet& set);
     // The record keeps whether the notification settings are open; the panel
     // stack's question on every push and the chat node are answered, not noted.
     static bool noted(std::string_view op) { return op == "isAlarmSettingsOpen"; }
