@@ -9,7 +9,12 @@
 #include "ChannelLog.h"
 #include "ContractFake.h"
 #include "app/ports/Battle.h"
-#include "app/ports/battle/FightKind.h"
+
+// Declared only: the fake is in every feature world, and a change to the
+// kinds should recompile the tests that count them, not every world.
+namespace kh::ports {
+enum class FightKind;
+}
 
 namespace kh::test {
 

@@ -10,7 +10,6 @@
 #include <functional>
 
 #include "app/ports/Places.h"
-#include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/shell/managers/EventManager.h"
 #include "platform/Contract.h"
 
@@ -34,8 +33,6 @@ namespace kh {
 
 // A screen whose control the guided tutorial pointed at moves it on to its
 // next step once the player has used it; nothing while the tutorial is off.
-inline void nextTutorialStep() {
-    if (ports::Tutorial::get().isRun()) dispatchGameEvent(ports::GuidedStepDone{});
-}
+void nextTutorialStep();
 
 }  // namespace kh

@@ -18,6 +18,7 @@
 #include "app/kit/LayoutLoader.h"
 #include "app/kit/UiLayers.h"
 #include "app/ports/home/MarqueePass.h"
+#include "app/ports/home/RadioMessage.h"
 #include "app/ports/services/WarBroadcast.h"
 #include "app/shell/managers/EventManager.h"
 #include "engine/Animation.h"

@@ -19,6 +19,7 @@
 #include "app/events/EventDrawSupport.h"
 #include "app/events/GoodsEventKit.h"
 #include "app/ports/campaign/ChestWindow.h"
+#include "app/ports/campaign/ChestStamp.h"
 #include "app/ports/campaign/CombatHubList.h"
 #include "app/ports/campaign/EliteOnNextMapEntry.h"
 #include "app/ports/contests/CombatHubOverContests.h"

@@ -1,22 +1,9 @@
 #pragma once
 
-#include <map>
-#include <string>
-#include <vector>
-
 #include "app/ports/Places.h"
+#include "app/ports/home/RadioMessage.h"
 
 namespace kh::ports {
-
-// A broadcast as the home marquee draws it.
-struct RadioMessage {
-    int id = 0;                             // the template's id (0: none)
-    int type = 0;
-    std::vector<std::string> content;       // tokens (type 2) or the text itself (one entry)
-    std::map<int, std::string> color;       // type 2: colour by parameter number; else [0]
-    std::map<int, std::string> pkgParam;    // type 2: text by parameter number
-    std::vector<std::string> param;         // the broadcast's parameters
-};
 
 // One 20 s pass of a broadcast on the home marquee (or the mode screen's).
 struct MarqueePass {
