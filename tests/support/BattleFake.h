@@ -10,36 +10,27 @@
 #include "ContractFake.h"
 #include "app/ports/Battle.h"
 
+// Declared only: the fake is in every feature world, and a change to the
+// kinds should recompile the tests that count them, not every world.
+namespace kh::ports {
+enum class FightKind;
+}
+
 namespace kh::test {
 
 class BattleFake : public StandInFake<BattleFake, ports::Battle> {
 public:
     // A second binding in the same set keeps the first (and its record).
-    static BattleFake& bindIn(ModuleSet& set) {
-        if (auto* bound = BattleFake::find()) return *bound;
-        auto& fake = StandInFake::bindIn(set);
-        fake.places.standIn<ports::Fight>()
-            .standIn<ports::FightRounds>()
-            .standIn<ports::FightEnd>()
-            .standIn<ports::StageFight>()
-            .standIn<ports::PeakDuelResultClose>()
-            .standIn<ports::HomeSea>()
-            .standIn<ports::DemoFight>()
-            .hear<ports::FightReported>();
-        return fake;
-    }
+    static BattleFake& bindIn(ModuleSet& set);
     // The battle's places opened and the fights reported, in order.
     ChannelLog places;
     // Its questions are answered, not noted.
     static bool noted(std::string_view) { return false; }
 
     // The fights of a kind set up.
-    int fights(ports::FightKind kind) const {
-        const auto all = places.of<ports::Fight>();
-        return static_cast<int>(std::count_if(all.begin(), all.end(), [kind](const auto& f) { return f.kind == kind; }));
-    }
+    int fights(ports::FightKind kind) const;
     // The fights whose rounds were played.
-    int rounds() const { return static_cast<int>(places.of<ports::FightRounds>().size()); }
+    int rounds() const;
 };
 
 }  // namespace kh::test

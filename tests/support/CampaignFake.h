@@ -15,6 +15,7 @@
 #include "ModelNeedsFakes.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
+#include "app/ports/campaign/ChestStamp.h"
 #include "platform/Contract.h"
 #include "platform/ModuleSet.h"
 
@@ -44,24 +45,7 @@ struct CampaignFake : StandInFake<CampaignFake, ports::Campaign> {
     // text and grade), "openCountAsk(5)" (the most), "ScoutedFleet("12345678", 30)", the
     // blueprint sources' "PieceStageLists" and "PieceStage(110101, 0, 11)"
     // (the stage, elite, the area), and "EliteOnNextMapEntry".
-    void standInForPlaces() {
-        ports::addPlace<ports::OilAttemptsOffer>([this](const ports::OilAttemptsOffer& o) { lueduolingBuys.push_back(o.kind); });
-        ports::addPlace<ports::OilSupply>([this](const ports::OilSupply& o) { oilSupplyOpens.push_back(o.from); });
-        ports::addPlace<ports::CombatHub>([this](const ports::CombatHub&) { ++hubOpens; });
-        ports::addPlace<ports::CombatHubList>([this](const ports::CombatHubList& l) { hubLists.push_back(l.pve); });
-        ports::addPlace<ports::CloseCombatHub>([this](const ports::CloseCombatHub&) { ++hubCloses; });
-        ports::addPlace<ports::CloseStageScreen>([this](const ports::CloseStageScreen&) { ++stageScreenCloses; });
-        ports::addPlace<ports::PieceStageLists>([this](const ports::PieceStageLists&) { note("PieceStageLists"); });
-        ports::addPlace<ports::PieceStage>([this](const ports::PieceStage& p) { note("PieceStage", {p.stageId, p.elite, p.area}); });
-        ports::addPlace<ports::ScoutedFleet>([this](const ports::ScoutedFleet& f) { note("ScoutedFleet", f.uid, f.level); });
-        ports::addPlace<ports::CountAsk>([this](const ports::CountAsk& ask) { note("openCountAsk", {ask.max}); });
-        ports::addPlace<ports::EliteOnNextMapEntry>([this](const ports::EliteOnNextMapEntry&) { note("EliteOnNextMapEntry"); });
-        ports::addPlace<ports::ChestWindow>([this](const ports::ChestWindow& c) {
-            if (!c.stamp) return note(callText("openChest", c.drops, c.style));
-            note(callText("openStampedChest", c.drops, c.style, c.stamp->text, c.stamp->quality));
-            stampedChests.push_back(*c.stamp);
-        });
-    }
+    void standInForPlaces();
     std::vector<ports::ChestStamp> stampedChests;
 };
 

@@ -16,16 +16,7 @@ namespace kh::test {
 class ContestsFake final : public StandInFake<ContestsFake, ports::Contests> {
 public:
     // Binds the fake and stands in for the contests' places (`places`).
-    static ContestsFake& bindIn(ModuleSet& set) {
-        auto& fake = StandInFake::bindIn(set);
-        if (ports::Places::find() == nullptr) return fake;  // a world without the channels
-        fake.places.standIn<ports::RushHourLadder>()
-            .standIn<ports::WorldBattleWhereLeft>()
-            .standIn<ports::CombatHubOverContests>()
-            .standIn<ports::CrossServerActivity>()
-            .standIn<ports::GlobalArenaWayBack>();
-        return fake;
-    }
+    static ContestsFake& bindIn(ModuleSet& set);
     // The contests' places opened (the rush-hour ladder, the cross-server
     // arena, the combat-mode hub over the contests, a cross-server list entry,
     // the global arena's way back).

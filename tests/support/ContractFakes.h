@@ -18,6 +18,9 @@
 #include "ModelNeedsFakes.h"
 #include "ServicesFake.h"
 #include "TutorialFake.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Events.h"
+#include "app/ports/Services.h"
 
 namespace kh::test {
 

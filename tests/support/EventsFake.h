@@ -19,11 +19,7 @@ namespace kh::test {
 class EventsFake final : public StandInFake<EventsFake, ports::Events> {
 public:
     // Binds the fake and stands in for the events' places (`places`).
-    static EventsFake& bindIn(ModuleSet& set) {
-        auto& fake = StandInFake::bindIn(set);
-        fake.places.standIn<ports::MaterialExchange>().standIn<ports::EventRules>().standIn<ports::InvitationCode>().standIn<ports::RechargeExchange>().standIn<ports::PickOnePackChosen>();
-        return fake;
-    }
+    static EventsFake& bindIn(ModuleSet& set);
     // The events' places opened (the material exchange, a rules page, the
     // invitation code, the recharge exchange, the pick-one pack's choice made).
     ChannelLog places;

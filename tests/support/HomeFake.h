@@ -9,16 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/ports/Activities.h"
-#include "app/ports/Fleet.h"
 #include "app/ports/Home.h"
-#include "app/ports/StateChanges.h"
-#include "app/ports/MapWars.h"
-#include "app/ports/Services.h"
-#include "app/ports/Tutorial.h"
 #include "app/shell/managers/EventManager.h"
 #include "ChannelLog.h"
 #include "ContractFake.h"
+#include "platform/ModuleSet.h"
 
 namespace kh::test {
 
@@ -26,29 +21,9 @@ class HomeFake final : public StandInFake<HomeFake, ports::Home> {
 public:
     // The states told changed are kept among the calls, in their order:
     // "StateChanged(\"bag\")".
-    HomeFake()
-        : entries_(listenGameEvent<ports::StateChanged>(
-              [this](const ports::StateChanged& e) { note("StateChanged", e.state); })) {
-        hear<ports::CursorGiftsWaiting>([](const auto& e) { return std::tuple{e.waiting}; });
-        hear<ports::AwardsWaitingChanged>([](const auto& e) { return std::tuple{e.waiting}; });
-        hear<ports::ChatHistoryArrived>();
-        hear<ports::BattleReportsChanged>();
-        hear<ports::AlarmSettingsChanged>();
-        hear<ports::CampAndPortraitChanged>();
-        hear<ports::FreeAircraftBuildChanged>();
-        hear<ports::DemoBattleStarting>();
-    }
+    HomeFake();
     // Binds the fake and stands in for the home port's places (`places`).
-    static HomeFake& bindIn(ModuleSet& set) {
-        auto& fake = StandInFake::bindIn(set);
-        if (ports::Places::find() == nullptr) return fake;  // a world without the channels
-        fake.places.standIn<ports::MarqueePass>()
-            .standIn<ports::SupplyCentre>()
-            .standIn<ports::ChoosePerson>()
-            .standIn<ports::ReHead>()
-            .standIn<ports::AlarmSettingsScreen>();
-        return fake;
-    }
+    static HomeFake& bindIn(ModuleSet& set);
     // The record keeps whether the notification settings are open; the panel
     // stack's question on every push and the chat node are answered, not noted.
     static bool noted(std::string_view op) { return op == "isAlarmSettingsOpen"; }

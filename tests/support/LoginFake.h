@@ -8,9 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "app/ports/Home.h"
 #include "app/ports/Login.h"
-#include "app/ports/Tutorial.h"
 #include "ChannelLog.h"
 #include "ContractFake.h"
 
@@ -19,25 +17,9 @@ namespace kh::test {
 class LoginFake final : public StandInFake<LoginFake, ports::Login> {
 public:
     // What the login hears from the other features, among the calls.
-    LoginFake() {
-        hear<ports::RoleCreated>();
-        hear<ports::RoleFoundComplete>();
-        hear<ports::TutorialFinished>();
-        hear<ports::ShareClaimAnswered>([](const auto& e) { return std::tuple{e.granted}; });
-    }
+    LoginFake();
     // Binds the fake and stands in for the login's places (`places`).
-    static LoginFake& bindIn(ModuleSet& set) {
-        auto& fake = StandInFake::bindIn(set);
-        if (ports::Places::find() == nullptr) return fake;  // a world without the channels
-        fake.places.standIn<ports::Purchase>()
-            .standIn<ports::ShareCard>()
-            .standIn<ports::FriendsShare>()
-            .standIn<ports::UcSdkExit>()
-            .standIn<ports::QiHooExit>()
-            .standIn<ports::SupportReport>()
-            .standIn<ports::CommentReward>();
-        return fake;
-    }
+    static LoginFake& bindIn(ModuleSet& set);
     // The login's places opened (the purchases, the shares, the SDK exits).
     ChannelLog places;
     // Its questions are answered, not noted: the record keeps what the login hears.

@@ -12,12 +12,7 @@ namespace kh::test {
 class MapWarsFake final : public StandInFake<MapWarsFake, ports::MapWars> {
 public:
     // Binds the fake and stands in for the map wars' places (`places`).
-    static MapWarsFake& bindIn(ModuleSet& set) {
-        auto& fake = StandInFake::bindIn(set);
-        if (ports::Places::find() == nullptr) return fake;  // a world without the channels
-        fake.places.standIn<ports::CampChange>().standIn<ports::CombatHubOverOceanBattle>();
-        return fake;
-    }
+    static MapWarsFake& bindIn(ModuleSet& set);
     // The map wars' places opened (the camp change, the combat-mode hub over the ocean battle).
     ChannelLog places;
     // Its questions are answered, not noted.

@@ -12,57 +12,22 @@
 #include <utility>
 #include <vector>
 
-#include "app/ports/Campaign.h"
 #include "ChannelLog.h"
 #include "ContractFake.h"
-#include "app/ports/Activities.h"
-#include "app/ports/Fleet.h"
-#include "app/ports/Home.h"
 #include "app/ports/Services.h"
 #include "battle.pb.h"
 #include "common.pb.h"
 #include "login.pb.h"
+#include "platform/ModuleSet.h"
 
 namespace kh::test {
 
 class ServicesFake : public StandInFake<ServicesFake, ports::Services> {
 public:
     // The changes the services hear, among the calls.
-    ServicesFake() {
-        hear<ports::MarqueePassEnded>();
-        hear<ports::MarqueeMissing>();
-        hear<ports::HomeScreenCleared>();
-        hear<ports::AlarmSettingsClosed>();
-        hear<ports::ShopDiscountSwitched>();
-        hear<ports::AlloysAutoResolved>();
-        hear<ports::OceanCruiseUnderWay>([](const auto& e) { return std::tuple{e.seconds}; });
-        hear<ports::RaceShipGuessPlaced>();
-        hear<ports::OilFieldSweepRunning>([](const auto& e) { return std::tuple{e.seconds}; });
-        hear<ports::NextFreeAircraftBuild>([](const auto& e) { return std::tuple{e.seconds}; });
-    }
+    ServicesFake();
     // Binds the fake and stands in for the services' places (`places`).
-    static ServicesFake& bindIn(ModuleSet& set) {
-        auto& fake = StandInFake::bindIn(set);
-        if (ports::Places::find() == nullptr) return fake;  // a world without the channels
-        fake.places.standIn<ports::Recharge>()
-            .standIn<ports::RechargeHint>()
-            .standIn<ports::RechargeGivenWay>()
-            .standIn<ports::FirstChargeNotice>()
-            .standIn<ports::Chat>()
-            .standIn<ports::ActiveGame>()
-            .standIn<ports::MailGivenWay>()
-            .standIn<ports::Friends>()
-            .standIn<ports::GuildGivenWay>()
-            .standIn<ports::Shop>()
-            .standIn<ports::DailyDiscountRanking>()
-            .standIn<ports::MarchDraw>()
-            .standIn<ports::LevelUp>()
-            .standIn<ports::GiftDrops>()
-            .standIn<ports::ShipDetail>()
-            .standIn<ports::GameShare>()
-            .standIn<ports::ItemSource>();
-        return fake;
-    }
+    static ServicesFake& bindIn(ModuleSet& set);
     // The services' places opened (the recharge screens, the chat, the
     // combat-mode hub, mail, friends, guild and shop screens, the level-up notice, an item's sources...).
     ChannelLog places;

@@ -3,17 +3,11 @@
 // contract answers whether the tutorial (and the demo) runs as the test says
 // (ContractFake.h: `answer("isRun", true)`); it stands in for the tutorial's
 // places and hears what the tutorial hears, each kept as text in order
-// ("GuidedStepDone", "NarratorLine(3)").
+// ("GuidedStepDone", "ShipBuildGuided(110100, \"Nagato\", 23)").
 
 #include <string>
 #include <vector>
 
-#include "app/ports/Battle.h"
-#include "app/ports/Campaign.h"
-#include "app/ports/Contests.h"
-#include "app/ports/Fleet.h"
-#include "app/ports/Home.h"
-#include "app/ports/Services.h"
 #include "app/ports/Tutorial.h"
 #include "ContractFake.h"
 
@@ -45,23 +39,7 @@ private:
     static auto byName() {
         return [](const T&) { return std::string(T::kName); };
     }
-    void standIn() {
-        place<ports::CampChoice>([](const auto&) { return std::string("CampChoice"); });
-        place<ports::NarratorLine>([](const auto& n) { return callText("NarratorLine", n.line); });
-        place<ports::NarratorChat>([](const auto& c) { return callText("NarratorChat", c.page); });
-        hear<ports::GuidedStepDone>(byName<ports::GuidedStepDone>());
-        hear<ports::GuidedPhaseLeft>(byName<ports::GuidedPhaseLeft>());
-        hear<ports::FightBegan>(byName<ports::FightBegan>());
-        hear<ports::FightResultShown>(byName<ports::FightResultShown>());
-        hear<ports::DemoFightPrepared>(byName<ports::DemoFightPrepared>());
-        hear<ports::ArenaShown>(byName<ports::ArenaShown>());
-        hear<ports::ArenaLeft>(byName<ports::ArenaLeft>());
-        hear<ports::CampaignAreaShown>(byName<ports::CampaignAreaShown>());
-        hear<ports::CampaignMapLeft>(byName<ports::CampaignMapLeft>());
-        hear<ports::CampaignStagesShown>(byName<ports::CampaignStagesShown>());
-        hear<ports::LimitWarGoalClaimed>(byName<ports::LimitWarGoalClaimed>());
-        hear<ports::NewCommanderArrived>(byName<ports::NewCommanderArrived>());
-    }
+    void standIn();
 
     std::vector<Subscription> heard_;
 };

@@ -9,12 +9,20 @@
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/kit/GlobalSystem.h"
+#include "app/ports/activities/ChoicePack.h"
+#include "app/ports/activities/ChoicePackChosen.h"
+#include "app/ports/activities/DiscountShop.h"
+#include "app/ports/activities/DiscountShopRanking.h"
+#include "app/ports/activities/RechargeGiftDataSent.h"
+#include "app/ports/activities/RechargePoints.h"
+#include "app/ports/activities/RewardDisplay.h"
+#include "app/ports/activities/RewardDisplayList.h"
+#include "app/ports/events/RechargeGiftScreenAsked.h"
+#include "app/ports/home/FirstPlayerDataArrived.h"
+#include "app/ports/services/DiscountShopChanged.h"
 #include "app/ports/Activities.h"
-#include "app/ports/Events.h"
-#include "app/ports/Home.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/Listeners.h"
-#include "app/ports/Services.h"
 
 namespace kh {
 

@@ -7,7 +7,6 @@
 #include "app/requests/SocketSender.h"
 #include "app/tables/ProgressRewardTables.h"
 #include "app/tables/TableEngine.h"
-#include "app/ports/Activities.h"
 
 namespace kh {
 

@@ -7,8 +7,8 @@
 #include "app/tables/ProgressRewardTables.h"
 #include "app/tables/TableEngine.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/ports/Activities.h"
-#include "app/ports/Events.h"
+#include "app/ports/activities/RechargeExchangeKept.h"
+#include "app/ports/events/RechargeExchange.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh {

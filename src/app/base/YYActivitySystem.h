@@ -3,7 +3,7 @@
 // any switch message can arrive, and tells it (ActivityFrameworkStarted):
 // the activities then register their models with ModelManager.
 
-#include "app/ports/Activities.h"
+#include "app/ports/activities/ActivityFrameworkStarted.h"
 #include "app/shell/managers/EventManager.h"
 #include "platform/ModuleSet.h"
 

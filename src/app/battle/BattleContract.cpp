@@ -6,6 +6,16 @@
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/ports/Listeners.h"
 #include "app/ports/Places.h"
+#include "app/ports/battle/DemoFight.h"
+#include "app/ports/battle/Fight.h"
+#include "app/ports/battle/FightEnd.h"
+#include "app/ports/battle/FightKind.h"
+#include "app/ports/battle/FightReported.h"
+#include "app/ports/battle/FightRounds.h"
+#include "app/ports/battle/HomeSea.h"
+#include "app/ports/battle/PeakDuelResultClose.h"
+#include "app/ports/battle/StageFight.h"
+#include "app/ports/battle/StageFightKind.h"
 
 namespace kh {
 

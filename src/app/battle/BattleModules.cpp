@@ -16,11 +16,13 @@
 #include "app/tables/VirtualBattleTables.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/ports/BattleModes.h"
-#include "app/ports/Campaign.h"
+#include "app/ports/Battle.h"
+#include "app/ports/battle/DemoFightPrepared.h"
+#include "app/ports/campaign/CloseStageScreen.h"
+#include "app/ports/tutorial/NarratorChat.h"
+#include "app/ports/tutorial/NarratorLine.h"
 #include "app/ports/Places.h"
-#include "app/ports/Home.h"
 #include "app/ports/TickRows.h"
-#include "app/ports/Tutorial.h"
 
 namespace kh {
 

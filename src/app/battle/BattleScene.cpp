@@ -20,11 +20,11 @@
 #include "app/kit/LayoutLoader.h"
 #include "app/battle/BattleUI.h"
 #include "app/battle/screens/BattleOverPanels.h"
-#include "app/ports/Tutorial.h"
+#include "app/ports/battle/FightBegan.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
 #include "platform/Log.h"
-#include "app/ports/Home.h"
+#include "app/shell/managers/EventManager.h"
 
 namespace kh {
 

@@ -25,7 +25,7 @@
 #include "app/battle/BattleScene.h"
 #include "app/base/SceneKit.h"
 #include "app/battle/BattleUI.h"
-#include "app/ports/Tutorial.h"
+#include "app/ports/tutorial/NarratorLine.h"
 #include "engine/Animation.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
@@ -33,7 +33,6 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "platform/Log.h"
-#include "app/ports/Home.h"
 
 namespace kh {
 

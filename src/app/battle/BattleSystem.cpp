@@ -23,15 +23,17 @@
 #include "platform/Log.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/tables/VirtualBattleTables.h"
-#include "app/ports/Battle.h"
+#include "app/ports/battle/FightLeft.h"
+#include "app/ports/campaign/OilAttemptsOffer.h"
+#include "app/ports/campaign/OilSupply.h"
+#include "app/ports/fleet/FormationLearnt.h"
+#include "app/ports/fleet/KeptAtlasNotices.h"
+#include "app/ports/services/LevelUp.h"
 #include "app/battle/BattleUI.h"
 #include "app/battle/EffectSystem.h"
 #include "app/tables/VirtualBattleTables.h"
-#include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
-#include "app/ports/Fleet.h"
 #include "app/ports/Records.h"
-#include "app/ports/Services.h"
 
 namespace kh {
 

@@ -12,15 +12,11 @@
 #include "app/base/TutorialManager.h"
 #include "app/models/PlayerOptData.h"
 #include "app/base/SceneKit.h"
-#include "app/ports/Battle.h"
-#include "app/ports/Tutorial.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "app/tables/VirtualBattleTables.h"
-#include "app/ports/Campaign.h"
-#include "app/ports/Home.h"
 
 namespace kh {
 

@@ -1,5 +1,5 @@
 #include "app/shell/managers/EventManager.h"
-#include "app/ports/Campaign.h"
+#include "app/ports/campaign/OilFieldSweepRunning.h"
 #include "app/campaign/CampaignModelNeeds.h"
 
 #include "app/campaign/DramaEncounterUI.h"
@@ -8,7 +8,6 @@
 #include "app/campaign/screens/BagChestOpenPanel.h"
 #include "app/campaign/screens/GuardScreens.h"
 #include "app/models/GuardOptData.h"
-#include "app/ports/Services.h"
 
 namespace kh {
 

@@ -9,7 +9,7 @@
 #include "app/tables/RankRobTables.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
-#include "app/ports/Campaign.h"
+#include "app/ports/campaign/ServerDayBegan.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/base/SceneKit.h"
 #include "app/shell/utils/IntMath.h"

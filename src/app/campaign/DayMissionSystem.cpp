@@ -2,11 +2,11 @@
 #include "app/base/SceneKit.h"
 
 #include "app/ports/StateChanges.h"
+#include "app/ports/fleet/DropsWindow.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/campaign/ChengJiuSystem.h"
 #include "app/campaign/DayMissionTiaoZhanSystem.h"
 #include "app/requests/SocketSender.h"
-#include "app/ports/Fleet.h"
 #include "app/ports/Places.h"
 #include "app/tables/CampBattleTables.h"
 #include "app/tables/ContestShopTables.h"

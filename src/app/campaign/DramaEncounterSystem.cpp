@@ -1,5 +1,7 @@
 #include "app/campaign/DramaEncounterSystem.h"
-#include "app/ports/Battle.h"
+#include "app/ports/battle/Fight.h"
+#include "app/ports/battle/FightKind.h"
+#include "app/ports/battle/FightReported.h"
 
 #include <algorithm>
 

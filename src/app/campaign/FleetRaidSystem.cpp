@@ -9,7 +9,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/tables/StageModeTables.h"
 #include "app/models/ShipOptData.h"
-#include "app/ports/Campaign.h"
+#include "app/ports/campaign/FleetRaidRanksKept.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/FleetRaidScreens.h"

@@ -23,12 +23,12 @@
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
 #include "platform/Log.h"
-#include "app/ports/Campaign.h"
+#include "app/ports/campaign/CampaignAreaShown.h"
+#include "app/ports/campaign/ChosenEliteCampaignBuilt.h"
+#include "app/ports/fleet/LineUp.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/FormationOptData.h"
-#include "app/ports/Fleet.h"
 #include "app/ports/Places.h"
-#include "app/ports/Home.h"
 
 namespace kh {
 

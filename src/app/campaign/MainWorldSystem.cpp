@@ -7,7 +7,9 @@
 #include "app/campaign/screens/MainWorldStageSelectElitePanel.h"
 #include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
 #include "app/campaign/screens/QuickSweepScreens.h"
-#include "app/ports/Battle.h"
+#include "app/ports/battle/FirstClear.h"
+#include "app/ports/battle/StageFight.h"
+#include "app/ports/battle/StageFightKind.h"
 
 #include <cmath>
 
@@ -26,7 +28,6 @@
 #include "app/base/SceneKit.h"
 #include "app/campaign/WorldCampaignScene.h"
 #include "platform/Log.h"
-#include "app/ports/Campaign.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
 

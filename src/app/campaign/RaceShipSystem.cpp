@@ -1,5 +1,5 @@
 #include "app/shell/managers/EventManager.h"
-#include "app/ports/Campaign.h"
+#include "app/ports/campaign/RaceShipGuessPlaced.h"
 #include "app/campaign/RaceShipSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 
@@ -12,7 +12,6 @@
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/tables/FleetGuessTables.h"
-#include "app/ports/Services.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/RaceShipScreens.h"
 

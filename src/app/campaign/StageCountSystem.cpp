@@ -8,7 +8,7 @@
 #include "app/tables/StageTables.h"
 #include "app/models/MainStageOptData.h"
 #include "app/base/SceneKit.h"
-#include "app/ports/Campaign.h"
+#include "app/ports/campaign/SweepAttemptsBought.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh {

@@ -1,6 +1,8 @@
 #include "app/campaign/UnlockSystem.h"
 #include "app/base/TutorialManager.h"
 #include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
+#include "app/ports/battle/StageFight.h"
+#include "app/ports/battle/StageFightKind.h"
 #include "app/ports/Battle.h"
 
 #include "app/campaign/MainWorldSystem.h"
@@ -27,7 +29,6 @@
 #include "engine/Sprite.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
-#include "app/ports/Home.h"
 
 namespace kh {
 

@@ -10,7 +10,6 @@
 #include "app/contests/GlobalGuildBattleSystem.h"
 #include "app/events/TTXFActivitySystem.h"
 #include "app/contests/DianFengTiaoZhanSystem.h"
-#include "app/ports/Activities.h"
 #include "app/connection/IODefines.h"
 #include "app/requests/SocketSender.h"
 #include "engine/Engine.h"
@@ -20,6 +19,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/models/flags/ModelFlags.h"
+#include "platform/ModuleSet.h"
 
 namespace kh {
 

@@ -38,7 +38,6 @@
 #include "app/campaign/CampaignMapData.h"
 #include "app/home/MainScene.h"
 #include "app/base/SceneKit.h"
-#include "app/ports/Home.h"
 #include "app/ports/PortModules.h"
 #include "app/ports/HomeEntries.h"
 #include "app/ports/TickRows.h"

@@ -12,10 +12,12 @@
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/contests/screens/ArenaSweepResultPanel.h"
 #include "app/base/SceneKit.h"
-#include "app/ports/Campaign.h"
+#include "app/ports/campaign/FleetRaidRanksKept.h"
+#include "app/ports/contests/ArenaOnNextData.h"
+#include "app/ports/contests/CombatHubOverContests.h"
+#include "app/ports/services/ArenaTicketPackUsed.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Listeners.h"
-#include "app/ports/Services.h"
 #include "app/ports/TutorialAnchors.h"
 
 namespace kh {

@@ -8,9 +8,8 @@
 #include "app/contests/screens/ArenaExchangePanel.h"
 #include "app/connection/IODefines.h"
 #include "app/requests/SocketSender.h"
-#include "app/ports/Campaign.h"
+#include "app/ports/campaign/CombatHub.h"
 #include "app/ports/Places.h"
-#include "app/ports/Services.h"
 #include "app/shell/events/EventDefines.h"
 
 namespace kh {

@@ -4,7 +4,8 @@
 #include "app/contests/ContestsContract.h"
 #include "app/contests/DianFengTiaoZhanSystem.h"
 #include "app/ports/Listeners.h"
-#include "app/ports/Services.h"
+#include "app/ports/Contests.h"
+#include "app/ports/services/TeamInvitationAccepted.h"
 
 namespace kh {
 

@@ -37,8 +37,10 @@
 #include "app/tables/RankRobTables.h"
 #include "app/kit/BasePanel.h"
 #include "app/ports/BattleModes.h"
-#include "app/ports/Campaign.h"
-#include "app/ports/Contests.h"
+#include "app/ports/campaign/CloseCombatHub.h"
+#include "app/ports/campaign/CombatHub.h"
+#include "app/ports/campaign/OilAttemptsOffer.h"
+#include "app/ports/contests/ContestFightStarting.h"
 #include "app/ports/Places.h"
 #include "app/shell/managers/EventManager.h"
 

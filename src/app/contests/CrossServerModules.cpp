@@ -6,8 +6,11 @@
 #include "app/contests/KFActivitySystem.h"
 #include "app/contests/WorldBattleSystem.h"
 #include "app/ports/Contests.h"
-#include "app/ports/Home.h"
 #include "app/ports/Listeners.h"
+#include "app/ports/contests/CrossServerActivity.h"
+#include "app/ports/contests/GlobalArenaWayBack.h"
+#include "app/ports/contests/WorldBattleWhereLeft.h"
+#include "app/ports/home/GlobalArenaLockedAtLogin.h"
 
 namespace kh {
 

@@ -12,10 +12,14 @@
 #include "app/tables/GuildBattleTables.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
-#include "app/ports/Battle.h"
-#include "app/ports/Campaign.h"
+#include "app/ports/battle/Fight.h"
+#include "app/ports/battle/FightEnd.h"
+#include "app/ports/battle/FightKind.h"
+#include "app/ports/battle/FightRounds.h"
+#include "app/ports/battle/PeakDuelResultClose.h"
+#include "app/ports/campaign/ScoutedFleet.h"
+#include "app/ports/services/MailGivenWay.h"
 #include "app/ports/Places.h"
-#include "app/ports/Services.h"
 
 namespace kh {
 

@@ -7,7 +7,9 @@
 #include "app/tables/RankRobTables.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
-#include "app/ports/Battle.h"
+#include "app/ports/battle/Fight.h"
+#include "app/ports/battle/FightKind.h"
+#include "app/ports/battle/FightRounds.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 

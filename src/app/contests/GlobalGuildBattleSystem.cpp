@@ -12,7 +12,9 @@
 #include "app/tables/GuildContestTables.h"
 #include "app/models/GuildOptData.h"
 #include "app/models/ServerClock.h"
-#include "app/ports/Battle.h"
+#include "app/ports/battle/Fight.h"
+#include "app/ports/battle/FightKind.h"
+#include "app/ports/battle/FightRounds.h"
 
 namespace kh {
 

@@ -13,7 +13,6 @@
 #include "app/models/GuildOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
-#include "app/ports/Battle.h"
 
 namespace kh {
 

@@ -7,6 +7,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/WarehouseOptData.h"
+#include "app/ports/services/Friends.h"
 #include "app/ports/Services.h"
 #include "app/ports/Tutorial.h"
 

@@ -2,9 +2,11 @@
 
 #include "app/contests/RushHourSystem.h"
 #include "app/contests/screens/RushHourScreens.h"
-#include "app/ports/Contests.h"
 #include "app/ports/Listeners.h"
-#include "app/ports/Services.h"
+#include "app/ports/contests/RushHourFightSent.h"
+#include "app/ports/contests/RushHourLadder.h"
+#include "app/ports/contests/RushHourTypeSent.h"
+#include "app/ports/services/StoredReportReplayed.h"
 
 namespace kh {
 

@@ -11,7 +11,10 @@
 #include "app/requests/SocketSender.h"
 #include "app/tables/RankRobTables.h"
 #include "app/models/ServerClock.h"
-#include "app/ports/Battle.h"
+#include "app/ports/battle/Fight.h"
+#include "app/ports/battle/FightKind.h"
+#include "app/ports/battle/FightReported.h"
+#include "app/ports/battle/FightRounds.h"
 
 namespace kh {
 

@@ -12,8 +12,8 @@
 #include "app/events/RechargeEventKit.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/EventShopTables.h"
-#include "app/ports/Activities.h"
-#include "app/ports/Events.h"
+#include "app/ports/activities/RewardDisplayList.h"
+#include "app/ports/events/ArmamentListsChanged.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/events/screens/ShopEventScreens.h"
-#include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
+#include "app/ports/campaign/ChestWindow.h"
 
 namespace kh {
 

@@ -7,7 +7,7 @@
 #include "app/connection/IODefines.h"
 #include "app/requests/SocketSender.h"
 #include "app/models/ServerClock.h"
-#include "app/ports/Events.h"
+#include "app/ports/events/LimitChallengeSeen.h"
 #include "app/shell/managers/EventManager.h"
 #include "platform/KeyValueStore.h"
 

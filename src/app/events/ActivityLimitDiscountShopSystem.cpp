@@ -2,8 +2,8 @@
 
 #include "app/events/EventShopKit.h"
 #include "app/events/screens/ShopEventScreens.h"
+#include "app/ports/events/EventDotChanged.h"
 #include "app/requests/SocketSender.h"
-#include "app/ports/Events.h"
 #include "app/shell/managers/EventManager.h"
 #include "platform/Log.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/base/replies/ReplyConventions.h"
-#include "app/ports/Events.h"
-#include "app/ports/Fleet.h"
+#include "app/ports/events/RecoveryListChanged.h"
+#include "app/ports/fleet/DropsWindow.h"
 #include "app/ports/Places.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/events/ActivityLuckyRobberySystem.h"

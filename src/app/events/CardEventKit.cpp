@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "app/ports/Fleet.h"
+#include "app/ports/campaign/ChestWindow.h"
+#include "app/ports/fleet/DropsWindow.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/tables/TableEngine.h"
 #include "app/shell/managers/ModelManager.h"
@@ -59,7 +60,6 @@ void tenRewards(const msg::DropList& drops, int source) {
 
 #include "app/kit/DropNames.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
 
 namespace kh::cardevent {

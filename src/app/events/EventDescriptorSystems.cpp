@@ -9,8 +9,8 @@
 #include "app/events/screens/GiftScreens.h"
 #include "app/connection/IODefines.h"
 #include "app/kit/ColorLabel.h"
-#include "app/ports/Campaign.h"
-#include "app/ports/Events.h"
+#include "app/ports/campaign/EliteOnNextMapEntry.h"
+#include "app/ports/events/AnnualDoubleMarked.h"
 #include "app/shell/managers/EventManager.h"
 #include "platform/KeyValueStore.h"
 

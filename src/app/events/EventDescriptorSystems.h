@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "app/ports/ActivityEntries.h"
-#include "app/ports/Events.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {

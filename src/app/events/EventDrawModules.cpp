@@ -6,6 +6,7 @@
 #include "app/events/LuckGirlSystem.h"
 #include "app/events/TokenDrawSystems.h"
 #include "app/events/screens/EventDrawScreens.h"
+#include "app/ports/Events.h"
 
 namespace kh {
 

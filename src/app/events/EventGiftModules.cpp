@@ -27,8 +27,15 @@
 #include "app/events/screens/SelectPackScreens.h"
 #include "app/events/screens/ValentineScreens.h"
 #include "app/events/HubScreenAnswers.h"
-#include "app/ports/Activities.h"
+#include "app/ports/Events.h"
+#include "app/ports/events/EventRules.h"
+#include "app/ports/events/InvitationCode.h"
+#include "app/ports/events/LikeRecharge.h"
+#include "app/ports/events/MaterialExchange.h"
+#include "app/ports/events/PickOnePack.h"
+#include "app/ports/events/PickOnePackChosen.h"
 #include "login.pb.h"
+#include "platform/ModuleSet.h"
 
 namespace kh {
 

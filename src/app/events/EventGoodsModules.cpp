@@ -6,8 +6,9 @@
 #include "app/events/EventsContract.h"
 #include "app/events/JZZBSystem.h"
 #include "app/events/screens/GoodsScreens.h"
-#include "app/ports/Home.h"
+#include "app/ports/Events.h"
 #include "app/ports/Listeners.h"
+#include "app/ports/home/FirstPlayerDataArrived.h"
 
 namespace kh {
 

@@ -12,6 +12,7 @@
 #include "app/events/EventsContract.h"
 #include "app/events/HubScreenAnswers.h"
 #include "app/events/screens/GuildEventScreens.h"
+#include "app/ports/Events.h"
 
 namespace kh {
 

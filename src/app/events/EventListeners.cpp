@@ -24,8 +24,9 @@
 #include "app/events/screens/GuildEventScreens.h"
 #include "app/events/screens/StormScreens.h"
 #include "app/ports/Activities.h"
-#include "app/ports/Campaign.h"
 #include "app/ports/Listeners.h"
+#include "app/ports/activities/ActivityWindowArmed.h"
+#include "app/ports/campaign/ServerDayBegan.h"
 #include "app/requests/SocketSender.h"
 
 namespace kh {

@@ -15,9 +15,11 @@
 #include "app/events/screens/ActivityCHDDHPanel.h"
 #include "app/events/screens/RechargeEventScreens.h"
 #include "app/events/screens/RechargeGiftScreens.h"
-#include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 #include "app/ports/Listeners.h"
+#include "app/ports/activities/RechargeExchangeKept.h"
+#include "app/ports/events/RechargeExchange.h"
+#include "platform/ModuleSet.h"
 
 namespace kh {
 

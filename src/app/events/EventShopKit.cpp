@@ -5,13 +5,13 @@
 
 #include "app/base/replies/ReplyConventions.h"
 #include "app/models/ServerClock.h"
-#include "app/ports/Fleet.h"
+#include "app/ports/campaign/ChestWindow.h"
+#include "app/ports/fleet/DropsWindow.h"
 #include "app/events/EventDrawSupport.h"
 #include "app/events/GiftEventKit.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/ModelManager.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
 
 namespace kh::shopkit {

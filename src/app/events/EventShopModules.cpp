@@ -8,6 +8,7 @@
 #include "app/events/EventsContract.h"
 #include "app/events/screens/ShopEventScreens.h"
 #include "app/events/screens/TradeFleetScreens.h"
+#include "app/ports/Events.h"
 
 namespace kh {
 

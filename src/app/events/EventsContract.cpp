@@ -44,6 +44,7 @@
 #include "app/events/screens/StormScreens.h"
 #include "app/events/screens/TowerAlloyScreens.h"
 #include "app/events/screens/ValentineScreens.h"
+#include "app/ports/Events.h"
 
 namespace kh {
 

@@ -5,8 +5,8 @@
 
 #include "app/shell/core/LoadingFrame.h"
 #include "app/shell/managers/ModelManager.h"
+#include "app/ports/events/EventDotChanged.h"
 #include "app/ports/Activities.h"
-#include "app/ports/Events.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh::goodsevent {

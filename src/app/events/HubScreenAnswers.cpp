@@ -6,10 +6,11 @@
 #include "app/events/screens/ScoredEventScreens.h"
 #include "app/events/screens/TowerAlloyScreens.h"
 #include "app/events/screens/ValentineScreens.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/HubReplyTaken.h"
 #include "festival.pb.h"
 #include "fleet.pb.h"
 #include "lottery.pb.h"
+#include "platform/ModuleSet.h"
 
 namespace kh {
 

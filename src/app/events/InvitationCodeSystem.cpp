@@ -4,7 +4,7 @@
 #include "app/events/GiftEventKit.h"
 #include "app/events/screens/GiftScreens.h"
 #include "app/shell/core/Alerts.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/InvitationCodeBinding.h"
 #include "app/ports/Places.h"
 
 namespace kh {

@@ -5,9 +5,10 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/GoodsEventKit.h"
 #include "app/events/screens/GoodsScreens.h"
+#include "app/ports/activities/RewardDisplay.h"
+#include "app/ports/activities/RewardDisplayList.h"
 #include "app/tables/EventGoodsTables.h"
 #include "app/tables/ShopPackTables.h"
-#include "app/ports/Activities.h"
 
 namespace kh {
 

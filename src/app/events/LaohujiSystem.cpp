@@ -3,8 +3,8 @@
 
 #include "app/events/GiftEventKit.h"
 #include "app/events/screens/GiftScreens.h"
+#include "app/ports/services/Recharge.h"
 #include "app/shell/core/Alerts.h"
-#include "app/ports/Services.h"
 
 namespace kh {
 

@@ -2,12 +2,12 @@
 
 #include <functional>
 
-#include "app/ports/Fleet.h"
+#include "app/ports/campaign/ChestWindow.h"
+#include "app/ports/fleet/DropsWindow.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/EventDrawSupport.h"
 #include "app/events/screens/EventDrawScreens.h"
 #include "app/requests/SocketSender.h"
-#include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
 
 namespace kh {

@@ -6,8 +6,8 @@
 #include "app/events/screens/RechargeEventScreens.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/utils/IntMath.h"
+#include "app/ports/events/EventDotChanged.h"
 #include "app/ports/Activities.h"
-#include "app/ports/Events.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh {

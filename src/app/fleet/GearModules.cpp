@@ -10,7 +10,7 @@
 #include "app/fleet/PlaneSystem.h"
 #include "app/fleet/RefitSystem.h"
 #include "app/fleet/ScienceSystem.h"
-#include "app/ports/Campaign.h"
+#include "app/ports/campaign/PlaneStagesEntered.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Listeners.h"
 #include "app/ports/Records.h"

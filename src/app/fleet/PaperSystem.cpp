@@ -7,7 +7,7 @@
 #include "app/kit/UiLayers.h"
 #include "app/fleet/screens/ChangePanel.h"
 #include "app/fleet/screens/PaperPanel.h"
-#include "app/ports/Campaign.h"
+#include "app/ports/campaign/PieceStageLists.h"
 #include "app/ports/Places.h"
 #include "app/fleet/screens/PaperPieceFromPanel.h"
 #include "app/fleet/screens/PaperPieceOutComePanel.h"

@@ -4,7 +4,6 @@
 #include "app/fleet/ShipSystem.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/fleet/screens/PartsPanel.h"
-#include "app/ports/Fleet.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh {

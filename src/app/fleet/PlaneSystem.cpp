@@ -10,7 +10,7 @@
 #include "app/tables/CaptainPlaneTables.h"
 #include "app/models/PlaneOptData.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Fleet.h"
+#include "app/ports/fleet/FreeAircraftBuildChanged.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/PlaneBuyOnePanel.h"

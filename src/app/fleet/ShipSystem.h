@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 
-#include "app/ports/Fleet.h"
 #include "fleet_records.pb.h"
 #include "platform/ModuleSet.h"
 

@@ -7,7 +7,7 @@
 #include "app/kit/AudioManager.h"
 #include "app/kit/FileManager.h"
 #include "app/kit/GuiManager.h"
-#include "app/ports/Battle.h"
+#include "app/ports/battle/HomeSea.h"
 #include "app/ports/HomeEntries.h"
 #include "app/base/SceneKit.h"
 #include "engine/Animation.h"

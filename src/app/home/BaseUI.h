@@ -25,7 +25,7 @@
 #include "app/kit/LayoutLoader.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/base/SceneObject.h"
-#include "app/ports/Home.h"
+#include "app/ports/home/RadioMessage.h"
 #include "app/ports/HomeEntries.h"
 #include "platform/ModuleSet.h"
 

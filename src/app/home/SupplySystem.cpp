@@ -7,7 +7,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/home/BaseScene.h"
-#include "app/ports/Campaign.h"
+#include "app/ports/campaign/OilSupply.h"
 #include "app/ports/Places.h"
 
 namespace kh {

@@ -10,7 +10,7 @@
 #include "app/login/LoginSystem_local.h"
 #include "app/login/WebExchange.h"
 #include "app/ports/ActivityEntries.h"
-#include "app/ports/Services.h"
+#include "app/ports/services/GiftDrops.h"
 #include "common.pb.h"
 #include "engine/EditBox.h"
 #include "engine/TouchDispatcher.h"

@@ -15,7 +15,7 @@
 #include "app/login/Price.h"
 #include "app/login/WebExchange.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Login.h"
+#include "app/ports/login/SdkExitConfirmed.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/base/SceneKit.h"
 #include "platform/BuildSettings.h"

@@ -17,7 +17,9 @@
 #include "app/mapwars/screens/AtlanticeBattleScene.h"
 #include "app/mapwars/screens/AtlanticeBattleUI.h"
 #include "app/mapwars/screens/OceanPanels.h"
-#include "app/ports/Battle.h"
+#include "app/ports/battle/Fight.h"
+#include "app/ports/battle/FightKind.h"
+#include "app/ports/battle/FightRounds.h"
 
 namespace kh {
 

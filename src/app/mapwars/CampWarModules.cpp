@@ -11,10 +11,12 @@
 #include "app/mapwars/GlobalCampBattleSystem.h"
 #include "app/mapwars/PortModels.h"
 #include "app/mapwars/screens/CampChangePanels.h"
-#include "app/ports/Campaign.h"
+#include "app/ports/campaign/DramaEncounterLeft.h"
+#include "app/ports/mapwars/CampBattleEntrySent.h"
+#include "app/ports/mapwars/CampChange.h"
+#include "app/ports/services/WarBroadcast.h"
 #include "app/ports/Listeners.h"
 #include "app/ports/MapWars.h"
-#include "app/ports/Services.h"
 
 namespace kh {
 

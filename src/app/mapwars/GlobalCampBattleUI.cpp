@@ -10,10 +10,9 @@
 #include "app/mapwars/screens/CampWarPanels.h"
 #include "app/mapwars/screens/GlobalCampPanels.h"
 #include "app/mapwars/screens/WarScreenKit.h"
-#include "app/ports/Fleet.h"
+#include "app/ports/fleet/PlayerProfile.h"
+#include "app/ports/services/Chat.h"
 #include "app/ports/Places.h"
-#include "app/ports/Home.h"
-#include "app/ports/Services.h"
 
 namespace kh {
 

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "app/ports/Campaign.h"
+#include "app/ports/campaign/CloseCombatHub.h"
 #include "app/ports/Places.h"
 #include "app/base/SceneKit.h"
 #include "app/mapwars/AtlanticeBattleSystem.h"

@@ -19,6 +19,7 @@
 #include "app/mapwars/AtlanticeBattleSystem.h"
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/MapWarModules.h"
+#include "app/ports/campaign/CombatHub.h"
 #include "app/ports/Activities.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"

@@ -8,10 +8,13 @@
 #include "app/mapwars/screens/AtlanticeBattleScene.h"
 #include "app/mapwars/screens/AtlanticeBattleUI.h"
 #include "app/mapwars/screens/GuildWarScreens.h"
-#include "app/ports/Campaign.h"
 #include "app/ports/Listeners.h"
 #include "app/ports/MapWars.h"
-#include "app/ports/Services.h"
+#include "app/ports/campaign/ServerDayBegan.h"
+#include "app/ports/mapwars/CombatHubOverOceanBattle.h"
+#include "app/ports/mapwars/GuildBattleDataSent.h"
+#include "app/ports/mapwars/GuildBattleEntrySent.h"
+#include "app/ports/services/WarBroadcast.h"
 
 namespace kh {
 

@@ -11,50 +11,6 @@
 
 namespace kh::ports {
 
-// The channel SDK answered its exit dialog: the game ends (its text is logged).
-struct SdkExitConfirmed {
-    static constexpr const char* kName = "SdkExitConfirmed";
-    std::string text;
-};
-
-
-// ---- the places the login owns (ports/Places.h: `ports::open(P{...})`) ----
-
-// The purchase of the recharge catalogue's product on the edition's purchase road.
-struct Purchase {
-    static constexpr const char* kPlace = "Purchase";
-    int rechargeId = 0;
-};
-// The iOS publisher edition's share card.
-struct ShareCard {
-    static constexpr const char* kPlace = "ShareCard";
-    std::string text;
-};
-// The Android publisher edition's share to friends; `onShared` runs once the share is done.
-struct FriendsShare {
-    static constexpr const char* kPlace = "FriendsShare";
-    std::string text;
-    std::function<void()> onShared;
-};
-
-// The channel SDKs' exits of the back key: the UC SDK's exit dialog, and the
-// 360 SDK's exit once the player has confirmed it.
-struct UcSdkExit {
-    static constexpr const char* kPlace = "UcSdkExit";
-};
-struct QiHooExit {
-    static constexpr const char* kPlace = "QiHooExit";
-};
-
-// The edition's customer-support report of the player's data.
-struct SupportReport {
-    static constexpr const char* kPlace = "SupportReport";
-};
-// The rating prompt's rate button: the store page and the reward request.
-struct CommentReward {
-    static constexpr const char* kPlace = "CommentReward";
-};
-
 struct Login : Contract<Login> {
     static constexpr const char* kContractName = "Login";
 

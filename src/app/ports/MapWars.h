@@ -11,39 +11,6 @@
 
 namespace kh::ports {
 
-// ---- the places the map wars own (ports/Places.h: `ports::open(P{...})`) ----
-
-// The camp change, opened from the player's profile.
-struct CampChange {
-    static constexpr const char* kPlace = "CampChange";
-};
-// The combat-mode hub, opened by the ocean battle's data reply that follows
-// (the hub's own road, on its PvP list).
-struct CombatHubOverOceanBattle {
-    static constexpr const char* kPlace = "CombatHubOverOceanBattle";
-};
-
-// ---- the changes the request functions tell the map wars ----
-
-// The camp war's entry request went out: its state replies open the war.
-struct CampBattleEntrySent {
-    static constexpr const char* kName = "CampBattleEntrySent";
-};
-// The island guild battle's entry request went out: its replies open the battle.
-struct GuildBattleEntrySent {
-    static constexpr const char* kName = "GuildBattleEntrySent";
-};
-// The island guild battle's data request went out (its reply answers the
-// battle's own question).
-struct GuildBattleDataSent {
-    static constexpr const char* kName = "GuildBattleDataSent";
-};
-
-// The player changed camp and chose a portrait of the new camp (DseChangeRole type 3).
-struct CampAndPortraitChanged {
-    static constexpr const char* kName = "CampAndPortraitChanged";
-};
-
 struct MapWars : Contract<MapWars> {
     static constexpr const char* kContractName = "MapWars";
 

@@ -1,13 +1,6 @@
 #include "app/ports/PortModules.h"
 
-#include "app/ports/Home.h"
-#include "app/ports/Battle.h"
 #include "app/ports/BattleModes.h"
-#include "app/ports/Campaign.h"
-#include "app/ports/Fleet.h"
-#include "app/ports/Tutorial.h"
-#include "app/ports/Activities.h"
-#include "app/ports/Events.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Listeners.h"
@@ -18,6 +11,7 @@
 #include "app/ports/ActivityEntries.h"
 #include "app/ports/HomeEntries.h"
 #include "app/ports/TickRows.h"
+#include "platform/ModuleSet.h"
 
 namespace kh::ports {
 

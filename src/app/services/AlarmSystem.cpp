@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "app/ports/services/AlarmSettingsChanged.h"
 #include "app/ports/Home.h"
-#include "app/ports/Services.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/shell/core/Channels.h"
 #include "app/shell/core/Config.h"

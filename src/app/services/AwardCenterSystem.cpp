@@ -3,7 +3,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/ports/Services.h"
+#include "app/ports/services/AwardsWaitingChanged.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/services/screens/AwardCenterPanel.h"
 

@@ -1,6 +1,18 @@
 #include "app/services/ShareSystem.h"
-#include "app/ports/Activities.h"
-#include "app/ports/Fleet.h"
+#include "app/ports/activities/ShopDiscountSwitched.h"
+#include "app/ports/fleet/AlloysAutoResolved.h"
+#include "app/ports/services/DailyDiscountRanking.h"
+#include "app/ports/services/FirstChargeNotice.h"
+#include "app/ports/services/GameShare.h"
+#include "app/ports/services/GiftDrops.h"
+#include "app/ports/services/ItemSource.h"
+#include "app/ports/services/LevelUp.h"
+#include "app/ports/services/MarchDraw.h"
+#include "app/ports/services/Recharge.h"
+#include "app/ports/services/RechargeGivenWay.h"
+#include "app/ports/services/RechargeHint.h"
+#include "app/ports/services/ShipDetail.h"
+#include "app/ports/services/Shop.h"
 #include "app/ports/Listeners.h"
 #include "app/services/screens/BagPanel.h"
 #include "app/services/screens/ShopPanel.h"
@@ -18,6 +30,7 @@
 #include "app/services/screens/ShopSpyScreens.h"
 #include "app/requests/SocketSender.h"
 #include "app/kit/KitEvents.h"
+#include "platform/ModuleSet.h"
 
 namespace kh {
 

@@ -8,7 +8,10 @@
 #include "app/models/tables/ModelTables.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/ports/Battle.h"
+#include "app/ports/battle/Fight.h"
+#include "app/ports/battle/FightKind.h"
+#include "app/ports/battle/FightReported.h"
+#include "app/ports/battle/FightRounds.h"
 #include "app/ports/Contests.h"
 #include "app/services/screens/EmailPanel.h"
 

@@ -5,7 +5,8 @@
 #include "app/tables/GuildContestTables.h"
 #include "app/models/GuildOptData.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Campaign.h"
+#include "app/ports/campaign/CloseCombatHub.h"
+#include "app/ports/campaign/CombatHub.h"
 #include "app/ports/Places.h"
 #include "app/services/screens/GuildScreens.h"
 

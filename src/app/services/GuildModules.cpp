@@ -1,5 +1,6 @@
 #include "app/ports/Listeners.h"
 #include "app/ports/Places.h"
+#include "app/ports/services/GuildGivenWay.h"
 #include "app/ports/Services.h"
 #include "app/services/screens/GuildScreens.h"
 #include "app/shell/events/EventDefines.h"

@@ -8,7 +8,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/models/ChatOptData.h"
 #include "app/models/GuildOptData.h"
-#include "app/ports/Fleet.h"
+#include "app/ports/fleet/MedalLists.h"
 #include "app/requests/SocketSender.h"
 #include "app/models/ChatOptData.h"
 #include "app/models/GuildOptData.h"

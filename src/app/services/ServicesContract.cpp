@@ -23,6 +23,7 @@
 #include "app/services/screens/ShopPanel.h"
 #include "app/services/screens/ShopSpyScreens.h"
 #include "app/services/screens/VipBagOpenPanel.h"
+#include "app/ports/Services.h"
 
 namespace kh {
 

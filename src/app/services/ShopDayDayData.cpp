@@ -4,7 +4,9 @@
 
 #include "app/models/PlayerOptData.h"
 #include "app/ports/Activities.h"
-#include "app/ports/Services.h"
+#include "app/ports/activities/DiscountShop.h"
+#include "app/ports/activities/DiscountShopRanking.h"
+#include "app/ports/services/DiscountShopChanged.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh {

@@ -10,8 +10,6 @@
 #include "app/kit/BasePanel.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Events.h"
-#include "app/ports/Services.h"
-#include "app/ports/Tutorial.h"
 #include "app/ports/TutorialAnchors.h"
 #include "app/services/WarehouseSystem.h"
 #include "app/services/screens/PlayerServiceScreens.h"

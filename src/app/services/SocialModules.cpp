@@ -4,7 +4,11 @@
 // scene switch's hooks).
 
 #include "app/ports/Listeners.h"
-#include "app/ports/Home.h"
+#include "app/ports/home/HomeScreenCleared.h"
+#include "app/ports/home/MarqueeMissing.h"
+#include "app/ports/home/MarqueePassEnded.h"
+#include "app/ports/services/Chat.h"
+#include "app/ports/services/Friends.h"
 #include "app/ports/Places.h"
 #include "app/ports/Services.h"
 #include "app/services/ServicesContract.h"

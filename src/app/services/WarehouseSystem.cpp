@@ -5,11 +5,11 @@
 #include "app/tables/ItemDataLib.h"
 #include "app/models/AlloyOptData.h"
 #include "app/models/WarehouseOptData.h"
-#include "app/ports/Activities.h"
-#include "app/ports/Events.h"
+#include "app/ports/activities/ChoicePack.h"
+#include "app/ports/campaign/ChestWindow.h"
+#include "app/ports/events/PickOnePack.h"
 #include "app/services/screens/BagPanel.h"
 #include "app/services/screens/BagSellPanel.h"
-#include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
 
 namespace kh {

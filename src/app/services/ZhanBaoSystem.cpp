@@ -1,7 +1,7 @@
 #include "app/services/ZhanBaoSystem.h"
 
 #include "app/requests/SocketSender.h"
-#include "app/ports/Services.h"
+#include "app/ports/services/BattleReportsChanged.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/services/screens/ZhanBaoInfoPanel.h"
 

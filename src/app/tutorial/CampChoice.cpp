@@ -4,7 +4,8 @@
 #include "app/base/TutorialManager.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/ports/Places.h"
-#include "app/ports/Tutorial.h"
+#include "app/ports/home/ChoosePerson.h"
+#include "app/ports/tutorial/RoleFoundComplete.h"
 #include "app/shell/core/Channels.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/events/EventDefines.h"
@@ -15,7 +16,6 @@
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Home.h"
 #include "app/tutorial/DemoSystem.h"
 
 namespace kh {

@@ -1,8 +1,6 @@
 #include "app/tutorial/DemoModules.h"
 
 #include "app/tables/TableEngine.h"
-#include "app/ports/Battle.h"
-#include "app/ports/Home.h"
 #include "app/ports/Tutorial.h"
 #include "app/tutorial/CampChoice.h"
 #include "app/tutorial/DemoSystem.h"

@@ -12,7 +12,6 @@
 #include "app/kit/BasePanel.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/GuiManager.h"
-#include "app/ports/Home.h"
 #include "app/tutorial/TutorialCheckpoints.h"
 #include "app/tutorial/TutorialOverlay.h"
 #include "app/tutorial/TutorialSteps.h"

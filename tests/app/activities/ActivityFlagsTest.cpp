@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ports/Home.h"
 #include "ActivityModelTestWorld.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "arena.pb.h"

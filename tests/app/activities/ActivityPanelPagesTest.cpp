@@ -8,6 +8,8 @@
 
 #include "ActivityHubWorld.h"
 #include "app/ports/Activities.h"
+#include "app/ports/events/ArmamentListsChanged.h"
+#include "app/ports/events/RecoveryListChanged.h"
 #include "EventsFake.h"
 #include "app/ports/Events.h"
 #include "ShippedCaptions.h"

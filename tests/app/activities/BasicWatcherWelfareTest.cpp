@@ -10,7 +10,6 @@
 #include "app/activities/ActivityHub.h"
 #include "app/activities/ActivityRedDots.h"
 #include "app/activities/screens/ActivityListScreens.h"
-#include "app/ports/Activities.h"
 
 namespace kh::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "TestPaths.h"
 #include "ChoicePackWorld.h"
 #include "app/activities/screens/ChoicePackScreens.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/ChoicePack.h"
 
 namespace kh::test {
 namespace {

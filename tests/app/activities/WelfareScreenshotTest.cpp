@@ -10,8 +10,6 @@
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/activities/screens/ActivityPanel.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Activities.h"
-#include "app/ports/Services.h"
 
 namespace kh::test {
 namespace {

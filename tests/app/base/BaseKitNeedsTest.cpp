@@ -12,6 +12,7 @@
 #include "app/base/BaseKitNeeds.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/KitNeeds.h"
+#include "app/ports/services/ShipDetail.h"
 
 namespace kh::test {
 namespace {

@@ -10,6 +10,7 @@
 #include "TestPaths.h"
 #include "app/base/QualitySystem.h"
 #include "app/campaign/screens/BagChestOpenPanel.h"
+#include "app/ports/campaign/ChestStamp.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/SpriteFrameCache.h"

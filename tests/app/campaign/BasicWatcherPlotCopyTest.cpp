@@ -17,6 +17,8 @@
 #include "app/campaign/screens/DramaEncounterScreens.h"
 #include "app/campaign/screens/GoldIslandScreens.h"
 #include "app/models/PlayerOptData.h"
+#include "app/ports/battle/FightKind.h"
+#include "app/ports/fleet/FleetFormation.h"
 #include "app/requests/SocketSender.h"
 
 namespace kh::test {

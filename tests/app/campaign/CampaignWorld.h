@@ -34,7 +34,6 @@
 #include "MapWarsFake.h"
 #include "TestPaths.h"
 #include "app/campaign/BattleSweepSystem.h"
-#include "app/ports/Activities.h"
 #include "app/ports/PortModules.h"
 #include "app/campaign/CampaignModules.h"
 #include "app/campaign/PveModules.h"

@@ -7,7 +7,7 @@
 #include "app/campaign/LeytebaySystem.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/models/ServerClock.h"
-#include "app/ports/Campaign.h"
+#include "app/ports/campaign/ServerDayBegan.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh::test {

@@ -14,7 +14,6 @@
 #include "app/base/SceneSystem.h"
 #include "app/models/GuardOptData.h"
 #include "app/models/WarehouseOptData.h"
-#include "app/ports/Contests.h"
 #include "app/campaign/screens/BattleSweepResultPanel.h"
 #include "app/campaign/screens/GuardScreens.h"
 #include "app/ports/BattleModes.h"

@@ -2,7 +2,7 @@
 // that the first player data is taken, each behind its gate, in one order.
 
 #include "PveWorld.h"
-#include "app/ports/Home.h"
+#include "app/ports/home/FirstPlayerDataTaken.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh::test {

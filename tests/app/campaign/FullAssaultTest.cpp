@@ -8,7 +8,12 @@
 #include "app/campaign/MainWorldSystem.h"
 #include "app/campaign/FullAssaultSystem.h"
 #include "app/tables/FullAssaultTables.h"
-#include "app/ports/Fleet.h"
+#include "app/ports/fleet/LineUp.h"
+#include "app/ports/fleet/Seiko.h"
+#include "app/ports/fleet/Shipyard.h"
+#include "app/ports/services/Chat.h"
+#include "app/ports/services/ItemSource.h"
+#include "app/ports/services/Shop.h"
 #include "app/tables/FullAssaultTables.h"
 #include "app/campaign/screens/FullAssaultPanel.h"
 

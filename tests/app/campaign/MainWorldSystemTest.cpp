@@ -4,11 +4,15 @@
 #include <algorithm>
 
 #include "ChannelLog.h"
-#include "app/ports/Battle.h"
-#include "app/ports/Campaign.h"
-#include "app/ports/Contests.h"
-#include "app/ports/Tutorial.h"
 #include "app/ports/Places.h"
+#include "app/ports/battle/FightLeft.h"
+#include "app/ports/battle/FirstClear.h"
+#include "app/ports/battle/StageFight.h"
+#include "app/ports/battle/StageFightKind.h"
+#include "app/ports/campaign/ChosenStageShown.h"
+#include "app/ports/campaign/PieceStage.h"
+#include "app/ports/contests/ContestFightStarting.h"
+#include "app/ports/tutorial/DemoStageEntering.h"
 #include "CampaignWorld.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
 

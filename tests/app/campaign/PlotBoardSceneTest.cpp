@@ -9,7 +9,7 @@
 #include "app/campaign/DramaEncounterUI.h"
 #include "app/campaign/screens/BagChestOpenPanel.h"
 #include "app/campaign/screens/AddCountNormalPanel.h"
-#include "app/ports/Campaign.h"
+#include "app/ports/campaign/CountAsk.h"
 #include "app/ports/Places.h"
 #include "TouchPress.h"
 #include "app/campaign/screens/DramaEncounterScreens.h"

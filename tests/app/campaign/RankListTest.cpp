@@ -12,7 +12,6 @@
 #include "app/campaign/screens/OffshoreExerciseScreens.h"
 #include "app/campaign/screens/QuizScreens.h"
 #include "app/campaign/screens/LeytebayScreens.h"
-#include "app/ports/Contests.h"
 
 namespace kh::test {
 namespace {

@@ -9,7 +9,6 @@
 #include "engine/Scene.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/TouchDispatcher.h"
-#include "app/ports/Home.h"
 
 namespace kh::test {
 namespace {

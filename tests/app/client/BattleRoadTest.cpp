@@ -44,7 +44,6 @@
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Contests.h"
 #include "platform/ModuleSet.h"
 #include "app/base/AppNeeds.h"
 #include "world.pb.h"

@@ -11,9 +11,11 @@
 //     header: `listen<ShipUpgraded>`, `dispatchGameEvent(ShipUpgraded{...})`);
 //   - hubs: a line of a hub (data/hubs.txt: the files that gather every
 //     feature's entries) that calls, opens or names another feature's
-//     contract, place or event, or includes another feature's ports header.
-// A contract, place or event belongs to the feature of its ports header
-// (src/app/ports/<Owner>.h, the feature folder of that name). The features
+//     contract, place or event, or includes another feature's ports headers
+//     (once for each feature whose headers it includes).
+// A contract belongs to the feature of its ports header (src/app/ports/
+// <Owner>.h, the feature folder of that name), a place or an event to the
+// feature of the ports folder that declares it (src/app/ports/<owner>/). The features
 // and their folders come from the build's layer list (LayerList.h). Every
 // finding is printed with its file and line. data/coupling_ceiling.txt
 // holds each kind's count, and the calls, places and events of each ordered
@@ -303,19 +305,26 @@ Coupling measure() {
     const std::regex structHead(R"(\bstruct\s+(\w+)\b)");
     for (const auto& s : sources) {
         if (!s.relative.starts_with("src/app/ports/") || !s.relative.ends_with(".h")) continue;
-        const std::string stem = fs::path(s.relative).stem().string();
+        // The contract is src/app/ports/<Owner>.h; each place and event has a
+        // header of its own in the owner's folder (src/app/ports/<owner>/).
+        const fs::path path(s.relative);
+        const std::string stem = path.stem().string();
+        const std::string folder = path.parent_path().filename().string();
         std::string owner;
+        bool contractHeader = false;
         for (const auto& f : featureNames) {
             std::string lower;
             for (char ch : stem) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-            if (lower == f) owner = f;
+            if (folder == "ports" && lower == f) owner = f, contractHeader = true;
+            else if (folder == f) owner = f;
         }
         if (owner.empty()) continue;
-        featureOfContract[stem] = owner;
+        if (contractHeader) featureOfContract[stem] = owner;
         std::string code;
         for (const auto& l : s.lines) code += l + "\n";
-        for (auto it = std::sregex_iterator(code.begin(), code.end(), virtualOp); it != std::sregex_iterator(); ++it)
-            operations[stem].insert((*it)[1]);
+        if (contractHeader)
+            for (auto it = std::sregex_iterator(code.begin(), code.end(), virtualOp); it != std::sregex_iterator(); ++it)
+                operations[stem].insert((*it)[1]);
         // A struct whose body (up to its first closing brace) names kPlace is a
         // place, one naming kName an event.
         for (auto it = std::sregex_iterator(code.begin(), code.end(), structHead); it != std::sregex_iterator(); ++it) {
@@ -347,6 +356,7 @@ Coupling measure() {
         std::map<std::string, std::string> aliases;  // name -> contract
         std::map<std::string, std::string> accessors;
         std::set<std::string> usedUnqualified;  // `using ports::Contests;`
+        std::set<std::string> portsReached;     // the owners whose ports headers a hub includes
         for (const auto& line : s.lines) {
             std::smatch m;
             if (std::regex_search(line, m, accessorOf)) accessors[m[2]] = m[1];
@@ -367,8 +377,14 @@ Coupling measure() {
                 if (lib != nullptr && lib->kind == "feature" && lib->folderName() != s.feature)
                     includes.push_back({where, "includes \"app/" + folder + "/" + std::string(m[2]) + "\""});
                 if (hub && folder == "ports") {
-                    const std::string owner = foreign(fs::path(std::string(m[2])).stem().string());
-                    if (!owner.empty()) hubNames.push_back({where, "includes the ports of " + owner});
+                    // A hub reaches an owner's ports once, however many of
+                    // its headers (the contract, a place, an event) it includes.
+                    const fs::path header{std::string(m[2])};
+                    const std::string sub = header.parent_path().string();
+                    std::string owner = foreign(header.stem().string());
+                    if (!sub.empty() && featureNames.contains(sub) && sub != s.feature) owner = sub;
+                    if (!owner.empty() && portsReached.insert(owner).second)
+                        hubNames.push_back({where, "includes the ports of " + owner});
                 }
                 continue;
             }

@@ -13,7 +13,6 @@
 #include "app/base/AppEnvironment.h"
 #include "app/base/QualitySystem.h"
 #include "app/campaign/ZonghengSystem.h"
-#include "app/ports/Campaign.h"
 #include "app/fleet/JianZhangSystem.h"
 #include "app/fleet/PartsSystem.h"
 #include "app/fleet/RefitSystem.h"

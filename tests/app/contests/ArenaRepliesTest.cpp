@@ -18,6 +18,8 @@
 #include "engine/Label.h"
 #include "app/tables/VipTables.h"
 #include "app/models/PlayerOptData.h"
+#include "app/ports/contests/ArenaOnNextData.h"
+#include "app/ports/contests/CombatHubOverContests.h"
 
 namespace kh::test {
 namespace {

@@ -20,7 +20,6 @@
 #include "app/shell/utils/LocaleTextFiles.h"
 #include "app/contests/BiwuSystem.h"
 #include "app/contests/ContestModules.h"
-#include "app/ports/Contests.h"
 
 namespace kh::test {
 

@@ -10,6 +10,7 @@
 #include "app/contests/KFActivitySystem.h"
 #include "app/contests/screens/CrossServerScreens.h"
 #include "app/models/PlayerOptData.h"
+#include "app/ports/battle/FightKind.h"
 
 namespace kh::test {
 namespace {

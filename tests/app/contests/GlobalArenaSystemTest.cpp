@@ -7,7 +7,7 @@
 #include "EnglishText.h"
 #include "ScopedTimeZone.h"
 #include "app/contests/screens/GlobalArenaScreens.h"
-#include "app/ports/Contests.h"
+#include "app/ports/battle/FightKind.h"
 #include "app/shell/core/Alerts.h"
 
 namespace kh::test {

@@ -11,7 +11,6 @@
 #include "app/contests/ContestHubCards.h"
 #include "app/contests/GlobalGuildBattleSystem.h"
 #include "app/contests/screens/GlobalGuildBattleScreens.h"
-#include "app/ports/Contests.h"
 
 namespace kh::test {
 namespace {

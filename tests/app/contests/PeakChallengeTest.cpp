@@ -15,6 +15,8 @@
 #include "app/contests/screens/ContestExchangeScreens.h"
 #include "app/contests/screens/DianFengScreens.h"
 #include "app/contests/screens/DianFengTeamScreens.h"
+#include "app/ports/battle/FightEnd.h"
+#include "app/ports/battle/FightKind.h"
 #include "app/ports/Contests.h"
 #include "app/shell/core/Alerts.h"
 #include "app/kit/AlertFrame.h"

@@ -5,6 +5,7 @@
 #include "BattleFake.h"
 #include "CrossServerTestWorld.h"
 #include "app/contests/screens/GlobalArenaScreens.h"
+#include "app/ports/battle/FightKind.h"
 #include "app/shell/core/Alerts.h"
 #include "arena.pb.h"
 

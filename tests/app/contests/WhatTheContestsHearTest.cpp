@@ -14,9 +14,10 @@
 #include "app/contests/GuildBattlePVPSystem.h"
 #include "app/contests/RushHourSystem.h"
 #include "app/contests/screens/CrossServerScreens.h"
-#include "app/ports/Contests.h"
-#include "app/ports/Home.h"
-#include "app/ports/Services.h"
+#include "app/ports/contests/CombatHubOverContests.h"
+#include "app/ports/contests/GlobalArenaWayBack.h"
+#include "app/ports/home/GlobalArenaLockedAtLogin.h"
+#include "app/ports/services/TeamInvitationAccepted.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/EventManager.h"
 

@@ -14,8 +14,6 @@
 
 #include "ActivitiesFake.h"
 #include "ChannelLog.h"
-#include "app/ports/Activities.h"
-#include "app/ports/Events.h"
 #include "platform/ModuleSet.h"
 
 namespace kh::test {
@@ -23,35 +21,14 @@ namespace kh::test {
 class EventActivities : public Module<EventActivities> {
 public:
     // Adds the fake to `set`, with the activities' contract fake.
-    static EventActivities& bindTo(ModuleSet& set) {
-        ActivitiesFake::bindIn(set);
-        auto& fake = set.add<EventActivities>();
-        fake.places.standIn<ports::RewardDisplay>().standIn<ports::RewardDisplayList>().standIn<ports::RechargePoints>();
-        // The invitation code's binding; without one set it does not take.
-        ports::addPlace<ports::InvitationCodeBinding>([&fake](const ports::InvitationCodeBinding& b) {
-            if (fake.brothersCode) return fake.brothersCode(b.code, b.done);
-            if (b.done) b.done(false);
-        });
-        fake.heard.hear<ports::EventDotChanged>()
-            .hear<ports::LimitChallengeSeen>()
-            .hear<ports::AnnualDoubleMarked>()
-            .hear<ports::ArmamentListsChanged>()
-            .hear<ports::RecoveryListChanged>()
-            .hear<ports::RechargeGiftScreenAsked>();
-        return fake;
-    }
+    static EventActivities& bindTo(ModuleSet& set);
 
     // The activities' places the events open (the reward display, the points screen).
     ChannelLog places;
     // The changes the events tell the activities.
     ChannelLog heard;
     // The catalogue dots told for `entry`, in order (true: lit).
-    std::vector<bool> dotsTold(int entry) const {
-        std::vector<bool> out;
-        for (const auto& d : heard.of<ports::EventDotChanged>())
-            if (d.entry == entry) out.push_back(d.on);
-        return out;
-    }
+    std::vector<bool> dotsTold(int entry) const;
 
     // The invitation code's binding; without one it does not take.
     std::function<void(const std::string&, std::function<void(bool)>)> brothersCode;

@@ -17,8 +17,9 @@
 #include "app/events/screens/ActivityAnnualDoublePanel.h"
 #include "app/events/screens/GiftScreens.h"
 #include "app/kit/ColorLabel.h"
-#include "app/ports/Activities.h"
 #include "app/ports/Events.h"
+#include "app/ports/events/AnnualDoubleMarked.h"
+#include "app/ports/services/ActiveGame.h"
 #include "ServicesFake.h"
 #include "engine/Label.h"
 

@@ -8,7 +8,6 @@
 #include "EventBoardWorld.h"
 #include "app/events/ActivityMonopolySystem.h"
 #include "app/events/screens/BoardScreens.h"
-#include "app/ports/Events.h"
 #include "TouchPress.h"
 #include "app/base/ScreenRows.h"
 

@@ -13,7 +13,7 @@
 #include "app/events/StormSystems.h"
 #include "app/events/screens/StormScreens.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Campaign.h"
+#include "app/ports/campaign/ServerDayBegan.h"
 #include "app/shell/managers/EventManager.h"
 #include "engine/Label.h"
 

@@ -10,6 +10,7 @@
 #include "EventGiftWorld.h"
 #include "ActivityEntryTaps.h"
 #include "app/events/screens/Activity1111Panel.h"
+#include "app/ports/services/Recharge.h"
 #include "ServicesFake.h"
 #include "engine/Button.h"
 #include "engine/Label.h"

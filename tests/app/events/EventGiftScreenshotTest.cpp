@@ -10,7 +10,6 @@
 #include "ActivityEntryTaps.h"
 #include "app/events/screens/Activity1111Panel.h"
 #include "app/events/screens/ActivityAnnualDoublePanel.h"
-#include "app/ports/Activities.h"
 #include "app/events/screens/SuperSupplyScreens.h"
 #include "festival.pb.h"
 

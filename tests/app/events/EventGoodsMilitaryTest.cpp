@@ -13,7 +13,8 @@
 
 #include "CampaignFake.h"
 #include "ActivityEntryTaps.h"
-#include "app/ports/Events.h"
+#include "app/ports/activities/RewardDisplay.h"
+#include "app/ports/activities/RewardDisplayList.h"
 #include "EventGoodsWorld.h"
 #include "TickRowRun.h"
 #include "engine/Label.h"

@@ -7,7 +7,7 @@
 #include "CampaignFake.h"
 #include "ActivityEntryTaps.h"
 #include "EventGoodsWorld.h"
-#include "app/ports/Home.h"
+#include "app/ports/home/FirstPlayerDataArrived.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
 #include "platform/KeyValueStore.h"

@@ -8,6 +8,7 @@
 #include "app/events/ActivityCSYXSystem.h"
 #include "app/events/ActivitySPUPSystem.h"
 #include "app/events/screens/ShopEventScreens.h"
+#include "app/ports/Events.h"
 
 namespace kh::test {
 namespace {

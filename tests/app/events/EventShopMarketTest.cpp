@@ -12,7 +12,7 @@
 #include "app/events/ActivityGlobalBlackMarketSystem.h"
 #include "app/events/ActivityLimitDiscountShopSystem.h"
 #include "app/events/screens/ShopEventScreens.h"
-#include "app/ports/Campaign.h"
+#include "app/ports/campaign/ServerDayBegan.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh::test {

@@ -11,7 +11,6 @@
 #include "EventActivities.h"
 #include "SwitchAreaWorld.h"
 #include "app/events/EventModules.h"
-#include "app/ports/Events.h"
 #include "engine/Label.h"
 #include "app/models/WarehouseOptData.h"
 

@@ -18,6 +18,8 @@
 #include "app/fleet/screens/ShipyardShipGet.h"
 #include "app/fleet/screens/ShopSpyHavOnePanel.h"
 #include "app/fleet/GearModules.h"
+#include "app/ports/fleet/BlueprintDraw.h"
+#include "app/ports/fleet/KeptAtlasNotices.h"
 #include "engine/Pressable.h"
 
 namespace kh::test {

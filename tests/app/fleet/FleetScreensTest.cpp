@@ -19,6 +19,8 @@
 #include "app/tables/PaperPartTables.h"
 #include "app/fleet/screens/ShipyardShipGet.h"
 #include "app/fleet/screens/RenamePanel.h"
+#include "app/ports/Fleet.h"
+#include "app/ports/fleet/CloseFormation.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"

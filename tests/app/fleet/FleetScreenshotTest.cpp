@@ -3,6 +3,7 @@
 // (its list answers delivered as the server sends them), and compared with
 // the committed references in data/. KH_UPDATE_REFERENCE=1 rewrites them.
 
+#include "app/ports/Fleet.h"
 #include "app/ports/HomeEntries.h"
 #include "FleetWorld.h"
 #include "ScreenshotCompare.h"

@@ -17,7 +17,9 @@
 #include "app/fleet/screens/ScienceCenterPanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/models/ScienceOptData.h"
-#include "app/ports/Fleet.h"
+#include "app/ports/fleet/DockTab.h"
+#include "app/ports/fleet/FleetScreen.h"
+#include "app/ports/fleet/FormationLearnt.h"
 #include "app/ports/Places.h"
 #include "app/fleet/screens/ShipScreens.h"
 

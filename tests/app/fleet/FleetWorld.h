@@ -28,8 +28,6 @@
 #include "NamedMessage.h"
 #include "TempDir.h"
 #include "app/fleet/AtlasSystem.h"
-#include "app/ports/Fleet.h"
-#include "app/ports/Home.h"
 #include "app/ports/PortModules.h"
 #include "app/base/CanUseSystem.h"
 #include "app/fleet/FleetModules.h"

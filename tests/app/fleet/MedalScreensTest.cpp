@@ -7,7 +7,6 @@
 #include "GearTables.h"
 #include "../base/ReplyScreenFixture.h"
 #include "app/fleet/DecorationDataSystem.h"
-#include "app/ports/Fleet.h"
 #include "app/ports/PortModules.h"
 #include "app/fleet/DecorationFiftyResultSystem.h"
 #include "app/fleet/DecorationGenerateSystem.h"

@@ -20,6 +20,7 @@
 #include "app/login/ActivityBlindUser.h"
 #include "app/login/LoginSystem.h"
 #include "app/tables/GiftTables.h"
+#include "app/ports/services/GiftDrops.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"

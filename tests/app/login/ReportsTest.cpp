@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ports/home/ShareClaimAnswered.h"
 #include "app/shell/managers/EventManager.h"
-#include "app/ports/Home.h"
 #include "LoginFixture.h"
 #include "SenderNeedsFake.h"
 #include "SentMessages.h"

@@ -12,7 +12,6 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/mapwars/GlobalCampBattleSystem.h"
-#include "app/ports/MapWars.h"
 
 namespace kh::test {
 namespace {

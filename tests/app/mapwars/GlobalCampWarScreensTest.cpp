@@ -23,7 +23,7 @@
 #include "app/mapwars/screens/CampWarPanels.h"
 #include "app/mapwars/screens/GlobalCampPanels.h"
 #include "app/mapwars/screens/WarScreenKit.h"
-#include "app/ports/MapWars.h"
+#include "app/ports/services/Chat.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"

@@ -14,7 +14,8 @@
 #include "FleetFake.h"
 #include "ServicesFake.h"
 #include "app/mapwars/screens/GuildWarPanels.h"
-#include "app/ports/Activities.h"
+#include "app/ports/fleet/LineUp.h"
+#include "app/ports/services/Chat.h"
 #include "app/models/GuildOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/models/flags/ModelFlags.h"
@@ -33,6 +34,7 @@
 #include "app/shell/core/LoadingFrame.h"
 #include "app/kit/AlertFrame.h"
 #include "engine/Label.h"
+#include "platform/ModuleSet.h"
 
 namespace kh::test {
 namespace {

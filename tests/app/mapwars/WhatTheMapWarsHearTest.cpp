@@ -9,8 +9,8 @@
 #include "CampWarTestWorld.h"
 #include "app/mapwars/AtlanticeBattleSystem.h"
 #include "app/mapwars/GuildBattleSystem.h"
-#include "app/ports/Campaign.h"
-#include "app/ports/MapWars.h"
+#include "app/ports/campaign/DramaEncounterLeft.h"
+#include "app/ports/mapwars/CombatHubOverOceanBattle.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/EventManager.h"
 

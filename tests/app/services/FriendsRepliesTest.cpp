@@ -8,7 +8,6 @@
 #include "SocialWorld.h"
 #include "app/base/CanUseSystem.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/ports/Services.h"
 #include "app/services/FriendsSystem.h"
 #include "app/services/screens/FriendsPanel.h"
 #include "battle.pb.h"

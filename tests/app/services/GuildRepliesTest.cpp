@@ -14,6 +14,8 @@
 #include "app/shell/core/LoadingFrame.h"
 #include "app/base/CanUseSystem.h"
 #include "app/ports/HomeEntries.h"
+#include "app/ports/services/GuildRobberyRefused.h"
+#include "app/ports/services/GuildTransportKept.h"
 #include "engine/Button.h"
 #include "app/services/GuardGuildBossSystem.h"
 #include "app/services/GuildActivitySystem.h"

@@ -9,7 +9,6 @@
 #include "app/ports/HomeEntries.h"
 #include "MailWorld.h"
 #include "app/kit/AudioManager.h"
-#include "app/ports/Services.h"
 #include "app/services/screens/SystemSetingPanel.h"
 #include "engine/Engine.h"
 #include "engine/RecordingAudio.h"

@@ -14,8 +14,6 @@
 #include "app/shell/managers/ModelManager.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
-#include "app/ports/Activities.h"
-#include "app/ports/Events.h"
 #include "bag.pb.h"
 
 namespace kh::replies {

@@ -19,9 +19,12 @@
 #include "app/shell/core/GameTimer.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/kit/BasePanel.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/RechargeGiftOffered.h"
+#include "app/ports/activities/RechargePointsGaveWay.h"
+#include "app/ports/events/LikeRecharge.h"
+#include "app/ports/services/FirstChargeNotice.h"
+#include "app/ports/services/RechargeGivenWay.h"
 #include "app/ports/Events.h"
-#include "app/ports/Services.h"
 #include "bag.pb.h"
 
 namespace kh::replies {

@@ -8,7 +8,7 @@
 #include "app/base/CanUseSystem.h"
 #include "app/base/replies/GiftPackages.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Login.h"
+#include "app/ports/login/Purchase.h"
 #include "app/tables/EventGoodsTables.h"
 #include "app/base/ScreenPaths.h"
 #include "app/base/ScreenRows.h"

@@ -7,7 +7,6 @@
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/ports/Contests.h"
 #include "app/ports/BattleModes.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"

@@ -8,11 +8,11 @@
 #include "app/kit/AudioManager.h"
 #include "app/kit/FileManager.h"
 #include "app/base/SceneKit.h"
-#include "app/ports/Battle.h"
-#include "app/ports/Tutorial.h"
+#include "app/ports/battle/FightResultShown.h"
 #include "app/requests/SocketSender.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "app/shell/managers/EventManager.h"
 
 namespace kh {
 

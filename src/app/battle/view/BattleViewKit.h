@@ -12,7 +12,7 @@
 #include "app/shell/managers/EventManager.h"
 #include "app/battle/BattleScene.h"
 #include "app/base/SceneKit.h"
-#include "app/ports/Tutorial.h"
+#include "app/ports/Places.h"
 
 namespace kh::battleview {
 

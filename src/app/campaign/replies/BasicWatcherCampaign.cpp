@@ -18,6 +18,7 @@
 #include "app/tables/ProgressRewardTables.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/MainStageOptData.h"
+#include "app/ports/fleet/PieceSources.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Places.h"
 #include "app/campaign/screens/LimitWarPanel.h"

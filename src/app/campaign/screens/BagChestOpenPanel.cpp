@@ -5,6 +5,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/tables/ItemDataLib.h"
 #include "app/campaign/screens/PveScreenKit.h"
+#include "app/ports/campaign/ChestStamp.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 

@@ -12,7 +12,7 @@
 
 #include "app/kit/List.h"
 #include "app/base/ReplyScreen.h"
-#include "app/ports/Campaign.h"
+#include "app/ports/campaign/ChestStamp.h"
 #include "common.pb.h"
 
 namespace kh {

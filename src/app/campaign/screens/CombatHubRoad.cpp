@@ -4,7 +4,8 @@
 #include "app/campaign/DramaEncounterSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/ports/Contests.h"
-#include "app/ports/MapWars.h"
+#include "app/ports/contests/CombatHubOverContests.h"
+#include "app/ports/mapwars/CombatHubOverOceanBattle.h"
 #include "app/requests/SocketSender.h"
 
 namespace kh {

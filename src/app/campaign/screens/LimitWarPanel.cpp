@@ -2,7 +2,7 @@
 
 #include "app/requests/SocketSender.h"
 #include "app/tables/ProgressRewardTables.h"
-#include "app/ports/Campaign.h"
+#include "app/ports/campaign/LimitWarGoalClaimed.h"
 #include "app/ports/Tutorial.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/CampaignScreenKit.h"

@@ -22,13 +22,12 @@
 
 #include <optional>
 #include <utility>
+#include "app/ports/campaign/CampaignMapLeft.h"
+#include "app/ports/fleet/LineUp.h"
+#include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/ports/Activities.h"
-#include "app/ports/Campaign.h"
 #include "app/ports/Events.h"
-#include "app/ports/Fleet.h"
 #include "app/ports/Places.h"
-#include "app/ports/Services.h"
-#include "app/ports/Tutorial.h"
 #include "app/base/TutorialManager.h"
 #include "app/models/PlayerOptData.h"
 #include "app/shell/core/GameTimer.h"

@@ -1,5 +1,5 @@
 #include "app/shell/managers/EventManager.h"
-#include "app/ports/Campaign.h"
+#include "app/ports/campaign/OceanCruiseUnderWay.h"
 #include "app/campaign/screens/OceanCruiseScreens.h"
 
 #include "app/models/ServerClock.h"
@@ -8,7 +8,6 @@
 #include "app/tables/CruiseTaskTables.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/OceanCruiseChoosePanel.h"
-#include "app/ports/Services.h"
 #include "app/campaign/screens/PveScreenKit.h"
 
 namespace kh {

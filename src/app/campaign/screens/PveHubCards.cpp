@@ -28,7 +28,6 @@
 #include "app/tables/StageModeTables.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/Events.h"
-#include "app/ports/Campaign.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"

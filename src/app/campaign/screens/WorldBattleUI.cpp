@@ -11,8 +11,8 @@
 #include "app/campaign/screens/CampaignScreenKit.h"
 #include "app/campaign/screens/QuickSweepScreens.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/ports/Events.h"
-#include "app/ports/Fleet.h"
+#include "app/ports/events/EventRules.h"
+#include "app/ports/fleet/LineUp.h"
 #include "app/ports/Places.h"
 #include "engine/Pressable.h"
 

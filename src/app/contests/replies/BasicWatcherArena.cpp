@@ -15,7 +15,7 @@
 #include "app/tables/ShopTables.h"
 #include "app/tables/VipTables.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Battle.h"
+#include "app/ports/battle/FightReported.h"
 #include "app/shell/events/EventDefines.h"
 #include "arena.pb.h"
 #include "bag.pb.h"

@@ -10,7 +10,6 @@
 #include "app/requests/SocketSender.h"
 #include "app/tables/ItemDataLib.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Contests.h"
 
 namespace kh {
 

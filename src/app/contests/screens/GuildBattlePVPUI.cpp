@@ -18,7 +18,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/kit/AudioManager.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/ports/Campaign.h"
+#include "app/ports/campaign/CombatHub.h"
 #include "app/ports/Places.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"

@@ -4,7 +4,8 @@
 
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
-#include "app/ports/Fleet.h"
+#include "app/ports/fleet/DropsWindow.h"
+#include "app/ports/services/Recharge.h"
 #include "app/ports/Places.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/ActivityGHSYSystem.h"
@@ -18,7 +19,6 @@
 #include "app/events/ActivityZDYZSystem.h"
 #include "app/events/screens/GuildEventScreens.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/ports/Services.h"
 #include "common.pb.h"
 #include "fleet.pb.h"
 #include "social.pb.h"

@@ -6,13 +6,13 @@
 // the Olympics' open the screen of their operation.
 
 #include "app/base/replies/BasicWatcher.h"
-#include "app/ports/Fleet.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/screens/OceanExplorationScreens.h"
 #include "app/events/screens/OlympicScreens.h"
 #include "app/events/screens/SaluteScreens.h"
-#include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
+#include "app/ports/campaign/ChestWindow.h"
+#include "app/ports/fleet/DropsWindow.h"
 #include "lottery.pb.h"
 
 namespace kh::replies {

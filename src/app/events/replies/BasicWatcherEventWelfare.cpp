@@ -16,8 +16,8 @@
 #include "app/events/screens/CursorGiftScreens.h"
 #include "app/events/screens/GiftScreens.h"
 #include "app/events/screens/RewardGiftScreens.h"
-#include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
+#include "app/ports/campaign/ChestWindow.h"
 #include "app/shell/managers/ModelManager.h"
 #include "bag.pb.h"
 

@@ -4,7 +4,7 @@
 #include "app/shell/managers/ModelManager.h"
 #include "app/kit/ColorLabel.h"
 #include "app/kit/GuiManager.h"
-#include "app/ports/Services.h"
+#include "app/ports/services/Recharge.h"
 
 namespace kh {
 

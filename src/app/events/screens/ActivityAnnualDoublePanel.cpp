@@ -7,7 +7,7 @@
 #include "app/tables/StageTables.h"
 #include "app/kit/ColorLabel.h"
 #include "app/kit/GuiManager.h"
-#include "app/ports/Services.h"
+#include "app/ports/services/ActiveGame.h"
 
 namespace kh {
 

@@ -11,11 +11,10 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/kit/GlobalSystem.h"
+#include "app/ports/campaign/CountAsk.h"
+#include "app/ports/services/Recharge.h"
 #include "app/ports/Activities.h"
-#include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
-#include "app/ports/Events.h"
-#include "app/ports/Services.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 

@@ -14,8 +14,8 @@
 #include "app/base/ReplyScreen.h"
 #include "app/events/ActivityAlloySmeltSystem.h"
 #include "app/kit/List.h"
+#include "app/ports/campaign/ChestStamp.h"
 #include "app/shell/managers/EventManager.h"
-#include "app/ports/Campaign.h"
 
 namespace kh {
 

@@ -14,7 +14,6 @@
 
 #include "app/ports/ActivityEntries.h"
 #include "app/events/screens/GuildEventScreens.h"
-#include "app/ports/Events.h"
 
 namespace kh {
 

@@ -8,12 +8,15 @@
 #include "app/tables/CashDataLib.h"
 #include "app/tables/ShopTables.h"
 #include "app/tables/TableEngine.h"
-#include "app/ports/Activities.h"
-#include "app/ports/Events.h"
+#include "app/ports/activities/RechargeGiftOffered.h"
+#include "app/ports/activities/RechargePoints.h"
+#include "app/ports/activities/RechargePointsGaveWay.h"
+#include "app/ports/events/RechargeGiftScreenAsked.h"
+#include "app/ports/services/Recharge.h"
 #include "app/ports/Listeners.h"
 #include "app/shell/managers/EventManager.h"
-#include "app/ports/Services.h"
 #include "engine/Button.h"
+#include "platform/ModuleSet.h"
 
 namespace kh {
 

@@ -7,6 +7,7 @@
 #include "app/events/GiftEventKit.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/FestivalTables.h"
+#include "app/ports/activities/ValentineRanksSorted.h"
 #include "app/ports/Activities.h"
 
 namespace kh {

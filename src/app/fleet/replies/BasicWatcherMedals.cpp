@@ -5,6 +5,7 @@
 // the automatic resolve.
 
 #include "app/ports/StateChanges.h"
+#include "app/ports/fleet/AlloysAutoResolved.h"
 #include "app/fleet/AlloySystem.h"
 #include "app/fleet/DecorationChangeSystem.h"
 #include "app/fleet/DecorationDataSystem.h"
@@ -21,7 +22,6 @@
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/AlloyOptData.h"
-#include "app/ports/Fleet.h"
 #include "app/fleet/screens/AlloyDetailPanel.h"
 #include "app/fleet/screens/AtlasMainPanel.h"
 #include "app/fleet/screens/AlloyResolvePanel.h"

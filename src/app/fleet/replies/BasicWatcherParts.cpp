@@ -6,6 +6,7 @@
 // plunder are the contests').
 
 #include "app/ports/StateChanges.h"
+#include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/PartsSystem.h"
 #include "app/requests/SocketSender.h"
@@ -21,7 +22,6 @@
 #include "app/fleet/screens/PartScreens.h"
 #include "app/fleet/screens/PartsPanel.h"
 #include "app/fleet/screens/ShipScreens.h"
-#include "app/ports/Tutorial.h"
 #include "equipment.pb.h"
 
 namespace kh::replies {

@@ -10,6 +10,7 @@
 // failure there is shown with the code's text instead of passing silently.
 
 #include "app/ports/StateChanges.h"
+#include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/fleet/AlloySystem.h"
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/ShipSystem.h"

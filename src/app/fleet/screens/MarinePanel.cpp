@@ -20,7 +20,7 @@
 #include "app/fleet/screens/MarineShipPanel.h"
 #include "app/fleet/screens/PartScreens.h"
 #include "app/fleet/screens/ShipChangePanel.h"
-#include "app/ports/Tutorial.h"
+#include "app/ports/tutorial/GuidedStepDone.h"
 
 namespace kh {
 

@@ -13,8 +13,7 @@
 #include "app/shell/events/EventDefines.h"
 #include "app/tables/ShipTables.h"
 #include "app/kit/BasePanel.h"
-#include "app/ports/Fleet.h"
-#include "app/ports/Home.h"
+#include "app/ports/fleet/GuidedPhaseLeft.h"
 #include "app/ports/Tutorial.h"
 
 namespace kh {

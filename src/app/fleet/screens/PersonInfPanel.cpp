@@ -1,6 +1,8 @@
 #include "app/fleet/screens/PersonInfPanel.h"
 
-#include "app/ports/Home.h"
+#include "app/ports/events/InvitationCode.h"
+#include "app/ports/home/ReHead.h"
+#include "app/ports/mapwars/CampChange.h"
 
 #include "app/fleet/MarineSystem.h"
 #include "app/requests/SocketSender.h"
@@ -8,7 +10,6 @@
 #include "app/tables/TalentTables.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/Events.h"
-#include "app/ports/MapWars.h"
 #include "app/fleet/screens/FleetScreenState.h"
 #include "app/fleet/screens/RenamePanel.h"
 

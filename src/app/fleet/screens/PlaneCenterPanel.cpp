@@ -1,5 +1,5 @@
 #include "app/shell/managers/EventManager.h"
-#include "app/ports/Fleet.h"
+#include "app/ports/fleet/NextFreeAircraftBuild.h"
 #include "app/fleet/screens/PlaneCenterPanel.h"
 
 #include <algorithm>
@@ -12,7 +12,6 @@
 #include "app/fleet/screens/PlaneBuySelectPanel.h"
 #include "app/fleet/screens/PlaneStarupPanel.h"
 #include "app/fleet/screens/PlaneTexts.h"
-#include "app/ports/Services.h"
 #include "engine/CheckBox.h"
 
 namespace kh {

@@ -4,7 +4,7 @@
 #include "app/shell/events/EventDefines.h"
 #include "app/tables/ShipTables.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/ports/Campaign.h"
+#include "app/ports/campaign/CombatHub.h"
 #include "app/ports/Places.h"
 #include "app/fleet/screens/RefitGaiZaoPanel.h"
 #include "app/fleet/screens/RefitShipInfoPanel.h"

@@ -9,7 +9,6 @@
 #include "app/ports/Tutorial.h"
 #include "app/fleet/screens/FuWenPanel.h"
 #include "app/models/ShipOptData.h"
-#include "app/ports/Fleet.h"
 #include "app/models/ShipOptData.h"
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/screens/AlloyChangePanel.h"

@@ -15,7 +15,7 @@
 #include "app/tables/ShipTables.h"
 #include "app/models/PaperOptData.h"
 #include "app/models/ShipOptData.h"
-#include "app/ports/Tutorial.h"
+#include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/requests/SocketSender.h"
 
 namespace kh {

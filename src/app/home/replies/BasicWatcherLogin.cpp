@@ -30,7 +30,11 @@
 #include "app/models/ScienceOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/models/WarehouseOptData.h"
-#include "app/ports/Home.h"
+#include "app/ports/home/AutoFightMarksArrived.h"
+#include "app/ports/home/FirstPlayerDataArrived.h"
+#include "app/ports/home/FirstPlayerDataTaken.h"
+#include "app/ports/home/GlobalArenaLockedAtLogin.h"
+#include "app/ports/home/NewCommanderArrived.h"
 #include "login.pb.h"
 #include "platform/Log.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/home/screens/ChatReportPanel.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
 #include "app/ports/Services.h"
+#include "app/ports/campaign/ScoutedFleet.h"
 
 namespace kh {
 

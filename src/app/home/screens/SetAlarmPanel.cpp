@@ -1,7 +1,7 @@
 #include "app/home/screens/SetAlarmPanel.h"
 
 #include "app/base/SceneKit.h"
-#include "app/ports/Home.h"
+#include "app/ports/home/AlarmSettingsClosed.h"
 #include "app/ports/Services.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/requests/SocketSender.h"

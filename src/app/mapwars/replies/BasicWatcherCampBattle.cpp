@@ -17,8 +17,8 @@
 #include "app/mapwars/CampBattleUI.h"
 #include "app/mapwars/screens/CampResourcePanel.h"
 #include "app/mapwars/screens/CampWarPanels.h"
-#include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
+#include "app/ports/campaign/CloseCombatHub.h"
 #include "app/tables/ShopTables.h"
 
 namespace kh::replies {

@@ -14,7 +14,7 @@
 #include "app/mapwars/GlobalCampBattleSystem.h"
 #include "app/mapwars/GlobalCampBattleUI.h"
 #include "app/mapwars/screens/GlobalCampPanels.h"
-#include "app/ports/Campaign.h"
+#include "app/ports/campaign/CloseCombatHub.h"
 #include "app/ports/Places.h"
 
 namespace kh::replies {

@@ -16,8 +16,8 @@
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/screens/GuildWarPanels.h"
 #include "app/mapwars/screens/GuildWarScreens.h"
-#include "app/ports/Services.h"
-#include "app/ports/Campaign.h"
+#include "app/ports/campaign/CloseCombatHub.h"
+#include "app/ports/services/GuildGivenWay.h"
 #include "app/ports/Places.h"
 
 namespace kh::replies {

@@ -15,7 +15,7 @@
 #include "app/mapwars/screens/AtlanticeBattleUI.h"
 #include "app/mapwars/screens/OceanFleetPanels.h"
 #include "app/mapwars/screens/OceanPanels.h"
-#include "app/ports/Campaign.h"
+#include "app/ports/campaign/CloseCombatHub.h"
 #include "app/ports/Places.h"
 #include "mapwar.pb.h"
 

@@ -13,6 +13,9 @@
 #include "app/mapwars/CampWarRules.h"
 #include "app/mapwars/screens/WarScreenKit.h"
 #include "app/ports/Listeners.h"
+#include "app/ports/services/GuildRobberyFought.h"
+#include "app/ports/services/GuildRobberyRefused.h"
+#include "app/ports/services/GuildTransportKept.h"
 #include "app/ports/Services.h"
 
 namespace kh {

@@ -1,8 +1,9 @@
 #include "app/mapwars/screens/GuildWarScreens.h"
 
-#include "app/ports/Fleet.h"
 #include "app/ports/Places.h"
-#include "app/ports/Services.h"
+#include "app/ports/fleet/LineUp.h"
+#include "app/ports/fleet/PlayerProfile.h"
+#include "app/ports/services/Chat.h"
 
 #include <utility>
 

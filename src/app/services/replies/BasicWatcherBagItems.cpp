@@ -4,9 +4,10 @@
 #include <optional>
 
 #include "app/base/replies/BasicWatcher.h"
-#include "app/ports/Activities.h"
-#include "app/ports/Services.h"
-#include "app/ports/Fleet.h"
+#include "app/ports/activities/ChoicePackChosen.h"
+#include "app/ports/events/PickOnePackChosen.h"
+#include "app/ports/fleet/DropsWindow.h"
+#include "app/ports/services/ArenaTicketPackUsed.h"
 #include "app/ports/Places.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/shell/core/Alerts.h"

@@ -13,7 +13,6 @@
 #include "app/models/GuildOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/flags/ModelFlags.h"
-#include "app/ports/Fleet.h"
 #include "app/ports/MapWars.h"
 #include "app/services/screens/GuildActivityScreens.h"
 #include "app/services/screens/GuildScreens.h"

@@ -6,7 +6,7 @@
 #include "app/tables/ItemDataLib.h"
 #include "app/models/EmailOptData.h"
 #include "app/models/ServerClock.h"
-#include "app/ports/Services.h"
+#include "app/ports/services/TeamInvitationAccepted.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/kit/AlertFrame.h"
 #include "app/kit/GlobalSystem.h"

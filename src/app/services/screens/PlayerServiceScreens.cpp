@@ -12,9 +12,8 @@
 #include "app/tables/VipTables.h"
 #include "app/models/PlayerOptData.h"
 #include "app/kit/AlertFrame.h"
-#include "app/ports/Login.h"
-#include "app/ports/Home.h"
-#include "app/ports/Tutorial.h"
+#include "app/ports/login/Purchase.h"
+#include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/services/ShopSystem.h"
 #include "engine/Label.h"
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "app/ports/fleet/CaptainShop.h"
+#include "app/ports/fleet/MedalList.h"
 #include "app/ports/Activities.h"
-#include "app/ports/Fleet.h"
 #include "app/ports/Places.h"
 #include "app/ports/Tutorial.h"
 #include "app/base/replies/ReplyConventions.h"

@@ -1,7 +1,7 @@
 #include "app/services/screens/SystemSetingPanel.h"
 
 #include "app/kit/AudioManager.h"
-#include "app/ports/Home.h"
+#include "app/ports/home/AlarmSettingsScreen.h"
 #include "engine/AudioEngine.h"
 #include "engine/Engine.h"
 

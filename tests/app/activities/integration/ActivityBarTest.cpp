@@ -26,6 +26,7 @@
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/events/EventModules.h"
 #include "app/login/ActivityBlindUser.h"
+#include "app/ports/activities/ActivityFrameworkStarted.h"
 #include "app/ports/Activities.h"
 #include "app/services/ServicesModules.h"
 #include "app/shell/core/StartupGlobals.h"

@@ -19,7 +19,6 @@
 #include "app/base/YYActivitySystem.h"
 #include "app/home/BaseUI.h"
 #include "app/ports/Activities.h"
-#include "app/ports/Home.h"
 
 namespace kh::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "StateKit.h"
 #include "../ChoicePackWorld.h"
 #include "app/activities/screens/ChoicePackScreens.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/ChoicePack.h"
 #include "bag.pb.h"
 #include "engine/Label.h"
 #include "engine/Pressable.h"

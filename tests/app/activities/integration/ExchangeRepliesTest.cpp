@@ -10,7 +10,7 @@
 #include "ActivityEntryTaps.h"
 #include "app/activities/WelfareSystem.h"
 #include "app/shell/managers/ModelManager.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/RechargeExchangeKept.h"
 #include "app/shell/managers/ModelManager.h"
 #include "app/activities/screens/ActivityListScreens.h"
 #include "bag.pb.h"

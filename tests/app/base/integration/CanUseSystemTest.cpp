@@ -2,7 +2,6 @@
 // reward tiers, the mail recount and the activity data.
 #include <gtest/gtest.h>
 
-#include "app/ports/MapWars.h"
 
 #include "../../home/integration/SceneWorld.h"
 #include "MapWarsFake.h"
@@ -15,7 +14,6 @@
 #include "app/tables/TableEngine.h"
 #include "app/shell/managers/LibraryManager.h"
 #include "app/models/GuildOptData.h"
-#include "app/ports/Activities.h"
 
 namespace kh::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "app/base/CanUseSystem.h"
 #include "app/base/ModeScreen.h"
 #include "app/home/BaseUI.h"
-#include "app/ports/Services.h"
+#include "app/ports/home/RadioMessage.h"
 #include "engine/NodeDump.h"
 
 namespace kh::test {

@@ -11,9 +11,7 @@
 #include "ContestsFake.h"
 #include "app/models/PlayerOptData.h"
 #include "app/protocol/PkgMap.h"
-#include "app/ports/Contests.h"
 #include "FleetFake.h"
-#include "app/ports/Fleet.h"
 #include "equipment.pb.h"
 
 using namespace kh;

@@ -10,7 +10,8 @@
 #include "BattleWorld.h"
 #include "EnglishText.h"
 #include "engine/Director.h"
-#include "app/ports/Battle.h"
+#include "app/ports/battle/FightReported.h"
+#include "app/ports/battle/HomeSea.h"
 #include "platform/Log.h"
 
 namespace kh::test {

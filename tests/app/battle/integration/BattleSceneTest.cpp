@@ -22,8 +22,6 @@
 #include "engine/Label.h"
 #include "platform/KeyValueStore.h"
 #include "app/models/VirtualBattleOptData.h"
-#include "app/ports/Campaign.h"
-#include "app/ports/Home.h"
 
 namespace kh::test {
 namespace {

@@ -44,6 +44,7 @@
 #include "app/battle/BattleScene.h"
 #include "app/battle/BattleUI.h"
 #include "app/battle/screens/BattleOverPanels.h"
+#include "app/ports/Battle.h"
 #include "battle.pb.h"
 #include "TestPaths.h"
 

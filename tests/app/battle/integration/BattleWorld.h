@@ -39,6 +39,7 @@
 #include "ServicesFake.h"
 #include "app/battle/BattleFieldSystem.h"
 #include "app/ports/PortModules.h"
+#include "app/ports/Battle.h"
 #include "app/battle/BattleResultSystem.h"
 #include "app/battle/BattleScene.h"
 #include "app/battle/BattleSystem.h"

@@ -24,7 +24,6 @@
 #include "app/campaign/GuardSystem.h"
 #include "app/campaign/screens/GoldIslandScreens.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Events.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/Records.h"
 #include "app/requests/SocketSender.h"

@@ -18,6 +18,7 @@
 #include "app/base/CanUseSystem.h"
 #include "app/battle/BattleResultSystem.h"
 #include "app/ports/PortModules.h"
+#include "app/ports/fleet/PieceSources.h"
 #include "app/campaign/GuardSystem.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/fleet/PaperSystem.h"

@@ -16,9 +16,7 @@
 #include "app/campaign/screens/GuardScreens.h"
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/events/screens/ActivityAnnualDoublePanel.h"
-#include "app/ports/Activities.h"
 #include "app/ports/JumpTargets.h"
-#include "app/ports/Services.h"
 #include "app/services/AdviserSystem.h"
 
 namespace kh::test {

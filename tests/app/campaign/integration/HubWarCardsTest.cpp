@@ -14,8 +14,7 @@
 #include "../PveWorld.h"
 #include "ToastHistory.h"
 #include "app/mapwars/GuildBattleSystem.h"
-#include "app/ports/Campaign.h"
-#include "app/ports/Home.h"
+#include "app/ports/home/AutoFightMarksArrived.h"
 #include "engine/TouchDispatcher.h"
 #include "mapwar.pb.h"
 

@@ -27,10 +27,10 @@
 #include "app/events/EventModules.h"
 #include "app/shell/managers/ModelManager.h"
 #include "app/mapwars/MapWarModules.h"
-#include "app/ports/Activities.h"
 #include "app/services/ServicesModules.h"
 #include "app/kit/LayoutLoader.h"
 #include "engine/Label.h"
+#include "platform/ModuleSet.h"
 
 namespace kh::test {
 

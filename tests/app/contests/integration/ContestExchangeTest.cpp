@@ -14,7 +14,6 @@
 #include "app/contests/screens/ContestExchangeScreens.h"
 #include "app/contests/screens/GuardBiwuScreens.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Contests.h"
 #include "bag.pb.h"
 #include "engine/Label.h"
 

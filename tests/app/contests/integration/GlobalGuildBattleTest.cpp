@@ -16,7 +16,7 @@
 #include "app/contests/KFActivitySystem.h"
 #include "app/contests/screens/GlobalGuildBattleRosterScreens.h"
 #include "app/contests/screens/GlobalGuildBattleScreens.h"
-#include "app/ports/Contests.h"
+#include "app/ports/battle/FightKind.h"
 
 namespace kh::test {
 namespace {

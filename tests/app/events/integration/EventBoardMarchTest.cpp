@@ -8,8 +8,8 @@
 #include "ActivityEntryTaps.h"
 #include "app/events/MarchGachaSystem.h"
 #include "app/events/screens/BoardScreens.h"
-#include "app/ports/Campaign.h"
 #include "app/ports/Events.h"
+#include "app/ports/campaign/ServerDayBegan.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh::test {

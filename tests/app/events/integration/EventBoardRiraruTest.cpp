@@ -10,7 +10,6 @@
 #include "app/events/ActivityRiraruSystem.h"
 #include "app/events/screens/BoardScreens.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Events.h"
 #include "ServicesFake.h"
 #include "platform/KeyValueStore.h"
 #include "TouchPress.h"

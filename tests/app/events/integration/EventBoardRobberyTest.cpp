@@ -14,7 +14,8 @@
 #include "app/events/ActivityLuckyRobberySystem.h"
 #include "app/events/ActivityRetrieveSystem.h"
 #include "app/events/screens/BoardScreens.h"
-#include "app/ports/Events.h"
+#include "app/ports/activities/ActivityWindowArmed.h"
+#include "app/ports/events/RecoveryListChanged.h"
 #include "TouchPress.h"
 #include "app/base/ScreenRows.h"
 

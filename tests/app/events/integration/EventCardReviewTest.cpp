@@ -17,7 +17,6 @@
 #include "app/events/ActivitySZNHGSystem.h"
 #include "app/events/screens/AnniversaryReviewScreens.h"
 #include "app/models/ServerClock.h"
-#include "app/ports/Events.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 

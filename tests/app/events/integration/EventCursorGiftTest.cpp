@@ -8,7 +8,6 @@
 #include "HubGiftWorld.h"
 #include "app/activities/ActivityHub.h"
 #include "app/events/screens/CursorGiftScreens.h"
-#include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 #include "bag.pb.h"
 

@@ -11,7 +11,6 @@
 #include "HubGiftWorld.h"
 #include "SwitchList.h"
 #include "app/events/screens/DragonBoatScreens.h"
-#include "app/ports/Events.h"
 #include "festival.pb.h"
 
 namespace kh::test {

@@ -11,7 +11,6 @@
 #include "app/events/ActivityTXZZSystem.h"
 #include "app/events/ActivityZDYZSystem.h"
 #include "app/events/ActivityZZCCSystem.h"
-#include "app/ports/Events.h"
 
 namespace kh::test {
 namespace {

@@ -9,7 +9,6 @@
 #include "app/events/ActivityJXTZSystem.h"
 #include "app/events/ActivityLYZZSystem.h"
 #include "app/ports/Activities.h"
-#include "app/ports/Events.h"
 #include "login.pb.h"
 #include "platform/KeyValueStore.h"
 

@@ -13,7 +13,6 @@
 #include "TouchPress.h"
 #include "app/events/screens/LimitCaptainScreens.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Events.h"
 #include "engine/Label.h"
 #include "arena.pb.h"
 #include "lottery.pb.h"

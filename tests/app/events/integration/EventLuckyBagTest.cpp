@@ -11,7 +11,6 @@
 #include "app/events/screens/LuckyBagScreens.h"
 #include "app/models/ShopOptData.h"
 #include "app/services/ShopSystem.h"
-#include "app/ports/Events.h"
 #include "bag.pb.h"
 
 namespace kh::test {

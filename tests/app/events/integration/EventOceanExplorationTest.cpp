@@ -11,7 +11,6 @@
 #include "ActivityEntryTaps.h"
 #include "HubGiftWorld.h"
 #include "app/events/screens/OceanExplorationScreens.h"
-#include "app/ports/Events.h"
 #include "lottery.pb.h"
 
 namespace kh::test {

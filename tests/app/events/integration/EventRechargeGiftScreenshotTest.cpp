@@ -9,7 +9,6 @@
 #include "TestPaths.h"
 #include "app/events/screens/RechargeGiftScreens.h"
 #include "app/tables/TableEngine.h"
-#include "app/ports/Events.h"
 
 namespace kh::test {
 namespace {

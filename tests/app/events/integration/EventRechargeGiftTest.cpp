@@ -9,9 +9,8 @@
 #include "EventRechargeWorld.h"
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/events/screens/RechargeGiftScreens.h"
+#include "app/ports/activities/RechargePoints.h"
 #include "app/shell/core/Alerts.h"
-#include "app/ports/Activities.h"
-#include "app/ports/Events.h"
 #include "bag.pb.h"
 
 namespace kh::test {

@@ -10,7 +10,6 @@
 #include "app/tables/TableEngine.h"
 #include "app/events/ActivityAnnualRechargeSystem.h"
 #include "app/events/screens/RechargeEventScreens.h"
-#include "app/ports/Events.h"
 
 namespace kh::test {
 namespace {

@@ -18,6 +18,8 @@
 #include "app/events/screens/TowerAlloyScreens.h"
 #include "app/models/ChristmasOptData.h"
 #include "app/ports/Events.h"
+#include "app/ports/activities/HubReplyTaken.h"
+#include "app/ports/events/PickOnePack.h"
 #include "bag.pb.h"
 #include "festival.pb.h"
 #include "world.pb.h"

@@ -9,7 +9,6 @@
 #include "app/activities/ActivityHub.h"
 #include "app/events/screens/ValentineScreens.h"
 #include "app/shell/managers/ModelManager.h"
-#include "app/ports/Events.h"
 #include "arena.pb.h"
 #include "festival.pb.h"
 

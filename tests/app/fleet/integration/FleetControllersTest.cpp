@@ -8,6 +8,7 @@
 #include "EnglishText.h"
 #include "../../client/ProductionReplies.h"
 #include "app/campaign/ZonghengSystem.h"
+#include "app/ports/fleet/LineUp.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Places.h"
 #include "app/base/QualitySystem.h"

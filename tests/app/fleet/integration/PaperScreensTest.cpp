@@ -6,7 +6,8 @@
 
 #include "GearFleetWorld.h"
 #include "app/fleet/screens/FleetScreenState.h"
-#include "app/ports/Campaign.h"
+#include "app/ports/campaign/ChosenEliteCampaignBuilt.h"
+#include "app/ports/campaign/SweepAttemptsBought.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/fleet/PaperSystem.h"

@@ -3,8 +3,8 @@
 // replies change the ship's record and the screen; and the final refit's
 // lock, draw, exchange and grade effect.
 
-#include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
+#include "app/ports/campaign/CombatHub.h"
 #include "GearFleetWorld.h"
 #include "app/fleet/RefitSystem.h"
 #include "app/fleet/screens/RefitGaiZaoPanel.h"

@@ -14,6 +14,7 @@
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/fleet/screens/FuWenPanel.h"
 #include "app/fleet/screens/FuWenUpgradePanel.h"
+#include "app/ports/Fleet.h"
 #include "engine/Label.h"
 
 namespace kh::test {

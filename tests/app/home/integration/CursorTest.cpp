@@ -5,7 +5,6 @@
 #include "SceneWorld.h"
 #include "app/shell/core/Channels.h"
 #include "app/shell/core/StartupGlobals.h"
-#include "app/ports/Events.h"
 #include "app/activities/ActivityHub.h"
 #include "app/connection/IODefines.h"
 #include "app/home/Cursor.h"

@@ -7,7 +7,6 @@
 #include "app/home/MainScene.h"
 #include "app/home/screens/ExitGamePanel.h"
 #include "app/models/ServerClock.h"
-#include "app/ports/Home.h"
 #include "engine/Label.h"
 
 namespace kh::test {

@@ -9,7 +9,7 @@
 #include "../../client/AppWorld.h"
 #include "TouchPress.h"
 #include "app/home/screens/ChoosePersonPanel.h"
-#include "app/ports/Home.h"
+#include "app/ports/home/ChoosePerson.h"
 #include "app/services/PlayerNameSystem.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "engine/Button.h"

@@ -36,13 +36,13 @@
 #include "app/base/SceneKit.h"
 #include "app/home/BaseUI.h"
 #include "app/kit/GuiManager.h"
-#include "app/ports/Activities.h"
 #include "app/home/BaseScene.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/RecordingAudio.h"
 #include "engine/TouchDispatcher.h"
+#include "platform/ModuleSet.h"
 
 namespace kh::test {
 

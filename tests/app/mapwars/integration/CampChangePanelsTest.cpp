@@ -10,7 +10,7 @@
 #include "../../client/ProductionReplies.h"
 #include "app/mapwars/screens/CampChangePanels.h"
 #include "app/mapwars/screens/WarScreenKit.h"
-#include "app/ports/MapWars.h"
+#include "app/ports/mapwars/CampChange.h"
 #include "login.pb.h"
 
 namespace kh::test {

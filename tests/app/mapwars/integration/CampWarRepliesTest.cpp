@@ -7,7 +7,7 @@
 #include "app/battle/BattleResultSystem.h"
 #include <gtest/gtest.h>
 
-#include "app/ports/Services.h"
+#include "app/ports/services/WarBroadcast.h"
 #include "app/shell/managers/EventManager.h"
 
 #include "EnglishText.h"
@@ -22,7 +22,6 @@
 #include "app/mapwars/CampBattleUI.h"
 #include "app/mapwars/screens/CampWarPanels.h"
 #include "app/mapwars/screens/GlobalCampPanels.h"
-#include "app/ports/MapWars.h"
 #include "engine/Label.h"
 #include "engine/Pressable.h"
 #include "TouchPress.h"

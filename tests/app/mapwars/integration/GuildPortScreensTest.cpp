@@ -13,7 +13,7 @@
 #include "app/services/GuildTransportSystem.h"
 #include "app/mapwars/screens/GuildPortScreens.h"
 #include "app/mapwars/screens/WarScreenKit.h"
-#include "app/ports/Services.h"
+#include "app/ports/battle/FightKind.h"
 #include "app/services/ServicesModules.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"

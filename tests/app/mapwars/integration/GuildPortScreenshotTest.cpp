@@ -9,7 +9,6 @@
 #include "ScreenshotCompare.h"
 #include "TestPaths.h"
 #include "app/mapwars/screens/GuildPortScreens.h"
-#include "app/ports/Services.h"
 #include "app/services/ServicesModules.h"
 
 namespace kh::test {

@@ -7,6 +7,7 @@
 #include "../MailWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "app/ports/Services.h"
+#include "app/ports/home/FirstPlayerDataArrived.h"
 #include "app/services/AlarmSystem.h"
 #include "app/shell/core/Channels.h"
 #include "app/shell/core/StartupGlobals.h"

@@ -6,7 +6,9 @@
 
 #include "CampaignFake.h"
 #include "BagTestWorld.h"
-#include "app/ports/Events.h"
+#include "app/ports/activities/ChoicePack.h"
+#include "app/ports/activities/ChoicePackChosen.h"
+#include "app/ports/events/PickOnePack.h"
 
 namespace kh::test {
 namespace {

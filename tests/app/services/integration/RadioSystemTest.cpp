@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "ChannelLog.h"
-#include "app/ports/Services.h"
+#include "app/ports/home/HomeScreenCleared.h"
+#include "app/ports/home/MarqueePass.h"
+#include "app/ports/services/WarBroadcast.h"
 
 #include <algorithm>
 #include <map>
@@ -23,7 +25,6 @@
 #include "app/base/SceneSystem.h"
 #include "app/client/ClientSceneNeeds.h"
 #include "app/models/ChatOptData.h"
-#include "app/ports/Home.h"
 #include "engine/Label.h"
 #include "app/kit/UiLayers.h"
 #include "app/services/RadioSystem.h"

@@ -8,7 +8,6 @@
 #include "BattleModeKit.h"
 #include "app/ports/HomeEntries.h"
 #include "TickRowRun.h"
-#include "app/ports/Services.h"
 #include "app/services/PersonInfSystem.h"
 #include "app/services/ZhanBaoSystem.h"
 #include "app/services/screens/ZhanBaoInfoPanel.h"

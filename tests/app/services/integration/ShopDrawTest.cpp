@@ -5,7 +5,6 @@
 
 #include "BagTestWorld.h"
 #include "app/models/SpyOptData.h"
-#include "app/ports/Events.h"
 
 #include "app/services/screens/PlayerServiceScreens.h"
 #include "app/services/screens/ShopPanel.h"

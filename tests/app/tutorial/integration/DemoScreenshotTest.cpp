@@ -9,7 +9,7 @@
 #include "ScreenshotCompare.h"
 #include "TestPaths.h"
 #include "app/home/screens/ChoosePersonPanel.h"
-#include "app/ports/Home.h"
+#include "app/ports/home/ChoosePerson.h"
 #include "app/services/PlayerNameSystem.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"

@@ -8,8 +8,9 @@
 
 #include "TutorialTestWorld.h"
 #include "app/battle/screens/BattleOverPanels.h"
-#include "app/ports/Tutorial.h"
+#include "app/ports/battle/FightBegan.h"
 #include "app/tutorial/TutorialSteps.h"
+#include "app/shell/managers/EventManager.h"
 
 using namespace kh;
 using kh::test::TutorialTestWorld;

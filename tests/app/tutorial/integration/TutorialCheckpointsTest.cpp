@@ -12,12 +12,12 @@
 #include "app/base/TutorialManager.h"
 #include "app/shell/core/Alerts.h"
 #include "app/models/WarehouseOptData.h"
-#include "app/ports/Tutorial.h"
 #include "app/requests/SocketSender.h"
 #include "battle.pb.h"
 #include "fleet.pb.h"
 #include "login.pb.h"
 #include "common.pb.h"
+#include "app/shell/managers/EventManager.h"
 
 using namespace kh;
 using kh::test::TutorialTestWorld;

@@ -23,13 +23,13 @@
 #include "app/services/ShopSystem.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/services/screens/ShopPanel.h"
-#include "app/ports/Activities.h"
-#include "app/ports/Campaign.h"
-#include "app/ports/Tutorial.h"
+#include "app/ports/campaign/CampaignAreaShown.h"
+#include "app/ports/campaign/CampaignStagesShown.h"
 #include "app/tutorial/TutorialSteps.h"
 #include "common.pb.h"
 #include "fleet.pb.h"
 #include "login.pb.h"
+#include "app/shell/managers/EventManager.h"
 
 using namespace kh;
 using kh::test::TutorialTestWorld;

@@ -9,8 +9,6 @@
 #include "TouchPress.h"
 #include "TutorialTestWorld.h"
 #include "app/ports/TutorialAnchors.h"
-#include "app/ports/Activities.h"
-#include "app/ports/Home.h"
 #include "app/base/SceneSystem.h"
 #include "app/home/BaseUI.h"
 #include "app/tutorial/TutorialSteps.h"

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/ports/Places.h"
+
+namespace kh::ports {
+
+// The general activity window in its normal view, opened by the activity
+// data its opener asks for.
+struct ActivityWindow {
+    static constexpr const char* kPlace = "ActivityWindow";
+};
+
+}  // namespace kh::ports

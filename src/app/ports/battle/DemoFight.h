@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/ports/Places.h"
+
+namespace kh::ports {
+
+// The scripted first battle of the first-start demo.
+struct DemoFight {
+    static constexpr const char* kPlace = "DemoFight";
+};
+
+}  // namespace kh::ports

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+
+#include "app/ports/Places.h"
+
+namespace kh::ports {
+
+// The fight ends (its scene left); `type` 1 skips the rest of a chain.
+struct FightEnd {
+    static constexpr const char* kPlace = "FightEnd";
+    std::optional<int> type = std::nullopt;
+};
+
+}  // namespace kh::ports

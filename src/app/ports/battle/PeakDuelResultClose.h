@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/ports/Places.h"
+
+namespace kh::ports {
+
+// The peak challenge's result screen closes when it is open (its automatic
+// match goes on without it).
+struct PeakDuelResultClose {
+    static constexpr const char* kPlace = "PeakDuelResultClose";
+};
+
+}  // namespace kh::ports

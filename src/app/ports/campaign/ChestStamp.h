@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace kh::ports {
+
+// A stamp the chest window shows over its drops: a mark image (a frame name
+// below the UI folder, without extension), a text above it, and the grade
+// whose colour the text takes.
+struct ChestStamp {
+    std::string image;
+    std::string text;
+    int quality = 0;
+};
+
+}  // namespace kh::ports

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/ports/Places.h"
+
+namespace kh::ports {
+
+// Closes the combat-mode hub (a mode's battle or a map war entered from it).
+struct CloseCombatHub {
+    static constexpr const char* kPlace = "CloseCombatHub";
+};
+
+}  // namespace kh::ports

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kh::ports {
+
+struct AlloysAutoResolved {
+    static constexpr const char* kName = "AlloysAutoResolved";
+};
+
+}  // namespace kh::ports

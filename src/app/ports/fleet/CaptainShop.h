@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/ports/Places.h"
+
+namespace kh::ports {
+
+// The captain recruitment: the captain shop's recruit and exchange screen.
+struct CaptainShop {
+    static constexpr const char* kPlace = "CaptainShop";
+};
+
+}  // namespace kh::ports

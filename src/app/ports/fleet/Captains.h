@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/ports/Places.h"
+
+namespace kh::ports {
+
+// The captains' screen, with the lists it shows asked for.
+struct Captains {
+    static constexpr const char* kPlace = "Captains";
+};
+
+}  // namespace kh::ports

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/ports/Places.h"
+
+namespace kh::ports {
+
+// The dock, opened by the ship list the caller asks for.
+struct Dock {
+    static constexpr const char* kPlace = "Dock";
+};
+
+}  // namespace kh::ports

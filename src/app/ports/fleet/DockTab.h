@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/ports/Places.h"
+
+namespace kh::ports {
+
+// The dock on a tab, with the lists the dock building asks for.
+struct DockTab {
+    static constexpr const char* kPlace = "DockTab";
+    int tab = 0;
+};
+
+}  // namespace kh::ports

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/ports/Places.h"
+
+namespace kh::ports {
+
+// The stage tower's line-up: the fleet screen on its formation page.
+struct FleetFormation {
+    static constexpr const char* kPlace = "FleetFormation";
+};
+
+}  // namespace kh::ports

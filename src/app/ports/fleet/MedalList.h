@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/ports/Places.h"
+
+namespace kh::ports {
+
+// The medal list on its initial tab (1 the first).
+struct MedalList {
+    static constexpr const char* kPlace = "MedalList";
+    int tab = 1;
+};
+
+}  // namespace kh::ports

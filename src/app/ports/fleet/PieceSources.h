@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/ports/Places.h"
+
+namespace kh::ports {
+
+// The blueprint pieces' sources (the campaign's stage lists feed it).
+struct PieceSources {
+    static constexpr const char* kPlace = "PieceSources";
+};
+
+}  // namespace kh::ports

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/ports/Places.h"
+
+namespace kh::ports {
+
+// The science centre on a tab (1 is its first).
+struct ScienceTab {
+    static constexpr const char* kPlace = "ScienceTab";
+    int tab = 1;
+};
+
+}  // namespace kh::ports

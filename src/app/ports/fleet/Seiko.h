@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/ports/Places.h"
+
+namespace kh::ports {
+
+// The precision equipment's screen, on its first view; with `training`, on
+// the training of its first piece listed.
+struct Seiko {
+    static constexpr const char* kPlace = "Seiko";
+    bool training = false;
+};
+
+}  // namespace kh::ports

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/ports/Places.h"
+
+namespace kh::ports {
+
+// The portrait-and-name screen of a new commander, for a camp.
+struct ChoosePerson {
+    static constexpr const char* kPlace = "ChoosePerson";
+    int camp = 0;
+};
+
+}  // namespace kh::ports

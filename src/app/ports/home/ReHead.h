@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/ports/Places.h"
+
+namespace kh::ports {
+
+// The portrait change, among the portraits of the player's camp.
+struct ReHead {
+    static constexpr const char* kPlace = "ReHead";
+};
+
+}  // namespace kh::ports

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/ports/Places.h"
+
+namespace kh::ports {
+
+// The supply centre.
+struct SupplyCentre {
+    static constexpr const char* kPlace = "SupplyCentre";
+};
+
+}  // namespace kh::ports

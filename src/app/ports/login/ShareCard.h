@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "app/ports/Places.h"
+
+namespace kh::ports {
+
+// The iOS publisher edition's share card.
+struct ShareCard {
+    static constexpr const char* kPlace = "ShareCard";
+    std::string text;
+};
+
+}  // namespace kh::ports

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/ports/Places.h"
+
+namespace kh::ports {
+
+// The guild screen gives way to another screen.
+struct GuildGivenWay {
+    static constexpr const char* kPlace = "GuildGivenWay";
+};
+
+}  // namespace kh::ports

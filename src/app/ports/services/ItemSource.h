@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/ports/Places.h"
+
+namespace kh::ports {
+
+// Where an item is found, by its kind (an unknown kind opens nothing).
+struct ItemSource {
+    static constexpr const char* kPlace = "ItemSource";
+    int kind = 0;
+};
+
+}  // namespace kh::ports

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/ports/Places.h"
+
+namespace kh::ports {
+
+// The notice of a new player level.
+struct LevelUp {
+    static constexpr const char* kPlace = "LevelUp";
+    int level = 0;
+};
+
+}  // namespace kh::ports

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/ports/Places.h"
+
+namespace kh::ports {
+
+// The mail screen gives way to another screen.
+struct MailGivenWay {
+    static constexpr const char* kPlace = "MailGivenWay";
+};
+
+}  // namespace kh::ports

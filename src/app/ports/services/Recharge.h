@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/ports/Places.h"
+
+namespace kh::ports {
+
+// The recharge screen.
+struct Recharge {
+    static constexpr const char* kPlace = "Recharge";
+};
+
+}  // namespace kh::ports

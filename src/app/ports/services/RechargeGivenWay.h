@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/ports/Places.h"
+
+namespace kh::ports {
+
+// The recharge screen gives way when another screen takes over the payment.
+struct RechargeGivenWay {
+    static constexpr const char* kPlace = "RechargeGivenWay";
+};
+
+}  // namespace kh::ports

@@ -1,0 +1,37 @@
+#include "CampaignFake.h"
+
+#include "app/ports/campaign/ChestWindow.h"
+#include "app/ports/campaign/CloseCombatHub.h"
+#include "app/ports/campaign/CloseStageScreen.h"
+#include "app/ports/campaign/CombatHub.h"
+#include "app/ports/campaign/CombatHubList.h"
+#include "app/ports/campaign/CountAsk.h"
+#include "app/ports/campaign/EliteOnNextMapEntry.h"
+#include "app/ports/campaign/OilAttemptsOffer.h"
+#include "app/ports/campaign/OilSupply.h"
+#include "app/ports/campaign/PieceStage.h"
+#include "app/ports/campaign/PieceStageLists.h"
+#include "app/ports/campaign/ScoutedFleet.h"
+
+namespace kh::test {
+
+void CampaignFake::standInForPlaces() {
+    ports::addPlace<ports::OilAttemptsOffer>([this](const ports::OilAttemptsOffer& o) { lueduolingBuys.push_back(o.kind); });
+    ports::addPlace<ports::OilSupply>([this](const ports::OilSupply& o) { oilSupplyOpens.push_back(o.from); });
+    ports::addPlace<ports::CombatHub>([this](const ports::CombatHub&) { ++hubOpens; });
+    ports::addPlace<ports::CombatHubList>([this](const ports::CombatHubList& l) { hubLists.push_back(l.pve); });
+    ports::addPlace<ports::CloseCombatHub>([this](const ports::CloseCombatHub&) { ++hubCloses; });
+    ports::addPlace<ports::CloseStageScreen>([this](const ports::CloseStageScreen&) { ++stageScreenCloses; });
+    ports::addPlace<ports::PieceStageLists>([this](const ports::PieceStageLists&) { note("PieceStageLists"); });
+    ports::addPlace<ports::PieceStage>([this](const ports::PieceStage& p) { note("PieceStage", {p.stageId, p.elite, p.area}); });
+    ports::addPlace<ports::ScoutedFleet>([this](const ports::ScoutedFleet& f) { note("ScoutedFleet", f.uid, f.level); });
+    ports::addPlace<ports::CountAsk>([this](const ports::CountAsk& ask) { note("openCountAsk", {ask.max}); });
+    ports::addPlace<ports::EliteOnNextMapEntry>([this](const ports::EliteOnNextMapEntry&) { note("EliteOnNextMapEntry"); });
+    ports::addPlace<ports::ChestWindow>([this](const ports::ChestWindow& c) {
+        if (!c.stamp) return note(callText("openChest", c.drops, c.style));
+        note(callText("openStampedChest", c.drops, c.style, c.stamp->text, c.stamp->quality));
+        stampedChests.push_back(*c.stamp);
+    });
+}
+
+}  // namespace kh::test

@@ -1,0 +1,17 @@
+#include "EventsFake.h"
+
+#include "app/ports/events/EventRules.h"
+#include "app/ports/events/InvitationCode.h"
+#include "app/ports/events/MaterialExchange.h"
+#include "app/ports/events/PickOnePackChosen.h"
+#include "app/ports/events/RechargeExchange.h"
+
+namespace kh::test {
+
+EventsFake& EventsFake::bindIn(ModuleSet& set) {
+    auto& fake = StandInFake::bindIn(set);
+    fake.places.standIn<ports::MaterialExchange>().standIn<ports::EventRules>().standIn<ports::InvitationCode>().standIn<ports::RechargeExchange>().standIn<ports::PickOnePackChosen>();
+    return fake;
+}
+
+}  // namespace kh::test

@@ -1,0 +1,44 @@
+#include "HomeFake.h"
+
+#include "app/ports/activities/CursorGiftsWaiting.h"
+#include "app/ports/fleet/FreeAircraftBuildChanged.h"
+#include "app/ports/home/AlarmSettingsScreen.h"
+#include "app/ports/home/ChoosePerson.h"
+#include "app/ports/home/MarqueePass.h"
+#include "app/ports/home/ReHead.h"
+#include "app/ports/home/SupplyCentre.h"
+#include "app/ports/mapwars/CampAndPortraitChanged.h"
+#include "app/ports/services/AlarmSettingsChanged.h"
+#include "app/ports/services/AwardsWaitingChanged.h"
+#include "app/ports/services/BattleReportsChanged.h"
+#include "app/ports/services/ChatHistoryArrived.h"
+#include "app/ports/tutorial/DemoBattleStarting.h"
+#include "app/ports/StateChanges.h"
+
+namespace kh::test {
+
+HomeFake::HomeFake()
+    : entries_(listenGameEvent<ports::StateChanged>(
+          [this](const ports::StateChanged& e) { note("StateChanged", e.state); })) {
+    hear<ports::CursorGiftsWaiting>([](const auto& e) { return std::tuple{e.waiting}; });
+    hear<ports::AwardsWaitingChanged>([](const auto& e) { return std::tuple{e.waiting}; });
+    hear<ports::ChatHistoryArrived>();
+    hear<ports::BattleReportsChanged>();
+    hear<ports::AlarmSettingsChanged>();
+    hear<ports::CampAndPortraitChanged>();
+    hear<ports::FreeAircraftBuildChanged>();
+    hear<ports::DemoBattleStarting>();
+}
+
+HomeFake& HomeFake::bindIn(ModuleSet& set) {
+    auto& fake = StandInFake::bindIn(set);
+    if (ports::Places::find() == nullptr) return fake;  // a world without the channels
+    fake.places.standIn<ports::MarqueePass>()
+        .standIn<ports::SupplyCentre>()
+        .standIn<ports::ChoosePerson>()
+        .standIn<ports::ReHead>()
+        .standIn<ports::AlarmSettingsScreen>();
+    return fake;
+}
+
+}  // namespace kh::test

@@ -1,0 +1,37 @@
+#include "LoginFake.h"
+
+#include "app/ports/home/RoleCreated.h"
+#include "app/ports/home/ShareClaimAnswered.h"
+#include "app/ports/login/CommentReward.h"
+#include "app/ports/login/FriendsShare.h"
+#include "app/ports/login/Purchase.h"
+#include "app/ports/login/QiHooExit.h"
+#include "app/ports/login/ShareCard.h"
+#include "app/ports/login/SupportReport.h"
+#include "app/ports/login/UcSdkExit.h"
+#include "app/ports/tutorial/RoleFoundComplete.h"
+#include "app/ports/tutorial/TutorialFinished.h"
+
+namespace kh::test {
+
+LoginFake::LoginFake() {
+    hear<ports::RoleCreated>();
+    hear<ports::RoleFoundComplete>();
+    hear<ports::TutorialFinished>();
+    hear<ports::ShareClaimAnswered>([](const auto& e) { return std::tuple{e.granted}; });
+}
+
+LoginFake& LoginFake::bindIn(ModuleSet& set) {
+    auto& fake = StandInFake::bindIn(set);
+    if (ports::Places::find() == nullptr) return fake;  // a world without the channels
+    fake.places.standIn<ports::Purchase>()
+        .standIn<ports::ShareCard>()
+        .standIn<ports::FriendsShare>()
+        .standIn<ports::UcSdkExit>()
+        .standIn<ports::QiHooExit>()
+        .standIn<ports::SupportReport>()
+        .standIn<ports::CommentReward>();
+    return fake;
+}
+
+}  // namespace kh::test

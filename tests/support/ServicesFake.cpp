@@ -1,0 +1,69 @@
+#include "ServicesFake.h"
+
+#include "app/ports/activities/ShopDiscountSwitched.h"
+#include "app/ports/campaign/OceanCruiseUnderWay.h"
+#include "app/ports/campaign/OilFieldSweepRunning.h"
+#include "app/ports/campaign/RaceShipGuessPlaced.h"
+#include "app/ports/fleet/AlloysAutoResolved.h"
+#include "app/ports/fleet/NextFreeAircraftBuild.h"
+#include "app/ports/home/AlarmSettingsClosed.h"
+#include "app/ports/home/HomeScreenCleared.h"
+#include "app/ports/home/MarqueeMissing.h"
+#include "app/ports/home/MarqueePassEnded.h"
+#include "app/ports/services/ActiveGame.h"
+#include "app/ports/services/Chat.h"
+#include "app/ports/services/DailyDiscountRanking.h"
+#include "app/ports/services/FirstChargeNotice.h"
+#include "app/ports/services/Friends.h"
+#include "app/ports/services/GameShare.h"
+#include "app/ports/services/GiftDrops.h"
+#include "app/ports/services/GuildGivenWay.h"
+#include "app/ports/services/ItemSource.h"
+#include "app/ports/services/LevelUp.h"
+#include "app/ports/services/MailGivenWay.h"
+#include "app/ports/services/MarchDraw.h"
+#include "app/ports/services/Recharge.h"
+#include "app/ports/services/RechargeGivenWay.h"
+#include "app/ports/services/RechargeHint.h"
+#include "app/ports/services/ShipDetail.h"
+#include "app/ports/services/Shop.h"
+
+namespace kh::test {
+
+ServicesFake::ServicesFake() {
+    hear<ports::MarqueePassEnded>();
+    hear<ports::MarqueeMissing>();
+    hear<ports::HomeScreenCleared>();
+    hear<ports::AlarmSettingsClosed>();
+    hear<ports::ShopDiscountSwitched>();
+    hear<ports::AlloysAutoResolved>();
+    hear<ports::OceanCruiseUnderWay>([](const auto& e) { return std::tuple{e.seconds}; });
+    hear<ports::RaceShipGuessPlaced>();
+    hear<ports::OilFieldSweepRunning>([](const auto& e) { return std::tuple{e.seconds}; });
+    hear<ports::NextFreeAircraftBuild>([](const auto& e) { return std::tuple{e.seconds}; });
+}
+
+ServicesFake& ServicesFake::bindIn(ModuleSet& set) {
+    auto& fake = StandInFake::bindIn(set);
+    if (ports::Places::find() == nullptr) return fake;  // a world without the channels
+    fake.places.standIn<ports::Recharge>()
+        .standIn<ports::RechargeHint>()
+        .standIn<ports::RechargeGivenWay>()
+        .standIn<ports::FirstChargeNotice>()
+        .standIn<ports::Chat>()
+        .standIn<ports::ActiveGame>()
+        .standIn<ports::MailGivenWay>()
+        .standIn<ports::Friends>()
+        .standIn<ports::GuildGivenWay>()
+        .standIn<ports::Shop>()
+        .standIn<ports::DailyDiscountRanking>()
+        .standIn<ports::MarchDraw>()
+        .standIn<ports::LevelUp>()
+        .standIn<ports::GiftDrops>()
+        .standIn<ports::ShipDetail>()
+        .standIn<ports::GameShare>()
+        .standIn<ports::ItemSource>();
+    return fake;
+}
+
+}  // namespace kh::test

@@ -1,0 +1,40 @@
+#include "TutorialFake.h"
+
+#include "app/ports/battle/DemoFightPrepared.h"
+#include "app/ports/battle/FightBegan.h"
+#include "app/ports/battle/FightResultShown.h"
+#include "app/ports/campaign/CampaignAreaShown.h"
+#include "app/ports/campaign/CampaignMapLeft.h"
+#include "app/ports/campaign/CampaignStagesShown.h"
+#include "app/ports/campaign/LimitWarGoalClaimed.h"
+#include "app/ports/contests/ArenaLeft.h"
+#include "app/ports/contests/ArenaShown.h"
+#include "app/ports/fleet/GuidedPhaseLeft.h"
+#include "app/ports/home/NewCommanderArrived.h"
+#include "app/ports/tutorial/CampChoice.h"
+#include "app/ports/tutorial/GuidedStepDone.h"
+#include "app/ports/tutorial/NarratorChat.h"
+#include "app/ports/tutorial/NarratorLine.h"
+
+namespace kh::test {
+
+void TutorialFake::standIn() {
+    place<ports::CampChoice>([](const auto&) { return std::string("CampChoice"); });
+    place<ports::NarratorLine>([](const auto& n) { return callText("NarratorLine", n.line); });
+    place<ports::NarratorChat>([](const auto& c) { return callText("NarratorChat", c.page); });
+    hear<ports::GuidedStepDone>(byName<ports::GuidedStepDone>());
+    hear<ports::GuidedPhaseLeft>(byName<ports::GuidedPhaseLeft>());
+    hear<ports::FightBegan>(byName<ports::FightBegan>());
+    hear<ports::FightResultShown>(byName<ports::FightResultShown>());
+    hear<ports::DemoFightPrepared>(byName<ports::DemoFightPrepared>());
+    hear<ports::ArenaShown>(byName<ports::ArenaShown>());
+    hear<ports::ArenaLeft>(byName<ports::ArenaLeft>());
+    hear<ports::CampaignAreaShown>(byName<ports::CampaignAreaShown>());
+    hear<ports::CampaignMapLeft>(byName<ports::CampaignMapLeft>());
+    hear<ports::CampaignStagesShown>(byName<ports::CampaignStagesShown>());
+    hear<ports::LimitWarGoalClaimed>(byName<ports::LimitWarGoalClaimed>());
+    hear<ports::NewCommanderArrived>(byName<ports::NewCommanderArrived>());
+
+}
+
+}  // namespace kh::test
