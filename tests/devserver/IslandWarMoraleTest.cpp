@@ -1,6 +1,7 @@
 // The island guild war's morale: an attack is fought whenever the fleet has
-// morale left; the fight that takes the last of it beats the fleet (its
-// message carries morale 0 and the fleet refits for the defeat's cooldown),
+// morale left; the fight that takes the last of it beats the fleet (the fight
+// is lost and the island stays with its holder, its message carries morale 0
+// and the fleet refits for the defeat's cooldown),
 // and a fleet with no morale at all is refused with the code whose text reads
 // "Your fleet has no morale left.", which changes nothing.
 
@@ -24,11 +25,12 @@ TEST(IslandWarMorale, AnAttackIsFoughtWithAnyMoraleAndTheLastOfItBeatsTheFleet) 
         std::string left;   // the fight message's morale left, empty when no fight
         int cdType;         // of the state after it
         long long cd;       // the cooldown's end
+        bool taken;         // the island is the guild's after it, the fleet on it
     };
     const std::vector<Case> cases = {
-        {20, 0, "10", 1, kNow + 30},  // a fight that leaves morale: the battle's cooldown
-        {10, 0, "0", 2, kNow + 60},   // a fight that takes all that is left: beaten, the defeat's refit
-        {0, 3, "", 0, 0},             // no morale at all: refused
+        {20, 0, "10", 1, kNow + 30, true},  // a fight that leaves morale: won, the battle's cooldown
+        {10, 0, "0", 2, kNow + 60, false},  // a fight that takes all that is left: beaten, the defeat's refit
+        {0, 3, "", 0, 0, false},            // no morale at all: refused
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.morale);
@@ -59,6 +61,10 @@ TEST(IslandWarMorale, AnAttackIsFoughtWithAnyMoraleAndTheLastOfItBeatsTheFleet) 
         EXPECT_EQ(d.morale(), c.morale - 10);
         EXPECT_EQ(d.cdtype(), c.cdType);
         EXPECT_EQ(d.cd(), c.cd);
+        EXPECT_EQ(notes[0].param(1), c.taken ? "won" : "lost");
+        EXPECT_EQ(a.state["guildWar"]["holders"].value("2", std::string()) == "own", c.taken) << "a beaten fleet takes no island";
+        EXPECT_EQ(d.islandid() == 2, c.taken) << "a beaten fleet stays where it was";
+        EXPECT_EQ(d.score() > before["guildWar"].value("score", 0), c.taken) << "a lost fight scores nothing";
     }
 }
 
