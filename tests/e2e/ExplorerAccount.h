@@ -416,10 +416,13 @@ inline std::vector<AccountFinding> judgeExchange(const Exchange& shownAs) {
     // shown or a gain told is an answer, whatever the account kept.
     if (refused && moved.empty()) return out;
     if (moved.empty() && !e.stateChanged && !succeeded && e.resultFigures.empty() && e.toastFigures.empty()) return out;
-    // An exchange that changed nothing of the account's state and told
-    // nothing only opened its shop: the screen it shows lists what may be
-    // had, not what was given.
-    if (e.deed == Deed::Exchange && moved.empty() && !e.stateChanged && !succeeded && e.toastFigures.empty()) return out;
+    // An exchange whose row names nothing it trades, that changed nothing of
+    // the account's state and told nothing, only opened its shop: the screen
+    // it shows lists what may be had, not what was given. A row that names
+    // its goods is held to them below.
+    if (e.deed == Deed::Exchange && e.prizes.empty() && moved.empty() && !e.stateChanged && !succeeded &&
+        e.toastFigures.empty())
+        return out;
     // A card that reads a thing the account holds already and keeps ("Owned
     // already") names no gain: nothing of it is given.
     std::erase_if(e.resultFigures, [](const Figure& f) { return !f.amount && keptAsHeld(f.text); });

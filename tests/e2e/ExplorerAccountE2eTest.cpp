@@ -274,15 +274,19 @@ TEST(ExplorerJudge, LeavesRefusalsListsAndThingsOfNoCountAlone) {
     EXPECT_TRUE(press("Lock changed.", true, judge::Deed::Other).empty());
     EXPECT_EQ(invariants(press("Claimed!", true)), inv::kDoneUnchanged);
     // "Exchange" that only opens the exchange shop: the shop's goods are no result.
-    auto shopOpened = [](bool stateChanged) {
+    auto shopOpened = [](bool stateChanged, const char* row = nullptr) {
         judge::Exchange e;
         e.deed = judge::Deed::Exchange;
+        e.prizes = cells(row);
         e.resultFigures = cells("Blueprint Chest x1|Repair Kit x5");
         e.before = e.after = {{"gold", 1000}};
         e.stateChanged = stateChanged;
         return judge::judgeExchange(e);
     };
     EXPECT_TRUE(shopOpened(false).empty());
+    const auto silentTrade = shopOpened(false, "Repair Kit x5");
+    ASSERT_FALSE(silentTrade.empty()) << "an exchange row that names its goods and changed nothing, telling nothing, opened no shop";
+    EXPECT_EQ(silentTrade.front().invariant, inv::kGainDiffers) << silentTrade.front().detail;
     // A buff its row reads as "Free", bought for the stage at hand: nothing taken, nothing counted given.
     auto freeBuff = [&](bool free) {
         judge::Exchange e;
