@@ -496,6 +496,13 @@ inline std::vector<AccountFinding> judgeExchange(const Exchange& shownAs) {
         }
         return true;
     };
+    // A purchase its row reads as free takes no currency.
+    if (e.deed == Deed::Buy && e.free && price.empty())
+        for (const auto& [key, n] : moved)
+            if (currency(key) && n < 0 && amountOf(promised, key) <= 0) {
+                out.push_back({invariant::kPriceDiffers, "the row reads its price as free; the account changed by " + amountsText(moved)});
+                break;
+            }
     bool pricePaid = price.empty() || paid(price);
     if (!pricePaid && priceTexts.size() > 1)
         for (const auto& p : e.prices) pricePaid = pricePaid || paid(sumOf({p}));

@@ -288,16 +288,18 @@ TEST(ExplorerJudge, LeavesRefusalsListsAndThingsOfNoCountAlone) {
     ASSERT_FALSE(silentTrade.empty()) << "an exchange row that names its goods and changed nothing, telling nothing, opened no shop";
     EXPECT_EQ(silentTrade.front().invariant, inv::kGainDiffers) << silentTrade.front().detail;
     // A buff its row reads as "Free", bought for the stage at hand: nothing taken, nothing counted given.
-    auto freeBuff = [&](bool free) {
+    auto freeBuff = [&](bool free, long long gemsTaken = 0) {
         judge::Exchange e;
         e.deed = judge::Deed::Buy;
         e.free = free;
         e.toasts = {"Bought."};
-        e.before = e.after = {{"gold", 1000}};
+        e.before = e.after = {{"gold", 1000}, {"gems", 500}};
+        e.after["gems"] -= gemsTaken;
         e.stateChanged = true;
         return judge::judgeExchange(e);
     };
     EXPECT_TRUE(freeBuff(true).empty());
+    EXPECT_EQ(invariants(freeBuff(true, 20)), inv::kPriceDiffers) << "a purchase read as free that took gems";
     EXPECT_EQ(invariants(freeBuff(false)), inv::kDoneUnchanged) << "a purchase told done that took nothing, not shown free";
     EXPECT_EQ(invariants(shopOpened(true)), inv::kGainDiffers) << "an exchange answered whose result was not given";
     EXPECT_EQ(invariants(press(nullptr, true, judge::Deed::Claim, "Gold 20000")), inv::kGainDiffers)
