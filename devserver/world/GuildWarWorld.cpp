@@ -285,9 +285,12 @@ void onGuildWarClearCD(const msg::DceClearGuildBattleCD& q, Exchange& ex) {
     auto& w = guildWar(ex);
     msg::DseClearGuildBattleCD r;
     // The map sends type 1 by itself when a defeat's refit has run out; that
-    // is answered as done, while any other clear needs a running cooldown.
-    const bool refitOver = q.type() == 1 && jsonInt(w["cdkind"], 1) == 2;
-    if (jsonInt(w["cd"]) <= ex.now() && !refitOver) r.set_res(2);
+    // is answered as done, and nothing else of type 1: a refit still running
+    // or a move's or battle's cooldown is not ended by it. A paid clear
+    // (type 2) needs a running cooldown and the gems.
+    const bool running = jsonInt(w["cd"]) > ex.now();
+    const bool refitOver = jsonInt(w["cdkind"], 1) == 2 && !running;
+    if (q.type() == 1 ? !refitOver : q.type() != 2 || !running) r.set_res(2);
     else if (q.type() == 2 && playerFigure(ex.state(), "cash") < kIslandClearCost) r.set_res(1);
     else {
         if (q.type() == 2) spendGems(ex, kIslandClearCost);

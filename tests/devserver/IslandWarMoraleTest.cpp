@@ -69,19 +69,40 @@ TEST(IslandWarMorale, AnAttackIsFoughtWithAnyMoraleAndTheLastOfItBeatsTheFleet) 
 }
 
 // When the defeat's refit has run out, the map asks for its end (type 1)
-// and is answered as done, the fleet free to act.
+// and is answered as done, the fleet free to act; a type 1 while the refit
+// still runs, or during a battle's cooldown, ends nothing and is refused (2),
+// and the cooldown runs on.
 TEST(IslandWarMorale, TheEndOfADefeatsRefitIsAnsweredAsDone) {
-    kh::test::Account a;
-    a.state["guild"]["joined"] = "7001";
-    a.state["guildWar"]["morale"] = 10;
-    msg::DceGuildBattleMove q;
-    q.set_target(2);
-    ASSERT_EQ(a.answer<msg::DseGuildBattleMove>(q).res(), 0);
-    a.now = kNow + 61;
-    msg::DceClearGuildBattleCD clear;
-    clear.set_type(1);
-    EXPECT_EQ(a.answer<msg::DseClearGuildBattleCD>(clear).res(), 0);
-    EXPECT_EQ(a.answer<msg::DseGuildBattleData>(msg::DceGuildBattleData()).cdtype(), 0);
+    struct Case {
+        const char* what;
+        int morale;        // before the attack: 10 is beaten, 20 wins
+        long long asked;   // seconds after the attack that the end is asked
+        int res;
+        int cdTypeAfter;
+    };
+    const Case cases[] = {
+        {"the refit run out", 10, 61, 0, 0},
+        {"the refit still running", 10, 30, 2, 2},
+        {"a battle's cooldown", 20, 10, 2, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        kh::test::Account a;
+        a.state["guild"]["joined"] = "7001";
+        a.state["guildWar"]["morale"] = c.morale;
+        msg::DceGuildBattleMove q;
+        q.set_target(2);
+        ASSERT_EQ(a.answer<msg::DseGuildBattleMove>(q).res(), 0);
+        a.now = kNow + c.asked;
+        const auto before = a.state["guildWar"];
+        msg::DceClearGuildBattleCD clear;
+        clear.set_type(1);
+        EXPECT_EQ(a.answer<msg::DseClearGuildBattleCD>(clear).res(), c.res);
+        if (c.res != 0) {
+            EXPECT_EQ(a.state["guildWar"], before) << "a refused end changes nothing";
+        }
+        EXPECT_EQ(a.answer<msg::DseGuildBattleData>(msg::DceGuildBattleData()).cdtype(), c.cdTypeAfter);
+    }
 }
 
 }  // namespace
