@@ -188,8 +188,21 @@ void addWelfareRules(Rules& rules) {
         r.set_res(welfareHas(claimed, key) ? 1 : 0);
         // An oil meal waits only within its hours of the server's clock.
         if (q.id() == kOilActivity && !oilMealOpen(ex, q.type())) r.set_res(2);
+        // A page of a gift pack gives its package and takes its gems, refused
+        // (4) while the commander has fewer.
+        const ActivityGiftPack* pack = nullptr;
+        for (const auto& p : kActivityGiftPacks)
+            if (p.activity == q.id() && q.type() == 0) pack = &p;
+        if (r.res() == 0 && pack != nullptr && playerFigure(ex.state(), "cash") < pack->gems) r.set_res(4);
         if (r.res() == 0) claimed.push_back(key);
         ex.reply(r);
+        if (r.res() == 0 && pack != nullptr) {
+            if (pack->gems > 0) {
+                spendGems(ex, pack->gems);
+                pushPlayer(ex);
+            }
+            grantDrops(ex, giftDrops(pack->gift));
+        }
         // An oil meal gives its oil (50, as the window shows it).
         if (r.res() == 0 && q.id() == kOilActivity) {
             msg::DropList oil;

@@ -6,9 +6,18 @@
 // and the seven-day exchange's days ("Sevendaysexchange.txt": the common
 // item and count, the VIP item and count, the VIP and player levels the VIP
 // reward needs), the super supply's days and the five-day recharge's
-// gifts. ShippedRowCopiesTest reads the shipped files beside them.
+// gifts, and the welfare pages' gift packs ("ActivityGiftPack.txt": the
+// assistant cursor's day and week gifts, the newcomer offer and its price).
+// ShippedRowCopiesTest reads the shipped files beside them.
 
 namespace kh::devserver::world {
+
+// A welfare page whose message names only its activity: the package it
+// gives and the gems it takes.
+struct ActivityGiftPack {
+    int activity, gift, gems;
+};
+inline constexpr ActivityGiftPack kActivityGiftPacks[] = {{15, 5102, 0}, {16, 5104, 0}, {20, 5312, 100}};
 
 struct GiftLine {
     int gift, type, item, count;

@@ -11,7 +11,8 @@
 // (GuildBattleBaseData.txt): repairs 20 gems plus 10 a purchase for three
 // charges, refused at 5 morale or less, a won attack 10 morale, clearing a
 // cooldown 10 gems, a move's cooldown 10 seconds. An attack that takes the
-// fleet's last morale beats the fleet: its message carries morale 0 and the
+// fleet's last morale beats the fleet: the fight is lost (the island stays
+// with its holder, nothing is scored), its message carries morale 0 and the
 // fleet refits for the defeat's 60 seconds (a cooldown of kind 2).
 
 #include <algorithm>
@@ -221,29 +222,37 @@ void onGuildWarMove(const msg::DceGuildBattleMove& q, Exchange& ex) {
     countPlay(ex, Play::GuildWarFought);
     const std::string loser = holderIdOf(ex, w, to);
     w["morale"] = std::max<long long>(0, jsonInt(w["morale"]) - kIslandAttackMorale);
-    w["score"] = jsonInt(w["score"]) + 50;
-    w["points"] = jsonInt(w["points"]) + 10;
-    // The fight took the fleet's last morale: it is beaten and refits for the
-    // defeat's cooldown instead of the battle's.
+    // The fight took the fleet's last morale: it is beaten, refits for the
+    // defeat's cooldown instead of the battle's, and the island stays with
+    // its holder, the fleet where it was. Only a fight the fleet comes out
+    // of with morale takes the island and scores.
     const bool beaten = jsonInt(w["morale"]) <= 0;
     w["cd"] = ex.now() + (beaten ? kIslandDeadCD : kIslandBattleCD);
     w["cdkind"] = beaten ? 2 : 1;
-    w["holders"][std::to_string(to)] = "own";
-    w["islandid"] = to;
+    if (!beaten) {
+        w["score"] = jsonInt(w["score"]) + 50;
+        w["points"] = jsonInt(w["points"]) + 10;
+        w["holders"][std::to_string(to)] = "own";
+        w["islandid"] = to;
+    }
     msg::DseGuildBattleMsg note;
     note.set_id(1);
     const std::string foe = loser.empty() ? std::string("Island garrison") : guildNameOf(ex, loser);
-    ex.later(kIslandPushDelay, warAttackBattle(13, ex, 0, to, loser.empty() ? "3000029" + std::to_string(to) + "01" : loser,
-                                               foe, 0, kIslandAttackMorale));
-    for (const std::string& p : {foe, std::string("won"), std::to_string(jsonInt(w["morale"])), std::string("0")})
+    auto battle = warAttackBattle(13, ex, 0, to, loser.empty() ? "3000029" + std::to_string(to) + "01" : loser, foe, 0,
+                                  kIslandAttackMorale);
+    if (beaten) battle.set_star(0);
+    ex.later(kIslandPushDelay, battle);
+    for (const std::string& p : {foe, std::string(beaten ? "lost" : "won"), std::to_string(jsonInt(w["morale"])), std::string("0")})
         note.add_param(p);
     ex.later(kIslandPushDelay, note);
     ex.later(kIslandPushDelay, guildWarState(ex));
-    // The war's broadcasts of the attack: the battle won (51), the island
-    // taken (48) and, when a guild held it, that guild's defeat (52).
+    // The war's broadcasts of the attack: the battle (51), and when it was
+    // won the island taken (48) and, when a guild held it, that guild's
+    // defeat (52).
     const std::string me = playerNameOf(ex), island = std::to_string(to), mine = guildNameOf(ex, ownGuildIdOf(ex));
     const std::string morale = std::to_string(kIslandAttackMorale);
     ex.later(kIslandPushDelay, guildWarBroadcast(51, {island, me, foe, morale, "50"}));
+    if (beaten) return;
     ex.later(kIslandPushDelay, guildWarBroadcast(48, {me, island, mine}));
     if (!loser.empty()) ex.later(kIslandPushDelay, guildWarBroadcast(52, {foe, me, island, morale}));
 }
@@ -276,9 +285,12 @@ void onGuildWarClearCD(const msg::DceClearGuildBattleCD& q, Exchange& ex) {
     auto& w = guildWar(ex);
     msg::DseClearGuildBattleCD r;
     // The map sends type 1 by itself when a defeat's refit has run out; that
-    // is answered as done, while any other clear needs a running cooldown.
-    const bool refitOver = q.type() == 1 && jsonInt(w["cdkind"], 1) == 2;
-    if (jsonInt(w["cd"]) <= ex.now() && !refitOver) r.set_res(2);
+    // is answered as done, and nothing else of type 1: a refit still running
+    // or a move's or battle's cooldown is not ended by it. A paid clear
+    // (type 2) needs a running cooldown and the gems.
+    const bool running = jsonInt(w["cd"]) > ex.now();
+    const bool refitOver = jsonInt(w["cdkind"], 1) == 2 && !running;
+    if (q.type() == 1 ? !refitOver : q.type() != 2 || !running) r.set_res(2);
     else if (q.type() == 2 && playerFigure(ex.state(), "cash") < kIslandClearCost) r.set_res(1);
     else {
         if (q.type() == 2) spendGems(ex, kIslandClearCost);

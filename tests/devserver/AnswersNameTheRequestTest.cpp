@@ -5022,9 +5022,10 @@ const std::vector<Case>& islandWarCases() {
              EXPECT_EQ(r.req(), q.aim());
              EXPECT_EQ(a.answer<msg::DseGuildBattleEnter>(msg::DceGuildBattleEnter()).battlestat(), q.aim());
          }},
-        {"DceClearGuildBattleCD",  // a cool-down cleared free, then one for the settings' 10 gems
+        {"DceClearGuildBattleCD",  // a defeat's refit run out ended free, then a cool-down cleared for the settings' 10 gems
          [](Account& a, int v) {
-             a.state["guildWar"]["cd"] = kNow + 25;
+             a.state["guildWar"]["cd"] = v == 0 ? kNow - 1 : kNow + 25;
+             if (v == 0) a.state["guildWar"]["cdkind"] = 2;
              const long long c = gems(a);
              msg::DceClearGuildBattleCD q;
              q.set_type(v + 1);

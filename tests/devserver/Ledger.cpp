@@ -208,7 +208,8 @@ struct Economy {
 const std::map<std::string, Economy>& ledgerEconomies() {
     static const std::map<std::string, Economy> all = {
         {"DceAchievement", {{}, {"gold", "gems", "item *", "captain piece *"}, "an achievement's gift, which its row lists"}},
-        {"DceActivity", {{}, {"oil"}, "a welfare page's claim: an oil meal's oil in its hours"}},
+        {"DceActivity", {{"gems"}, {"oil", "gold", "gems", "item *"},
+                         "a welfare page's claim: an oil meal's oil in its hours, a gift pack's package for its gems"}},
         {"DceAirPlaneRemould", {{"gold", "item *", "plane *"}, {"plane *"}, "an aircraft remoulded into the next of its line for its gold and material"}},
         {"DceAirPlaneRetire", {{"plane *"}, {}, "an aircraft retired"}},
         {"DceAirPlaneRnd", {{"gems"}, {"plane *"}, "an aircraft build: its gems, the aircraft built"}},

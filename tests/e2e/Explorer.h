@@ -1634,17 +1634,49 @@ private:
     // The price tied to a control: the currency figures of the labels of its
     // row (a list's) or screen whose nearest control that buys, draws or
     // exchanges is this one (its caption's own first).
+    // The controls below a scope that pay for what they give (buy, draw,
+    // exchange), with their centres: a price or a "Free" outside a list
+    // belongs to the one of them nearest to it.
+    using Payers = std::vector<std::pair<const engine::Node*, engine::Vec2>>;
+    static Payers payersIn(const engine::Node& scope) {
+        Payers out;
+        for (const auto& t : engine::Engine::current().touch().targets())
+            if (t->isRunning() && inside(*t, scope) && visibleUp(*t) && tappable(*t))
+                if (const auto d = deedOfControl(*t); d == judge::Deed::Buy || d == judge::Deed::Draw || d == judge::Deed::Exchange)
+                    out.push_back({t.get(), centreOf(*t)});
+        return out;
+    }
+    static const engine::Node* nearestPayer(const Payers& payers, const engine::Label& label) {
+        const auto at = centreOf(label);
+        const engine::Node* nearest = nullptr;
+        float best = 0;
+        for (const auto& [n, c] : payers) {
+            const float d = std::hypot(c.x - at.x, c.y - at.y);
+            if (nearest == nullptr || d < best) nearest = n, best = d;
+        }
+        return nearest;
+    }
+    // Whether the price tied to a control reads "Free": a label of its list
+    // row, or outside a list one of its screen nearer to it than to any other
+    // control that pays (a buff's "Free" in the buff's group beside its Buy).
+    static bool shownFree(const engine::Node& control) {
+        const engine::Node* row = rowOf(control);
+        const engine::Node* scope = row != nullptr ? row : screenNodeOf(control);
+        if (scope == nullptr) return false;
+        std::vector<const engine::Label*> labels;
+        labelsBelow(*scope, labels);
+        const Payers payers = row != nullptr ? Payers{} : payersIn(*scope);
+        return std::any_of(labels.begin(), labels.end(), [&](const engine::Label* l) {
+            return judge::freeText(l->getString()) && (row != nullptr || nearestPayer(payers, *l) == &control);
+        });
+    }
     std::vector<judge::Figure> priceOf(const engine::Node& control, judge::Deed deed, const judge::Amounts& held) {
         // A claim is free; a fight's row shows what it brings, its cost is no figure of the row's; a replay costs nothing.
         if (deed == judge::Deed::Claim || deed == judge::Deed::Fight || deed == judge::Deed::Replay) return {};
         const engine::Node* row = rowOf(control);
         const engine::Node* scope = row != nullptr ? row : screenNodeOf(control);
         if (scope == nullptr) return {};
-        std::vector<std::pair<const engine::Node*, engine::Vec2>> payers;
-        for (const auto& t : engine::Engine::current().touch().targets())
-            if (t->isRunning() && inside(*t, *scope) && visibleUp(*t) && tappable(*t))
-                if (const auto d = deedOfControl(*t); d == judge::Deed::Buy || d == judge::Deed::Draw || d == judge::Deed::Exchange)
-                    payers.push_back({t.get(), centreOf(*t)});
+        const auto payers = payersIn(*scope);
         const auto caption = captionOf(control);
         std::vector<judge::Figure> out;
         for (const auto& r : figuresBelow(*scope, false)) {
@@ -1663,16 +1695,7 @@ private:
             if (!own && (holdingNames().figures(text).size() != 1 || (judge::condition(text) && !judge::priceWords(text)) ||
                          (row == nullptr && (!named || rowOf(*r.label) != nullptr))))
                 continue;
-            if (!own) {
-                const auto at = centreOf(*r.label);
-                const engine::Node* nearest = nullptr;
-                float best = 0;
-                for (const auto& [n, c] : payers) {
-                    const float d = std::hypot(c.x - at.x, c.y - at.y);
-                    if (nearest == nullptr || d < best) nearest = n, best = d;
-                }
-                if (nearest != &control) continue;
-            }
+            if (!own && nearestPayer(payers, *r.label) != &control) continue;
             out.push_back(r.figure);
         }
         if (out.empty()) iconPrice(control, caption, out);
@@ -1758,13 +1781,8 @@ private:
         out.deed = deedOfControl(control);
         for (const auto* l : captionOf(control)) out.caption += (out.caption.empty() ? "" : " / ") + judge::oneLine(l->getString());
         const engine::Node* row = rowOf(control);
-        if (row != nullptr) {
-            out.prizes = plain(figuresBelow(*row, true));
-            std::vector<const engine::Label*> rowLabels;
-            labelsBelow(*row, rowLabels);
-            out.free = std::any_of(rowLabels.begin(), rowLabels.end(),
-                                   [](const engine::Label* l) { return judge::freeText(l->getString()); });
-        }
+        if (row != nullptr) out.prizes = plain(figuresBelow(*row, true));
+        out.free = shownFree(control);
         out.prices = priceOf(control, out.deed, out.holdings);
         // A price is no prize.
         out.prizes.erase(std::remove_if(out.prizes.begin(), out.prizes.end(), [&](const judge::Figure& f) {

@@ -157,11 +157,20 @@ public:
     }
     // `name` stands for `key` given instead where the account holds it already.
     void addInstead(const std::string& name, const std::string& key) { instead_[trimmed(name)].insert(key); }
-    // Each name "X Piece" of a whole thing named X: its pieces come instead of it.
+    // Each name "X Piece" (or "X piece": a blueprint's pieces are written
+    // so) of a whole thing named X: its pieces come instead of it, as a
+    // held captain's do and as a blueprint's row sells them.
     void addPiecesInstead() {
-        static constexpr std::string_view kPiece = " Piece";
+        static constexpr std::string_view kPiece = " piece";
+        auto endsInPiece = [](const std::string& name) {
+            if (name.size() <= kPiece.size()) return false;
+            const std::string tail = name.substr(name.size() - kPiece.size());
+            return std::equal(tail.begin(), tail.end(), kPiece.begin(), kPiece.end(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+            });
+        };
         for (const auto& [name, keys] : keys_)
-            if (name.size() > kPiece.size() && name.compare(name.size() - kPiece.size(), kPiece.size(), kPiece) == 0)
+            if (endsInPiece(name))
                 if (keys_.contains(name.substr(0, name.size() - kPiece.size())))
                     for (const auto& k : keys) addInstead(name.substr(0, name.size() - kPiece.size()), k);
     }
@@ -267,10 +276,14 @@ inline Deed deedOf(const std::string& caption) {
         }
         return false;
     };
-    // A free draw is a draw: its prize is one of several.
+    // A free draw is a draw: its prize is one of several; so are draws
+    // told by their number first ("Ten spins", "10 draws").
     if (starts({"draw", "explore", "recruit", "spin", "wish", "dig", "build", "scout", "free draw", "free wish",
                 "free exploration", "free recruitment", "turn", "roll", "lottery", "again"}))
         return Deed::Draw;
+    static const std::regex counted(
+        R"(^(\d+|ten|fifty|a hundred|hundred)\s+(spins|draws|wishes|explorations|recruitments|rolls|digs)\b.*)");
+    if (std::regex_match(c, counted)) return Deed::Draw;
     if (starts({"claim", "take", "open", "receive", "collect", "sign in", "get", "accept"})) return Deed::Claim;
     if (starts({"buy", "purchase", "recover", "worship", "dispatch", "salute"})) return Deed::Buy;
     if (starts({"exchange", "redeem", "convert", "swap"})) return Deed::Exchange;
@@ -403,10 +416,13 @@ inline std::vector<AccountFinding> judgeExchange(const Exchange& shownAs) {
     // shown or a gain told is an answer, whatever the account kept.
     if (refused && moved.empty()) return out;
     if (moved.empty() && !e.stateChanged && !succeeded && e.resultFigures.empty() && e.toastFigures.empty()) return out;
-    // An exchange that changed nothing of the account's state and told
-    // nothing only opened its shop: the screen it shows lists what may be
-    // had, not what was given.
-    if (e.deed == Deed::Exchange && moved.empty() && !e.stateChanged && !succeeded && e.toastFigures.empty()) return out;
+    // An exchange whose row names nothing it trades, that changed nothing of
+    // the account's state and told nothing, only opened its shop: the screen
+    // it shows lists what may be had, not what was given. A row that names
+    // its goods is held to them below.
+    if (e.deed == Deed::Exchange && e.prizes.empty() && moved.empty() && !e.stateChanged && !succeeded &&
+        e.toastFigures.empty())
+        return out;
     // A card that reads a thing the account holds already and keeps ("Owned
     // already") names no gain: nothing of it is given.
     std::erase_if(e.resultFigures, [](const Figure& f) { return !f.amount && keptAsHeld(f.text); });
@@ -480,6 +496,13 @@ inline std::vector<AccountFinding> judgeExchange(const Exchange& shownAs) {
         }
         return true;
     };
+    // A purchase its row reads as free takes no currency.
+    if (e.deed == Deed::Buy && e.free && price.empty())
+        for (const auto& [key, n] : moved)
+            if (currency(key) && n < 0 && amountOf(promised, key) <= 0) {
+                out.push_back({invariant::kPriceDiffers, "the row reads its price as free; the account changed by " + amountsText(moved)});
+                break;
+            }
     bool pricePaid = price.empty() || paid(price);
     if (!pricePaid && priceTexts.size() > 1)
         for (const auto& p : e.prices) pricePaid = pricePaid || paid(sumOf({p}));

@@ -42,7 +42,8 @@ const judge::HoldingNames& names() {
                  {"Honour", "ladder honour"}, {"Prestige", "reputation"}, {"Prestige", "prestige"},
                  {"Speed-up (1 h)", "item 1004"}, {"Speed-up (8 h)", "item 1005"}, {"Repair Kit", "item 1010"},
                  {"Oil Barrel", "item 1003"}, {"Blueprint Chest", "item 1027"}, {"Commodore Ashby", "captain 103"},
-                 {"Commodore Ashby Piece", "captain piece 2103"}})
+                 {"Commodore Ashby Piece", "captain piece 2103"}, {"Nagato blueprint", "paper 1101"},
+                 {"Nagato blueprint piece", "paper piece 110101"}})
             out.add(name, key);
         out.addPiecesInstead();
         return out;
@@ -93,9 +94,12 @@ TEST(ExplorerJudge, ReadsTheFiguresOfTheTextsAScreenShows) {
     const auto prestige = read("Prestige x200");
     ASSERT_EQ(prestige.size(), 1u);
     EXPECT_EQ(prestige[0].also.size(), 1u);
-    const auto captain = read("Commodore Ashby");
-    ASSERT_EQ(captain.size(), 1u);
-    EXPECT_EQ(captain[0].instead, std::vector<std::string>{"captain piece 2103"});
+    for (const auto& [whole, pieces] : std::vector<std::pair<const char*, const char*>>{
+             {"Commodore Ashby", "captain piece 2103"}, {"Nagato blueprint", "paper piece 110101"}}) {
+        const auto figures = read(whole);
+        ASSERT_EQ(figures.size(), 1u) << whole;
+        EXPECT_EQ(figures[0].instead, std::vector<std::string>{pieces}) << whole;
+    }
     // A count alone in a cell, and what a caption says a press does.
     EXPECT_EQ(judge::countText("x2").value_or(-1), 2);
     EXPECT_EQ(judge::countText(" 20,000 ").value_or(-1), 20000);
@@ -103,6 +107,8 @@ TEST(ExplorerJudge, ReadsTheFiguresOfTheTextsAScreenShows) {
     EXPECT_FALSE(judge::countText("1.5").has_value());
     EXPECT_EQ(judge::deedOf("Claim all"), judge::Deed::Claim);
     EXPECT_EQ(judge::deedOf("Free draw"), judge::Deed::Draw);
+    EXPECT_EQ(judge::deedOf("Ten spins (500 gems)"), judge::Deed::Draw) << "a draw told by its number first";
+    EXPECT_EQ(judge::deedOf("10 draws"), judge::Deed::Draw);
     EXPECT_EQ(judge::deedOf("Recover (20000 gold)"), judge::Deed::Buy);
     EXPECT_EQ(judge::deedOf("Exchange"), judge::Deed::Exchange);
     EXPECT_EQ(judge::deedOf("Match"), judge::Deed::Fight) << "a fight's result comes of it";
@@ -217,6 +223,13 @@ TEST(ExplorerJudge, HoldsEachPressToWhatItShowedAndFindsItWithTheGrantOrPriceTak
         // The captain exchange's row names its captain: the captain comes, its pieces go.
         {"an exchange's goods", D::Exchange, "Commodore Ashby", nullptr, nullptr, nullptr,
          {{"captain 103", 1}, {"captain piece 2103", -30}}, nullptr, {}, inv::kGainDiffers},
+        // A blueprint's row names the blueprint; its Buy gives one of its pieces.
+        {"a blueprint's piece bought", D::Buy, "Nagato blueprint", nullptr, "Pieces bought", nullptr,
+         {{"paper piece 110101", 1}}, nullptr, {}, inv::kGainDiffers},
+        // Ten spins for 500 gems whose result lists 60 gems among their prizes: 440 net.
+        {"ten spins' gems won back", D::Draw, nullptr, "Ten spins (500 gems)", nullptr,
+         "1. Gems x20|2. Speed-up (1 h) x1|3. Gems x40|4. Gold x3000", {{"gems", -440}, {"item 1004", 1}, {"gold", 3000}},
+         nullptr, {{"gems", -500}, {"item 1004", 1}, {"gold", 3000}}, inv::kGainDiffers},
         // A worship of two prices, one of gold and one of gems: one is taken.
         {"a choice of prices", D::Buy, nullptr, "100000 gold|200 gems", nullptr, nullptr, {{"gold", -100000}}, nullptr,
          {}, inv::kPriceDiffers},
@@ -261,26 +274,32 @@ TEST(ExplorerJudge, LeavesRefusalsListsAndThingsOfNoCountAlone) {
     EXPECT_TRUE(press("Lock changed.", true, judge::Deed::Other).empty());
     EXPECT_EQ(invariants(press("Claimed!", true)), inv::kDoneUnchanged);
     // "Exchange" that only opens the exchange shop: the shop's goods are no result.
-    auto shopOpened = [](bool stateChanged) {
+    auto shopOpened = [](bool stateChanged, const char* row = nullptr) {
         judge::Exchange e;
         e.deed = judge::Deed::Exchange;
+        e.prizes = cells(row);
         e.resultFigures = cells("Blueprint Chest x1|Repair Kit x5");
         e.before = e.after = {{"gold", 1000}};
         e.stateChanged = stateChanged;
         return judge::judgeExchange(e);
     };
     EXPECT_TRUE(shopOpened(false).empty());
+    const auto silentTrade = shopOpened(false, "Repair Kit x5");
+    ASSERT_FALSE(silentTrade.empty()) << "an exchange row that names its goods and changed nothing, telling nothing, opened no shop";
+    EXPECT_EQ(silentTrade.front().invariant, inv::kGainDiffers) << silentTrade.front().detail;
     // A buff its row reads as "Free", bought for the stage at hand: nothing taken, nothing counted given.
-    auto freeBuff = [&](bool free) {
+    auto freeBuff = [&](bool free, long long gemsTaken = 0) {
         judge::Exchange e;
         e.deed = judge::Deed::Buy;
         e.free = free;
         e.toasts = {"Bought."};
-        e.before = e.after = {{"gold", 1000}};
+        e.before = e.after = {{"gold", 1000}, {"gems", 500}};
+        e.after["gems"] -= gemsTaken;
         e.stateChanged = true;
         return judge::judgeExchange(e);
     };
     EXPECT_TRUE(freeBuff(true).empty());
+    EXPECT_EQ(invariants(freeBuff(true, 20)), inv::kPriceDiffers) << "a purchase read as free that took gems";
     EXPECT_EQ(invariants(freeBuff(false)), inv::kDoneUnchanged) << "a purchase told done that took nothing, not shown free";
     EXPECT_EQ(invariants(shopOpened(true)), inv::kGainDiffers) << "an exchange answered whose result was not given";
     EXPECT_EQ(invariants(press(nullptr, true, judge::Deed::Claim, "Gold 20000")), inv::kGainDiffers)

@@ -13,6 +13,7 @@
 #include <httplib.h>
 
 #include <filesystem>
+#include <regex>
 
 #include "EnglishText.h"
 #include "../app/client/AppWorld.h"
@@ -37,6 +38,11 @@
 #include "app/fleet/screens/JianXhangDuiHuanPanel.h"
 #include "app/fleet/screens/JianZhangOpenPanels.h"
 #include "app/fleet/screens/JianZhangShopPanel.h"
+#include "app/fleet/screens/JianZhangHundredResultPanel.h"
+#include "app/tables/CaptainTables.h"
+#include "../devserver/Ledger.h"
+#include "app/kit/DropNames.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/fleet/screens/JianzhangPanel.h"
 #include "app/fleet/screens/PlaneBuyOnePanel.h"
 #include "app/fleet/screens/PlaneBuySelectPanel.h"
@@ -82,6 +88,22 @@ struct GearRun {
         auto world = devserver::standardWorld();
         devserver::setPlayerLevel(world, level);
         control.Post("/control/state?uid=30001", world["state"].dump(), "application/json");
+    }
+    // From the home port, the command centre's captain screen (once its
+    // exchange counts are in), then its shop, each by a touch.
+    ::testing::AssertionResult openCaptainShop() {
+        auto& captains = JianZhangSystem::instance();
+        if (!world.runUntil([] { return test::settled(); }, 10)) return ::testing::AssertionFailure() << test::settled().message();
+        const auto centre = test::pressPointOf(BUILD_CENTER);
+        if (!centre) return ::testing::AssertionFailure() << "no command centre to touch";
+        test::tapAt(*centre);
+        if (!world.runUntil([&] { return JianzhangPanel::isOpen() && captains.pkgData && captains.ExchangeData.size() == 2; }, 10))
+            return ::testing::AssertionFailure() << "no captain screen: " << world.status();
+        if (!world.runUntil([] { return test::settled(); }, 10)) return ::testing::AssertionFailure() << test::settled().message();
+        if (!test::press(test::at(*JianzhangPanel::panel(), "btn_shop"))) return ::testing::AssertionFailure() << "no shop button";
+        if (!world.runUntil([] { return JianZhangShopPanel::isOpen() && test::settled(); }, 5))
+            return ::testing::AssertionFailure() << "no captain shop: " << world.status();
+        return ::testing::AssertionSuccess();
     }
     int levelOf(int captainId) {
         const auto* e = JianZhangOptData::instance().getDataById(captainId);
@@ -248,18 +270,10 @@ TEST(GearE2e, TheCaptainShopRecruitsTenCaptainsAndExchangesOne) {
     ASSERT_TRUE(run.reachHomePort()) << w.status();
     ASSERT_TRUE(w.runUntil([] { return PlayerOptData::instance().getLevel() == 60; }, 10));
     auto& captains = JianZhangSystem::instance();
-    // The command centre asks the exchange counts, then opens the captain screen.
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
-    const auto centre = test::pressPointOf(BUILD_CENTER);
-    ASSERT_TRUE(centre.has_value());
-    test::tapAt(*centre);
-    ASSERT_TRUE(w.runUntil([&] { return JianzhangPanel::isOpen() && captains.pkgData && captains.ExchangeData.size() == 2; }, 10))
-        << w.status();
+    // The command centre asks the exchange counts, then opens the captain screen and its shop.
+    ASSERT_TRUE(run.openCaptainShop());
 
     // Ten junior recruitments, paid in gems (720 of the player's 880).
-    ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << test::settled().message();
-    ASSERT_TRUE(test::press(test::at(*JianzhangPanel::panel(), "btn_shop")));
-    ASSERT_TRUE(w.runUntil([] { return JianZhangShopPanel::isOpen(); }, 5)) << w.status();
     const auto text = [](const char* key) { return kh::test::english(key, {100LL}); };
     ASSERT_TRUE(test::press(test::at(*JianZhangShopPanel::panel(), "kind_1/btn_ten")));
     ASSERT_TRUE(w.runUntil([] { return JianZhangOpenTenPanel::isOpen(); }, 10)) << w.status();
@@ -310,6 +324,76 @@ TEST(GearE2e, TheCaptainShopRecruitsTenCaptainsAndExchangesOne) {
     EXPECT_EQ(toasts.back(), kh::test::english("panel_jianzhang_duihuan_limit")) << "no answer of the server follows";
     EXPECT_EQ(serverExchanges(), 1);
     EXPECT_EQ(serverSouls(), soulsLeft);
+}
+
+// A hundred junior recruitments for the 7200 gems the shop shows: each line
+// of the result names a kind of captain, how many were drawn, "New" for the
+// one that joined and the pieces the ones drawn while held turned into,
+// which is what the server keeps: the captain joined, those pieces, the
+// gems taken. The draws count a hundred.
+TEST(GearE2e, AHundredRecruitmentsResultReadsWhatTheAccountGot) {
+    GearRun run({"--quiet", "--player-level", "60"});
+    auto& w = run.world;
+    {
+        auto world = devserver::standardWorld();
+        devserver::setPlayerLevel(world, 60);
+        world["state"]["player"]["cash"] = 8000;  // enough for a hundred junior recruitments
+        ASSERT_TRUE(run.control.Post("/control/state?uid=30001", world["state"].dump(), "application/json"));
+    }
+    ASSERT_TRUE(run.reachHomePort()) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return PlayerOptData::instance().getLevel() == 60; }, 10));
+    ASSERT_TRUE(run.openCaptainShop());
+    const std::string price = test::textBelow(JianZhangShopPanel::panel()->layout.get(), "kind_1/txt_cost_hundred");
+    const auto before = test::holdings(test::serverState(run.control));
+    ASSERT_TRUE(test::press(test::at(*JianZhangShopPanel::panel(), "kind_1/btn_hundred")));
+    ASSERT_TRUE(w.runUntil([] { return JianZhangHundredResultPanel::isOpen() && test::settled(); }, 10)) << w.status();
+    const auto got = test::holdings(test::serverState(run.control));
+    auto changed = [&](const std::string& key) {
+        const auto a = got.find(key);
+        const auto b = before.find(key);
+        return (a == got.end() ? 0 : a->second) - (b == before.end() ? 0 : b->second);
+    };
+    EXPECT_NE(price.find("7200"), std::string::npos) << price;
+    EXPECT_EQ(changed("gems"), -7200) << "the price shown is taken";
+
+    auto result = JianZhangHundredResultPanel::panel();
+    static const std::regex shape(R"(^(.+) \((\d+) drawn\): (.+)$)");
+    int drawn = 0, lines = 0;
+    long long piecesShown = 0, piecesGot = 0;
+    for (int i = 1; i <= JianZhangHundredResultPanel::kLines; ++i) {
+        const std::string line = test::textBelow(result->layout.get(), "line_" + std::to_string(i));
+        if (line.empty()) continue;
+        ++lines;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(line, m, shape)) << "line " << i << " reads \"" << line << "\"";
+        int captain = 0;
+        for (const auto& [id, row] : CaptainDataLib::all())
+            if (row && row->name == m[1].str()) captain = id;
+        ASSERT_NE(captain, 0) << "no captain is named \"" << m[1].str() << "\"";
+        const int count = std::stoi(m[2].str());
+        drawn += count;
+        const std::string outcome = m[3].str();
+        const bool joined = changed("captain " + std::to_string(captain)) > 0;
+        const std::string fresh = kh::test::english("panel_jianzhang_open_new");
+        EXPECT_EQ(outcome.rfind(fresh, 0) == 0, joined) << line << ": \"New\" is the captain that joined";
+        const auto* row = CaptainDataLib::get(captain).get();
+        ASSERT_NE(row, nullptr);
+        const long long pieces = row->pieceId ? changed("captain piece " + std::to_string(row->pieceId)) : 0;
+        const long long owned = count - (joined ? 1 : 0);
+        piecesGot += pieces;
+        if (pieces > 0) {
+            piecesShown += pieces;
+            EXPECT_NE(outcome.find(kh::test::english("panel_jianzhang_hundred_owned",
+                                                     {owned, dropLine(DROP_TYPE_CAPTAINPIECE, row->pieceId, static_cast<int>(pieces))})),
+                      std::string::npos)
+                << line << ": the pieces the server gave";
+        } else if (owned > 0) {
+            EXPECT_NE(outcome.find(kh::test::english("panel_jianzhang_hundred_kept", {owned})), std::string::npos) << line;
+        }
+    }
+    EXPECT_GT(lines, 1);
+    EXPECT_EQ(drawn, 100) << "the lines count every draw";
+    EXPECT_EQ(piecesShown, piecesGot) << "every piece given is on a line";
 }
 
 // The whole line-up's precision upgrade from the fleet screen (open from VIP

@@ -228,10 +228,11 @@ TEST(GuildWarE2e, FromTheHomePortOntoTheIslandMapAndAnAttack) {
 }
 
 // An attack on Tern Isle (3, empty, next to the fleet's island) by its
-// morale: with more than the attack takes it is won and the fleet is not
-// reported sunk; one that takes the last of it is fought and beats the fleet
-// (the defeat notice, the refit's cooldown); with no morale at all it is
-// refused with its text and nothing changes.
+// morale: with more than the attack takes it is won, the island is the
+// guild's and the fleet is not reported sunk; one that takes the last of it
+// is fought and lost: the result reads a defeat, the island stays empty and
+// the fleet is beaten (the defeat notice, the refit's cooldown); with no
+// morale at all it is refused with its text and nothing changes.
 TEST(GuildWarE2e, AnAttackTakesItsMoraleAndTheLastOfItBeatsTheFleet) {
     enum Outcome { Won, Beaten, Refused };
     struct Case {
@@ -264,7 +265,8 @@ TEST(GuildWarE2e, AnAttackTakesItsMoraleAndTheLastOfItBeatsTheFleet) {
         }
         ASSERT_TRUE(w.runUntil([] { return GuildBattleOverPanel::isOpen(); }, 10)) << w.status();
         const auto after = test::serverState(control)["guildWar"];
-        EXPECT_EQ(after["holders"].value("3", std::string()), "own");
+        EXPECT_EQ(labelText(GuildBattleOverPanel::panel()->layout.get(), "txt_title"), c.outcome == Won ? "Victory" : "Defeat");
+        EXPECT_EQ(after["holders"].value("3", std::string()) == "own", c.outcome == Won) << "only a won fight takes the island";
         EXPECT_EQ(after.value("morale", -1), c.morale - 10);
         if (c.outcome == Won) {
             w.advance(1);

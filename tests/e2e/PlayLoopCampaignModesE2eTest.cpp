@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "Explorer.h"
 #include "PlayLoopE2eKit.h"
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/screens/FullAssaultPanel.h"
@@ -168,6 +169,36 @@ TEST(PlayLoopCampaignModesE2e, TheWorldCampaignsBuffIsBoughtForTheStagePressed) 
     const auto after = run.state();
     EXPECT_EQ(field(worldRecord(after, 10002), "add_attack"), field(worldRecord(before, 10002), "add_attack") + 1);
     for (int other : {10001, 10003}) EXPECT_EQ(worldRecord(after, other), worldRecord(before, other)) << other;
+}
+
+// The buff screen reads "Free" beside each Buy while free buffs are left and
+// the shipped price list is all zeros: a press the explorer judges takes
+// nothing, and its "Bought." is no success that did nothing; the buff is
+// counted on the stage.
+TEST(PlayLoopCampaignModesE2e, TheExplorerReadsTheBuffsFreeBesideItsBuy) {
+    test::LoopRun run(worldTaskOpen);
+    ASSERT_TRUE(openWorldMap(run));
+    ASSERT_TRUE(openStage(run, 10002));
+    ASSERT_TRUE(run.tapOn<WorldCampaignPanel>("btn_buff_attack/btn"));
+    ASSERT_TRUE(run.until([] { return WorldCampaignBuyBuffPanel::isOpen(); })) << run.world.status();
+    test::Explorer walker(run.world, run.control, {});
+    for (int bought = 1; bought <= 2; ++bought) {
+        SCOPED_TRACE(bought);
+        ASSERT_TRUE(run.until([] { return WorldCampaignBuyBuffPanel::isOpen(); })) << run.world.status();
+        const std::string buff = "buff_" + std::to_string(bought);
+        EXPECT_EQ(shownAt<WorldCampaignBuyBuffPanel>(buff + "/txt_cost"), english("ui_world_battle_buff_cost_free"));
+        const auto before = run.state();
+        walker.tapControl(test::at(*WorldCampaignBuyBuffPanel::panel(), buff + "/btn_buy/btn_red")->shared_from_this());
+        ASSERT_TRUE(run.until([] { return WorldCampaignBuyBuffPanel::isOpen(); })) << run.world.status();
+        EXPECT_TRUE(test::toasted(english("ui_world_battle_buy_buff_suc")));
+        const auto after = run.state();
+        EXPECT_EQ(devserver::world::playerFigure(after, "cash"), devserver::world::playerFigure(before, "cash"));
+        const char* counted = bought == 1 ? "add_attack" : "reduce_hurt";
+        EXPECT_EQ(field(worldRecord(after, 10002), counted), field(worldRecord(before, 10002), counted) + 1);
+    }
+    std::string found;
+    for (const auto& f : walker.findings()) found += "\n  " + f.invariant + " | " + f.screen + " | " + f.what + ": " + f.detail;
+    EXPECT_TRUE(found.empty()) << found;
 }
 
 // An attack bought on stage 10002 reads one more bought and one more fight

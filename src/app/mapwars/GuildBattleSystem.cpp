@@ -139,8 +139,12 @@ void GuildBattleSystem::showBattleMsg(const msg::DseGuildBattleMsg& pkg) {
         }
         return;
     }
+    // A battle the fleet comes out of is the war screen's news: with the
+    // screen closed the notice changes nothing, and the next state reply
+    // brings the morale.
+    if (!screenOpen) return;
     morale_ = static_cast<int>(library::toint(param(3)));
-    if (screenOpen) GuildBattleUI::setQuickMsg(reply::text("ui_campBattle_msg_battle", {param(1), param(2)}));
+    GuildBattleUI::setQuickMsg(reply::text("ui_campBattle_msg_battle", {param(1), param(2)}));
 }
 
 void GuildBattleSystem::processDetectAndBlood(const msg::DseGuildBattleBuy& pkg) {

@@ -80,6 +80,15 @@ std::vector<GiftDataLib::Ptr> GiftDataLib::getListByGiftId(int id) { return rows
 
 std::vector<GiftItem> GiftDataLib::getItemListByGiftId(int giftId) { return displayItems(getListByGiftId(giftId)); }
 
+const Schema<ActivityGiftPackDataLib>& ActivityGiftPackDataLib::schema() {
+    using T = ActivityGiftPackDataLib;
+    static const auto s = Schema<T>("ActivityGiftPackDataLib", "ActivityGiftPack.txt")
+                              .col(1, &T::id)
+                              .col(2, &T::giftid)
+                              .col(3, &T::cost);
+    return s;
+}
+
 const Schema<ClientDropDataLib>& ClientDropDataLib::schema() {
     using T = ClientDropDataLib;
     static const auto s = rewardRows<T>("ClientDropDataLib", "ClientDropData.txt").col(6, &T::remarks);
@@ -165,6 +174,7 @@ const std::vector<DropDataLib::Ptr>& DropDataLib::getTanBaoList() {
 
 void library::addGiftTables(library::TableRegistry& r) {
     r.add<GiftDataLib>();
+    r.add<ActivityGiftPackDataLib>();
     r.add<ClientDropDataLib>();
     r.add<DropDataLib>();
 }

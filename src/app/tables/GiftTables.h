@@ -27,6 +27,20 @@ public:
     static std::vector<GiftItem> getItemListByGiftId(int giftId);
 };
 
+// The gifts of the welfare pages whose messages name only their activity
+// ("ActivityGiftPack.txt", keyed by the activity id): the assistant cursor's
+// day (15) and week (16) gifts and the newcomer offer (20). `giftid` is the
+// package of giftData.txt it gives, `cost` the gems it takes (0: free).
+class ActivityGiftPackDataLib : public library::TableClass<ActivityGiftPackDataLib> {
+public:
+    int id = 0;
+    int giftid = 0;
+    int cost = 0;
+
+    static const library::Schema<ActivityGiftPackDataLib>& schema();
+    static Ptr getDataById(int id) { return get(id); }
+};
+
 // Item pools by drop id ("ClientDropData.txt"), with the treasure-hunt and
 // lucky-bag lists the event screens keep.
 class ClientDropDataLib : public library::TableClass<ClientDropDataLib> {

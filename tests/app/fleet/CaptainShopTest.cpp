@@ -335,8 +335,8 @@ TEST_F(CaptainShop, AHundredRecruitmentsAreSummedByKindTheBestFirst) {
     deliver(pkg);
     auto p = JianZhangHundredResultPanel::panel();
     ASSERT_TRUE(p);
-    EXPECT_EQ(labelText(*p, "line_1"), "Captain Lindqvist x10  panel_jianzhang_open_new");
-    EXPECT_EQ(labelText(*p, "line_3"), "Captain Reyes x60");
+    EXPECT_EQ(labelText(*p, "line_1"), "panel_jianzhang_hundred_line");
+    EXPECT_EQ(labelText(*p, "line_3"), "panel_jianzhang_hundred_line");
     EXPECT_EQ(labelText(*p, "line_4"), "");
     EXPECT_EQ(labelText(*p, "txt_total"), "panel_jianzhang_hundred_total");
 }

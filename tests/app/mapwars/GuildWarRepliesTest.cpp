@@ -153,6 +153,17 @@ TEST_F(GuildWarReplies, DefeatNoticeStartsTheDefeatCooldownWithoutTheMap) {
     EXPECT_TRUE(war().getCanOpt());
 }
 
+// A battle the fleet came out of with morale left is the war screen's news:
+// with the screen closed it changes nothing, the morale stays what the last
+// state reply said.
+TEST_F(GuildWarReplies, ABattleNoticeWithMoraleLeftChangesNothingWithoutTheMap) {
+    send<msg::DseGuildBattleData>("morale: 70");
+    ASSERT_EQ(war().getMorale(), 70);
+    send<msg::DseGuildBattleMsg>(R"(id: 1 param: "Iron Tide" param: "won" param: "50" param: "0")");
+    EXPECT_EQ(war().getMorale(), 70);
+    EXPECT_TRUE(war().getCanOpt()) << "no cooldown of a defeat";
+}
+
 TEST_F(GuildWarReplies, SilentRefreshOpensNothingAndTakesItsFlag) {
     ModelFlags::instance().guildWar.justGetData = true;
     war().needOpen = true;

@@ -10,6 +10,8 @@
 #include "app/activities/ActivitySystem.h"
 #include "app/activities/WelfareSystem.h"
 #include "app/shell/managers/ModelManager.h"
+#include "app/base/replies/GiftPackages.h"
+#include "app/tables/GiftTables.h"
 #include "app/base/ScreenPaths.h"
 #include "app/base/ScreenRows.h"
 #include "app/base/replies/ReplyConventions.h"
@@ -180,7 +182,13 @@ std::string ActivityXSPQPanel::info() const {
     return reply::text("panel_activity_xspq_info_left", {leftText(*left)});
 }
 std::vector<ActivityListRow> ActivityXSPQPanel::rows() const {
-    return {{reply::text("ActivityXSPQPanel_name"), {}, reply::text("panel_activity_xspq_buy"), true, [] {
+    // The offer's row of the gift packs names what it gives and its price.
+    const auto pack = ActivityGiftPackDataLib::getDataById(kActivity);
+    const std::string gives = pack ? giftPackageLine(pack->giftid) : std::string();
+    const std::string buy = pack && pack->cost > 0
+                                ? reply::text("panel_activity_xspq_buy_price", {static_cast<long long>(pack->cost)})
+                                : reply::text("panel_activity_xspq_buy");
+    return {{reply::text("ActivityXSPQPanel_name"), gives, buy, true, [] {
                  if (auto* s = listSender()) s->getActivityGift(kActivity);
              }}};
 }

@@ -1,8 +1,10 @@
 #include "app/events/screens/CursorGiftScreens.h"
 
+#include "app/base/replies/GiftPackages.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/GiftEventKit.h"
 #include "app/requests/SocketSender.h"
+#include "app/tables/GiftTables.h"
 
 namespace kh {
 
@@ -41,8 +43,11 @@ GuildEventView ActivityCursorLibaoPanel::view() const {
     if (now > 0) v.lines.push_back(reply::text("panel_activity_cursor_next_day") + cursorGiftClock(kCursorDay - now % kCursorDay));
     for (int gift : {kDayGift, kWeekGift}) {
         const bool can = ready(gift);
-        GuildEventRow row{reply::text(gift == kDayGift ? "panel_activity_cursor_day_gift" : "panel_activity_cursor_week_gift"),
-                          reply::text(can ? "panel_activity_cursor_gift_ready" : "panel_activity_trainee_already"), "", {}};
+        // The gift's name reads what it gives, from its row of the gift packs.
+        std::string name = reply::text(gift == kDayGift ? "panel_activity_cursor_day_gift" : "panel_activity_cursor_week_gift");
+        if (const auto pack = ActivityGiftPackDataLib::getDataById(gift))
+            if (const std::string gives = giftPackageLine(pack->giftid); !gives.empty()) name += ": " + gives;
+        GuildEventRow row{name, reply::text(can ? "panel_activity_cursor_gift_ready" : "panel_activity_trainee_already"), "", {}};
         if (can) {
             row.action = reply::text("panel_activity_recharge_gift_get");
             row.tap = [gift] {

@@ -46,6 +46,23 @@ std::shared_ptr<JianZhangHundredResultPanel> JianZhangHundredResultPanel::open(c
     return p;
 }
 
+// A kind's line says what its draws gave, as the ten cards do one by one:
+// the captain that joined ("New"), and for those drawn while held the
+// pieces they turned into, or that they were kept as held.
+std::string JianZhangHundredResultPanel::lineOf(const Kind& k) {
+    std::string outcome;
+    if (k.newCount > 0) outcome = reply::text("panel_jianzhang_open_new");
+    if (const int owned = k.count - k.newCount; owned > 0) {
+        const std::string pieces = RecruitResult::turnedInto(k.captain, owned);
+        const std::string held = pieces.empty()
+                                     ? reply::text("panel_jianzhang_hundred_kept", {static_cast<long long>(owned)})
+                                     : reply::text("panel_jianzhang_hundred_owned", {static_cast<long long>(owned), pieces});
+        outcome += (outcome.empty() ? "" : "; ") + held;
+    }
+    return reply::text("panel_jianzhang_hundred_line",
+                       {captaintext::tableName(k.captain), static_cast<long long>(k.count), outcome});
+}
+
 void JianZhangHundredResultPanel::draw() {
     screen::label(layout.get(), "txt_total",
                   reply::text("panel_jianzhang_hundred_total",
@@ -53,11 +70,7 @@ void JianZhangHundredResultPanel::draw() {
     for (int i = 1; i <= kLines; ++i) {
         const std::size_t at = static_cast<std::size_t>(i - 1);
         std::string line;
-        if (at < kinds_.size()) {
-            const auto& k = kinds_[at];
-            line = captaintext::tableName(k.captain) + " x" + std::to_string(k.count);
-            if (k.newCount > 0) line += "  " + reply::text("panel_jianzhang_open_new");
-        }
+        if (at < kinds_.size()) line = lineOf(kinds_[at]);
         screen::label(layout.get(), "line_" + std::to_string(i), line);
     }
     const long long more = kinds_.size() > static_cast<std::size_t>(kLines) ? static_cast<long long>(kinds_.size()) - kLines : 0;

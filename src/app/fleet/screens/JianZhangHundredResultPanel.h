@@ -1,8 +1,10 @@
 #pragma once
 // The result of a hundred recruitments: how many captains are new and how
 // many the player already owned, then one line a kind of captain with its
-// count (the best quality first, then the most recruited), twelve lines and
-// a line for the kinds beyond them. Its confirmation leads back to the shop.
+// count and what the draws gave (the captain, the pieces the held ones
+// turned into; the best quality first, then the most recruited), twelve
+// lines and a line for the kinds beyond them. Its confirmation leads back
+// to the shop.
 
 #include <vector>
 
@@ -29,6 +31,9 @@ public:
 
     const std::vector<Kind>& shown() const { return kinds_; }
     std::string panelName() const override { return "JianZhangHundredResultPanel"; }
+
+    // The line of one kind: "Admiral Hale (14 drawn): New; 13 owned: Admiral Hale Piece x390 instead".
+    static std::string lineOf(const Kind& k);
 
 private:
     void draw();

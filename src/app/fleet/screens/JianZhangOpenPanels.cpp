@@ -34,10 +34,16 @@ void RecruitResult::drawItems(LayoutNode* root, int kind) {
 
 // A captain drawn that the player holds already turns into the pieces its
 // row names (`turnPiece` of `pieceId`); the card says which and how many.
-std::string RecruitResult::ownedText(int captainId) {
+std::string RecruitResult::turnedInto(int captainId, int times) {
     auto row = CaptainDataLib::get(captainId);
-    if (!row || row->pieceId == 0 || row->turnPiece <= 0) return reply::text("panel_jianzhang_open_owned_kept");
-    return reply::text("panel_jianzhang_open_owned", {dropLine(DROP_TYPE_CAPTAINPIECE, row->pieceId, row->turnPiece)});
+    if (!row || row->pieceId == 0 || row->turnPiece <= 0 || times <= 0) return {};
+    return dropLine(DROP_TYPE_CAPTAINPIECE, row->pieceId, row->turnPiece * times);
+}
+
+std::string RecruitResult::ownedText(int captainId) {
+    const std::string pieces = turnedInto(captainId);
+    if (pieces.empty()) return reply::text("panel_jianzhang_open_owned_kept");
+    return reply::text("panel_jianzhang_open_owned", {pieces});
 }
 
 void RecruitResult::draw(LayoutNode* root, int cards) const {

@@ -22,6 +22,9 @@ public:
 
     // Recruits as many again of the same kind (see captainshop::tryRecruit).
     bool again(int times) const;
+    // The pieces a captain held already turns into when drawn `times` more
+    // ("Admiral Hale Piece x30"), or nothing where its row names none.
+    static std::string turnedInto(int captainId, int times = 1);
 
 protected:
     void take(const msg::DseRecruitCaptain& pkg);
