@@ -68,6 +68,7 @@
 #include "app/ports/Places.h"
 #include "app/ports/Home.h"
 #include "app/ports/Tutorial.h"
+#include "app/ports/RewardWindows.h"
 #include "platform/Log.h"
 
 namespace kh {

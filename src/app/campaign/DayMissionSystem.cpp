@@ -8,6 +8,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Places.h"
+#include "app/ports/RewardWindows.h"
 #include "app/tables/CampBattleTables.h"
 #include "app/tables/ContestShopTables.h"
 #include "app/tables/CruiseTaskTables.h"

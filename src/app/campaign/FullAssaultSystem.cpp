@@ -9,6 +9,7 @@
 #include "app/ports/Fleet.h"
 #include "app/ports/Places.h"
 #include "app/ports/Services.h"
+#include "app/ports/RewardWindows.h"
 #include "app/tables/FullAssaultTables.h"
 #include "app/base/SceneKit.h"
 #include "app/kit/BasePanel.h"

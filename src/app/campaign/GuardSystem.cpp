@@ -25,6 +25,7 @@
 #include "app/ports/Fleet.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/Places.h"
+#include "app/ports/RewardWindows.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/base/SceneKit.h"

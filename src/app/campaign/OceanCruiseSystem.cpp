@@ -15,6 +15,7 @@
 #include "app/base/replies/ResultCode.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Places.h"
+#include "app/ports/RewardWindows.h"
 #include "app/tables/CruiseTaskTables.h"
 #include "app/tables/ShipTables.h"
 #include "app/models/JianZhangOptData.h"

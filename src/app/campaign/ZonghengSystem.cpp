@@ -5,6 +5,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Places.h"
+#include "app/ports/RewardWindows.h"
 #include "app/base/SceneKit.h"
 #include "app/kit/UiLayers.h"
 #include "app/kit/AlertFrame.h"

@@ -5,6 +5,7 @@
 #include "app/events/screens/ShopEventScreens.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
+#include "app/ports/RewardWindows.h"
 
 namespace kh {
 

@@ -11,6 +11,7 @@
 #include "app/kit/AudioManager.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
+#include "app/ports/RewardWindows.h"
 #include "platform/Log.h"
 
 namespace kh {

@@ -6,6 +6,7 @@
 #include "app/ports/Events.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Places.h"
+#include "app/ports/RewardWindows.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/events/ActivityLuckyRobberySystem.h"
 #include "app/events/BoardKit.h"

@@ -8,6 +8,7 @@
 #include "app/tables/FestivalTables.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
+#include "app/ports/RewardWindows.h"
 
 namespace kh {
 

@@ -61,6 +61,7 @@ void tenRewards(const msg::DropList& drops, int source) {
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
+#include "app/ports/RewardWindows.h"
 
 namespace kh::cardevent {
 

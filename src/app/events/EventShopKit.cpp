@@ -13,6 +13,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
+#include "app/ports/RewardWindows.h"
 
 namespace kh::shopkit {
 

@@ -9,6 +9,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
+#include "app/ports/RewardWindows.h"
 
 namespace kh {
 

@@ -4,6 +4,7 @@
 
 #include "app/ports/Fleet.h"
 #include "app/ports/Places.h"
+#include "app/ports/RewardWindows.h"
 #include "app/events/GiftEventKit.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/requests/SocketSender.h"

@@ -66,10 +66,6 @@ void addFleetPlaces() {
         ships.SetShipSystem_Open(SHIPSYSTEM_SHIPYARD);
     });
     ports::addPlace<ports::PartsScreen>([](const ports::PartsScreen&) { PartsSystem::instance().SetPartsSystem_Open(true); });
-    // The reward display: the plain list of a source, or a bag item's batch use.
-    ports::addPlace<ports::DropsWindow>([](const ports::DropsWindow& p) {
-        if (p.drops) BagTenOpenPanel::new_(*p.drops, p.source, p.itemId, p.mode);
-    });
     ports::addPlace<ports::KeptAtlasNotices>([](const ports::KeptAtlasNotices&) {
         if (!AtlasMainPanel::hasPkg()) return;
         AtlasMainPanel::showPending();

@@ -15,7 +15,6 @@
 #include "platform/Contract.h"
 
 namespace kh::msg {
-class DropData;
 class DseAchievementData;
 class DseChallengeTaskData;
 class DseGetTactic;
@@ -53,15 +52,6 @@ struct OilFieldSweepRunning {
     static constexpr const char* kName = "OilFieldSweepRunning";
     long long seconds = 0;
 };
-// A stamp the chest window shows over its drops: a mark image (a frame name
-// below the UI folder, without extension), a text above it, and the grade
-// whose colour the text takes.
-struct ChestStamp {
-    std::string image;
-    std::string text;
-    int quality = 0;
-};
-
 // The count dialog of an exchange by number (a place: `ports::open(ask)`):
 // its title and comment, the most, the price of a count, the steps (new
 // count, limit toast due), the points to pay with and what the confirm does.
@@ -77,16 +67,6 @@ struct CountAsk {
 };
 
 // ---- the places the campaign opens (ports/Places.h) ----
-
-// The chest window: the drops a claim, an opened chest or a purchase gave;
-// `style` is where they came from (the window's title and effect), and a
-// stamp, if any, is shown over the drops (a grade obtained, say).
-struct ChestWindow {
-    static constexpr const char* kPlace = "ChestWindow";
-    std::vector<msg::DropData> drops;
-    int style = 0;
-    std::optional<ChestStamp> stamp = std::nullopt;
-};
 
 // The offer to buy attempts with oil items (kind 2: the arena, 3: the campaign).
 struct OilAttemptsOffer {

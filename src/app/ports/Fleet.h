@@ -21,10 +21,6 @@ inline constexpr int SHIPSYSTEM_SHIPYARD = 2;
 
 }  // namespace kh
 
-namespace kh::msg {
-class DropList;
-}
-
 namespace kh::ports {
 
 // Whether a free aircraft build is due has changed (the buildings' marks read it).
@@ -105,17 +101,6 @@ struct PartsScreen {
     static constexpr const char* kPlace = "PartsScreen";
 };
 
-// The reward display of drops (the atlas's screen): a sweep's or a mode's
-// (source 0), another feature's reward with the source it shows, or what the
-// batch use of a bag item `itemId` gave, in the display named after it
-// (`mode` 1 for the second batch use, else 0). The drops are read while it opens.
-struct DropsWindow {
-    static constexpr const char* kPlace = "DropsWindow";
-    const msg::DropList* drops = nullptr;
-    int source = 0;
-    int itemId = 0;
-    int mode = 0;
-};
 // The atlas notices kept while a battle ran, shown at its end (with the
 // battle's power) and dropped; nothing when none were kept.
 struct KeptAtlasNotices {

@@ -11,6 +11,7 @@
 #include "app/services/screens/BagSellPanel.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
+#include "app/ports/RewardWindows.h"
 
 namespace kh {
 

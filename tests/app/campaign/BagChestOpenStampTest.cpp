@@ -9,7 +9,7 @@
 #include "PveWorld.h"
 #include "TestPaths.h"
 #include "app/base/QualitySystem.h"
-#include "app/campaign/screens/BagChestOpenPanel.h"
+#include "app/base/RewardWindows.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/SpriteFrameCache.h"

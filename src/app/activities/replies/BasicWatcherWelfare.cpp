@@ -36,6 +36,7 @@
 #include "app/ports/Events.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
+#include "app/ports/RewardWindows.h"
 #include "arena.pb.h"
 #include "bag.pb.h"
 #include "festival.pb.h"

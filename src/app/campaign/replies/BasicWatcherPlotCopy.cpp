@@ -18,6 +18,7 @@
 #include "app/models/ShipOptData.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Places.h"
+#include "app/ports/RewardWindows.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/DramaEncounterScreens.h"
 #include "app/campaign/screens/GoldIslandScreens.h"

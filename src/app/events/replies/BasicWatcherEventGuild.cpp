@@ -19,6 +19,7 @@
 #include "app/events/screens/GuildEventScreens.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Services.h"
+#include "app/ports/RewardWindows.h"
 #include "common.pb.h"
 #include "fleet.pb.h"
 #include "social.pb.h"

@@ -13,6 +13,7 @@
 #include "app/events/screens/SaluteScreens.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
+#include "app/ports/RewardWindows.h"
 #include "lottery.pb.h"
 
 namespace kh::replies {

@@ -18,6 +18,7 @@
 #include "app/events/screens/RewardGiftScreens.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
+#include "app/ports/RewardWindows.h"
 #include "app/shell/managers/ModelManager.h"
 #include "bag.pb.h"
 

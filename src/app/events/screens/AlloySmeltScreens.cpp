@@ -23,6 +23,7 @@
 #include "app/ports/Contests.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Services.h"
+#include "app/ports/RewardWindows.h"
 #include "app/requests/SocketSender.h"
 #include "platform/Log.h"
 #include "engine/Animation.h"

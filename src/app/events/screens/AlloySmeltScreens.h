@@ -16,6 +16,7 @@
 #include "app/kit/List.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/Campaign.h"
+#include "app/ports/RewardWindows.h"
 
 namespace kh {
 

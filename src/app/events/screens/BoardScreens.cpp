@@ -19,6 +19,7 @@
 #include "app/ports/Services.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
+#include "app/ports/RewardWindows.h"
 #include "platform/KeyValueStore.h"
 
 namespace kh {

@@ -15,6 +15,7 @@
 #include "app/tables/GiftTables.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
+#include "app/ports/RewardWindows.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 

@@ -14,6 +14,7 @@
 #include "app/ports/Services.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
+#include "app/ports/RewardWindows.h"
 #include "engine/CompositeActions.h"
 #include "engine/IntervalActions.h"
 

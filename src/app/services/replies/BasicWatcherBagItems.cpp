@@ -15,6 +15,7 @@
 #include "app/models/WarehouseOptData.h"
 #include "app/ports/Events.h"
 #include "app/ports/Home.h"
+#include "app/ports/RewardWindows.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/services/WarehouseSystem.h"
 #include "app/services/replies/ServiceReplies.h"
