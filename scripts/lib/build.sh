@@ -27,3 +27,20 @@ configure_build() {
 build_jobs() {
   memory_jobs "${MB_PER_JOB:-2600}" "$1"
 }
+
+# disk_note DIR NEED_MB WHAT: says before a build when the disk under DIR has
+# less room than the build is known to take (NEED_MB, less what DIR already
+# holds), so that a link that then dies for want of room ("ld terminated with
+# signal 7", as lld writes its output through a mapping) is explained. The
+# build still runs: what is already built may need less.
+disk_note() {
+  local dir=$1 need=$2 what=$3 held free
+  mkdir -p "$dir"
+  held=$(du -sm "$dir" 2>/dev/null | cut -f1)
+  free=$(df -Pm "$dir" 2>/dev/null | awk 'NR == 2 { print $4 }')
+  [ -n "$free" ] && [ -n "$held" ] || return 0
+  if [ $((free + held)) -lt "$need" ]; then
+    echo "note: $what takes about $((need / 1024)) GB of disk; $((free / 1024)) GB are free under $dir" \
+         "(and $((held / 1024)) GB built). A link that fails with a bus error ran out of room." >&2
+  fi
+}

@@ -43,6 +43,7 @@
 #include "engine/Button.h"
 #include "EnglishText.h"
 #include "app/models/PlayerOptData.h"
+#include "world/CampaignRows.h"
 #include "world/StateKit.h"
 
 using namespace kh;
@@ -66,6 +67,39 @@ struct CampaignRun : test::DevRun {
                world.runUntil([] { return MainWorldStageSelectNormalPanel::isOpen(); }, 10);
     }
 };
+
+// The campaign map's elite award box, by the look it shows (closed or
+// opened), once the map's head-up display shows it.
+engine::Node* eliteAwardBox() {
+    auto* hud = MainWorldCampaignUI::current();
+    if (!hud || !hud->root()) return nullptr;
+    for (const char* look : {"bottom/special_reward/btn", "bottom/special_reward/btn_open"}) {
+        auto b = hud->root()->findPath(look);
+        if (b && b->isVisible()) return b.get();
+    }
+    return nullptr;
+}
+
+// On the elite map: the icon of elite campaign `campaign` opens its stage
+// screen, whose Fight plays the battle (at the fastest speed) to its win screen.
+::testing::AssertionResult winEliteFromTheMap(test::AppWorld& w, int campaign) {
+    auto* map = dynamic_cast<MainWorldCampaignScene*>(SceneSystem::instance().currentScene.get());
+    if (!map) return ::testing::AssertionFailure() << "no campaign map";
+    const std::string icon = "icon_" + std::to_string(campaign);
+    if (!test::pressWhenReady(w, [&] { return map->elements->getChildByName(icon); }))
+        return ::testing::AssertionFailure() << "no " << icon << " on the map";
+    if (!w.runUntil([] { return MainWorldStageSelectSpecialPanel::isOpen() && bool(test::settled()); }, 10))
+        return ::testing::AssertionFailure() << "no stage screen: " << w.status();
+    if (!test::pressWhenReady(w, [] { return test::at(*MainWorldStageSelectSpecialPanel::panel(), "btn_fight/btn"); }))
+        return ::testing::AssertionFailure() << "its Fight takes no touch";
+    if (!w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() && !BattleScene::current()->units.empty(); },
+                    20))
+        return ::testing::AssertionFailure() << "no battle: " << w.status();
+    BattleSystem::instance().setBattleSpeed(3);
+    if (!w.runUntil([] { return battleover::openName() == "BattleOverWinPanel"; }, 60))
+        return ::testing::AssertionFailure() << "no win: " << w.status();
+    return ::testing::AssertionSuccess();
+}
 
 }  // namespace
 
@@ -222,13 +256,7 @@ TEST(CampaignE2e, TheEliteAwardOfGullStraitShowsItsGiftAndTheClaimGrantsIt) {
     }
     ASSERT_EQ(title(), "Gull Strait") << w.status();
     // The award box, by the look it shows.
-    ASSERT_TRUE(test::pressWhenReady(w, [&]() -> engine::Node* {
-        for (const char* look : {"bottom/special_reward/btn", "bottom/special_reward/btn_open"}) {
-            auto* b = hudNode(look);
-            if (b && b->isVisible()) return b;
-        }
-        return nullptr;
-    })) << w.status();
+    ASSERT_TRUE(test::pressWhenReady(w, eliteAwardBox)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return SpecialStageRewardPanel::isOpen(); }, 10)) << w.status();
     auto awards = SpecialStageRewardPanel::panel();
 
@@ -536,17 +564,8 @@ TEST(CampaignE2e, AnEliteStagesWinGivesTheDropItsResultLists) {
         return MainWorldCampaignUI::current() != shown &&
                MainWorldSystem::instance().getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_SPECIAL && bool(test::settled());
     }, 10)) << w.status();
-    auto* map = dynamic_cast<MainWorldCampaignScene*>(SceneSystem::instance().currentScene.get());
-    ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(test::pressWhenReady(w, [&] { return map->elements->getChildByName("icon_1"); }));
-    ASSERT_TRUE(w.runUntil([] { return MainWorldStageSelectSpecialPanel::isOpen() && bool(test::settled()); }, 10)) << w.status();
     const auto before = run.state();
-    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*MainWorldStageSelectSpecialPanel::panel(), "btn_fight/btn"); }));
-    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() &&
-                                       !BattleScene::current()->units.empty(); }, 20))
-        << w.status();
-    BattleSystem::instance().setBattleSpeed(3);
-    ASSERT_TRUE(w.runUntil([] { return battleover::openName() == "BattleOverWinPanel"; }, 60)) << w.status();
+    ASSERT_TRUE(winEliteFromTheMap(w, 1));
     auto result = BattleOverPanel::panel();
     auto text = [&](const char* path) {
         auto* l = dynamic_cast<engine::Label*>(result->layout->findPath(path).get());
@@ -556,4 +575,71 @@ TEST(CampaignE2e, AnEliteStagesWinGivesTheDropItsResultLists) {
     EXPECT_EQ(text("result/drop_1/txt_name"), test::english("Config_item_1_1004"));
     EXPECT_EQ(text("result/drop_1/txt_count"), "x" + std::to_string(got)) << "the drop shown is the drop given";
     EXPECT_EQ(got, 1);
+}
+
+// The award of elite campaigns 1 to 4 reached by play: with every normal
+// stage won (the fourth campaign, Iron Gate, the last) and elite stages 1 to
+// 3 won, the elite map of Iron Reef offers elite campaign 4; its fight won
+// with three stars makes the award of Iron Reef's elite box ready to claim.
+TEST(CampaignE2e, TheFourthEliteCampaignOpensAfterTheFourthCampaignAndItsWinReachesTheEliteAward) {
+    CampaignRun run([](json& s) {
+        auto& normal = s["campaign"]["stages"]["stage"];
+        normal = json::array();
+        for (const auto& r : devserver::world::normalStageRows()) normal.push_back({{"stageID", r.id}, {"todayCount", 0}, {"star", 3}});
+        auto& elite = s["campaign"]["elite"]["stage"];
+        elite = json::array();
+        for (int id : {100001, 100002, 100003}) elite.push_back({{"stageID", id}, {"todayCount", 0}, {"star", 3}});
+        s["player"]["level"] = 20;
+        for (auto& ship : s["fleet"]["ships"]["shiplist"]) ship["attack"] = 5000;
+    });
+    ASSERT_TRUE(run.seeded);
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(press(BaseUIState::instance().screen->find("bottomRight", "btn_campaign/btn_campaign")));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI") && bool(test::settled()); }, 10))
+        << w.status();
+    auto* shown = MainWorldCampaignUI::current();
+    const auto hudNode = [](const char* path) -> engine::Node* {
+        auto* hud = MainWorldCampaignUI::current();
+        return hud && hud->root() ? hud->root()->findPath(path).get() : nullptr;
+    };
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return hudNode("top/btn_special/btn_redLab"); }));
+    ASSERT_TRUE(w.runUntil([&] {
+        return MainWorldCampaignUI::current() != shown &&
+               MainWorldSystem::instance().getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_SPECIAL && bool(test::settled());
+    }, 10)) << w.status();
+    auto* title = dynamic_cast<engine::Label*>(hudNode("top/txt_title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "Iron Reef") << "the elite map opens on the newest area";
+    ASSERT_TRUE(winEliteFromTheMap(w, 4)) << "elite campaign 4 is offered and won";
+    const auto won = run.state();
+    bool fourth = false;
+    for (const auto& r : won["campaign"]["elite"]["stage"])
+        if (r.value("stageID", 0) == 100004) fourth = r.value("star", 0) == 3;
+    ASSERT_TRUE(fourth) << "elite stage 4 won with three stars on the server";
+    ASSERT_TRUE(press(BattleOverPanel::panel()->layout->findPath("btn_ok").get()));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("MainWorldCampaignScene", "MainWorldCampaignUI") && bool(test::settled()) &&
+                                       MainWorldSystem::instance().getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_SPECIAL; },
+                           20))
+        << w.status();
+    // The stage screen comes back over the map; its close leaves the map.
+    ASSERT_TRUE(w.runUntil([] { return MainWorldStageSelectSpecialPanel::isOpen() && bool(test::settled()); }, 10)) << w.status();
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*MainWorldStageSelectSpecialPanel::panel(), "topRight/btn_close"); }));
+    ASSERT_TRUE(w.runUntil([] { return !MainWorldStageSelectSpecialPanel::isOpen() && bool(test::settled()); }, 10)) << w.status();
+    // The elite box of the area: its award row reads ready to claim.
+    ASSERT_TRUE(test::pressWhenReady(w, eliteAwardBox)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return SpecialStageRewardPanel::isOpen(); }, 10)) << w.status();
+    std::vector<std::string> states;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+        for (const auto& c : n->getChildren()) {
+            if (auto* l = dynamic_cast<engine::Label*>(c.get()); l && c->getName() == "txt_state") states.push_back(l->getString());
+            walk(c.get());
+        }
+    };
+    ASSERT_TRUE(w.runUntil([&] {
+        states.clear();
+        walk(SpecialStageRewardPanel::panel()->layout.get());
+        return !states.empty();
+    }, 10));
+    EXPECT_EQ(states, std::vector<std::string>{"Ready to claim."});
 }

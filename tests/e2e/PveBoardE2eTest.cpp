@@ -4,7 +4,8 @@
 // gives steps, a move onto an event point finds a chest (shown in the chest
 // display) and moves the
 // flagship, and a move onto a computer fleet plays its battle and comes back
-// to the board; a sweep shows its drops. The fleet race opens from its hub card and takes a bet.
+// to the board; a sweep shows its drops. The board opens with the player's
+// flagship in the window's middle, clear of its screen's blocks. The fleet race opens from its hub card and takes a bet.
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,12 @@
 #include "app/campaign/screens/DramaEncounterSweepScreens.h"
 #include "app/campaign/screens/RaceShipScreens.h"
 #include "engine/Button.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Sprite.h"
+#include "DrawnBoxes.h"
+#include <functional>
 #include "app/campaign/PveBoardModules.h"
 
 #include "world/StateKit.h"
@@ -173,6 +180,58 @@ TEST(PlotBoardE2e, EnterRollMoveAndFightOnTheBoard) {
     ASSERT_TRUE(w.runUntil([] { return BagTenOpenPanel::isOpen(); }, 10)) << w.status();
     EXPECT_NE(run.received("DcePlotCopyWarSweep").front().find("star: 2"), std::string::npos);
     EXPECT_EQ(DramaEncounterSystem::getCurPoltLastTimes(), std::max(0, attempts - 1));
+}
+
+// The board as it opens: the player's point at the middle of the window,
+// as the map's centring puts it, its flagship and head drawn whole and
+// clear of every block of the board's screen (the player block, the nation
+// bonus, the bosses, the steps and the buttons). The map picture is wide and
+// high enough for that: a point near its edge stays where the map's pan
+// stops, under the blocks at the window's side.
+TEST(PlotBoardE2e, TheBoardOpensWithTheFlagshipInTheMiddleClearOfTheScreensBlocks) {
+    BoardRun run;
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(touchPveCard(w, "drama"));
+    ASSERT_TRUE(w.runUntil([] { return GuardDramaEncounterPanel::isOpen(); }, 10)) << w.status();
+    ASSERT_TRUE(press(GuardDramaEncounterPanel::panel()->layout->findPath("btn_enter/btn_red")));
+    ASSERT_TRUE(w.runUntil([] { return test::sceneIs("DramaEncounterScene", "DramaEncounterUI") && bool(test::settled()); }, 10))
+        << w.status();
+    auto* scene = DramaEncounterScene::current();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->plyerNode, nullptr);
+    const auto middle = scene->plyerNode->convertToWorldSpace({0, 0});
+    const auto window = engine::Engine::current().director().getVisibleSize();
+    EXPECT_NEAR(middle.x, window.width / 2, 1);
+    EXPECT_NEAR(middle.y, window.height / 2, 1);
+    // What the point draws, and the blocks of the screen over the map: every
+    // picture of the screen larger than a small icon.
+    std::vector<engine::Rect> drawn;
+    for (const auto& c : scene->plyerNode->getChildren())
+        if (c->isVisible() && c->getContentSize().width > 0) drawn.push_back(test::drawn::contentBox(*c));
+    ASSERT_FALSE(drawn.empty());
+    const engine::Rect shown{0, 0, window.width, window.height};
+    int blocks = 0;
+    std::function<void(const engine::Node&)> visit = [&](const engine::Node& n) {
+        if (!n.isVisible()) return;
+        const bool picture = dynamic_cast<const engine::Sprite*>(&n) != nullptr || dynamic_cast<const engine::Scale9Sprite*>(&n) != nullptr ||
+                             dynamic_cast<const engine::Button*>(&n) != nullptr;
+        if (picture && test::drawn::shown(n)) {
+            const auto box = test::drawn::contentBox(n);
+            if (box.size.width >= 60 && box.size.height >= 30) {
+                ++blocks;
+                for (const auto& d : drawn)
+                    EXPECT_FALSE(test::drawn::over(d, box)) << n.getName() << " " << test::drawn::describe(box) << " lies over the flagship's "
+                                                            << test::drawn::describe(d);
+            }
+        }
+        for (const auto& c : n.getChildren())
+            if (c) visit(*c);
+    };
+    visit(*DramaEncounterUI::getInstance()->root());
+    EXPECT_GT(blocks, 3) << "the screen's blocks were found";
+    for (const auto& d : drawn) EXPECT_TRUE(shown.containsPoint({d.getMinX(), d.getMinY()}) && shown.containsPoint({d.getMaxX(), d.getMaxY()}))
+        << test::drawn::describe(d);
 }
 
 // The standard world at a Tuesday 11:10 of the server's zone, its clock running:

@@ -1,7 +1,7 @@
 #pragma once
 // A stand-in for the home feature (ports::Home) in test worlds that leave
 // the home port out: it keeps every call of its contract and every event the
-// home port hears as text ("HomeEntryChanged(\"topLeft/richang_btn\")",
+// home port hears as text ("StateChanged(\"dailyTasks\")",
 // "isAlarmSettingsOpen", "AwardsWaitingChanged(true)"), in order, and stands
 // in for its places; the contract answers what the test set (ContractFake.h),
 // no chat node until it does.
@@ -12,6 +12,7 @@
 #include "app/ports/Activities.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Home.h"
+#include "app/ports/StateChanges.h"
 #include "app/ports/MapWars.h"
 #include "app/ports/Services.h"
 #include "app/ports/Tutorial.h"
@@ -23,11 +24,11 @@ namespace kh::test {
 
 class HomeFake final : public StandInFake<HomeFake, ports::Home> {
 public:
-    // The entries told changed are kept among the calls, in their order:
-    // "HomeEntryChanged(\"bottomRight/hav_flag_2\")".
+    // The states told changed are kept among the calls, in their order:
+    // "StateChanged(\"bag\")".
     HomeFake()
-        : entries_(listenGameEvent<ports::HomeEntryChanged>(
-              [this](const ports::HomeEntryChanged& e) { note("HomeEntryChanged", e.key); })) {
+        : entries_(listenGameEvent<ports::StateChanged>(
+              [this](const ports::StateChanged& e) { note("StateChanged", e.state); })) {
         hear<ports::CursorGiftsWaiting>([](const auto& e) { return std::tuple{e.waiting}; });
         hear<ports::AwardsWaitingChanged>([](const auto& e) { return std::tuple{e.waiting}; });
         hear<ports::ChatHistoryArrived>();

@@ -54,7 +54,7 @@ struct EventsNeedsFake : ContractFake<EventsNeedsFake, modelneeds::Events> {
 };
 
 struct HomeNeedsFake : ContractFake<HomeNeedsFake, modelneeds::Home> {
-    void refreshEntry(const std::string& key) override { note("refreshEntry", key); }
+    void stateChanged(const std::string& state) override { note("stateChanged", state); }
     void UpdateVip() override { note("UpdateVip"); }
     void UpdateMilitary() override { note("UpdateMilitary"); }
     void showBuildFlag() override { note("showBuildFlag"); }

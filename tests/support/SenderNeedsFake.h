@@ -3,7 +3,8 @@
 // each call is recorded ("rushHourSetType(3)"), the answers are the fields a
 // test sets (by default those of an unbound world: every level, the fight
 // allowed, no plunder screen) and the chunks go at
-// once unless the test schedules them. `observe` sees each call as it is
+// once unless the test schedules them, and no request is taken unless the
+// test takes it. `observe` sees each call as it is
 // made, so a test can tell what had been sent by then.
 
 #include <functional>
@@ -21,6 +22,8 @@ struct SenderNeedsFake : ContractFake<SenderNeedsFake, SenderNeeds> {
     // scheduleOnCurrentScreen(); unset: runs at once.
     std::function<void(double seconds, std::function<void()> run)> schedule;
     std::function<void(const std::string& call)> observe;
+    // takesOver(); unset: no request is taken.
+    std::function<bool(int id, const Pkg& request)> take;
 
     int playerLevel() override { return level; }
     int vipLevel() override { return vip; }
@@ -35,6 +38,7 @@ struct SenderNeedsFake : ContractFake<SenderNeedsFake, SenderNeeds> {
     }
     void rushHourFightStarts() override { record("rushHourFightStarts", {}); }
     int plunderPartType() override { return partType; }
+    bool takesOver(int id, const Pkg& request) override { return take && take(id, request); }
     void scheduleOnCurrentScreen(double seconds, std::function<void()> run) override {
         if (schedule)
             schedule(seconds, std::move(run));

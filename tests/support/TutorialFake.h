@@ -3,7 +3,7 @@
 // contract answers whether the tutorial (and the demo) runs as the test says
 // (ContractFake.h: `answer("isRun", true)`); it stands in for the tutorial's
 // places and hears what the tutorial hears, each kept as text in order
-// ("GuidedStepDone", "ShipBuildGuided(110100, \"Nagato\", 23)").
+// ("GuidedStepDone", "NarratorLine(3)").
 
 #include <string>
 #include <vector>
@@ -61,17 +61,6 @@ private:
         hear<ports::CampaignStagesShown>(byName<ports::CampaignStagesShown>());
         hear<ports::LimitWarGoalClaimed>(byName<ports::LimitWarGoalClaimed>());
         hear<ports::NewCommanderArrived>(byName<ports::NewCommanderArrived>());
-        hear<ports::ScoutDrawGuided>([](const auto& e) { return callText(e.kName, e.id, e.mode, e.ten, e.step); });
-        hear<ports::ShipBuildGuided>([](const auto& e) { return callText(e.kName, e.id, e.name, e.step); });
-        hear<ports::LineUpGuided>([](const auto& e) { return callText(e.kName, e.ship, e.pos, e.step); });
-        hear<ports::StageFightGuided>([](const auto& e) { return callText(e.kName, e.type, e.stage, e.rank, e.step); });
-        hear<ports::ShipUpgradeGuided>([](const auto& e) { return callText(e.kName, e.ship, e.all, e.step); });
-        hear<ports::PartEquipGuided>([](const auto& e) { return callText(e.kName, e.part, e.pos, e.step); });
-        hear<ports::SkillUpgradeGuided>([](const auto& e) { return callText(e.kName, e.ship, e.skill, e.restore, e.step); });
-        hear<ports::PartTransformGuided>([](const auto& e) { return callText(e.kName, e.part, e.all, e.step); });
-        hear<ports::ArenaFightGuided>(
-            [](const auto& e) { return callText(e.kName, e.type, e.target, e.rank, e.selfRank, e.step); });
-        hear<ports::ShipTrainGuided>([](const auto& e) { return callText(e.kName, e.ship, e.type, e.step); });
     }
 
     std::vector<Subscription> heard_;

@@ -5,7 +5,7 @@
 
 #include "app/activities/ActivityRedDots.h"
 #include "app/activities/ActivityRules.h"
-#include "app/ports/Home.h"
+#include "app/ports/StateChanges.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/Services.h"
 #include "app/requests/SocketSender.h"
@@ -230,7 +230,7 @@ bool ActivityFlags::isOpen(int id) {
 void ActivityFlags::setOpen(int id, bool value) {
     if (id < 0 || id >= kFlagSlots || !hasActivityModel(id)) return;
     flags_[static_cast<std::size_t>(id)] = value;
-    if (refreshesShopDot(id) ) dispatchGameEvent(ports::HomeEntryChanged{"bottomLeft/shop_flag"});
+    if (refreshesShopDot(id)) dispatchGameEvent(ports::StateChanged{"shopActivities"});
     // The shop discount also shows on the shop's VIP page.
     if (id == kShopDiscount) dispatchGameEvent(ports::ShopDiscountSwitched{});
 }

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "app/ports/Home.h"
+#include "app/ports/StateChanges.h"
 #include "app/ports/MapWars.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/shell/core/StartupGlobals.h"
@@ -84,7 +84,7 @@ void CanUseSystem::CheckGetOil() {
     auto apply = [&](bool value) {
         activityOil_ = value;
         setActivityUseFlag(getActivityUseFlag() || value);
-        dispatchGameEvent(ports::HomeEntryChanged{"bottomRight/hav_flag_1"});  // the activities' dot
+        dispatchGameEvent(ports::StateChanged{"oilSupply"});
     };
     apply(oil);
     if (!getActivityUseFlag()) return;

@@ -8,6 +8,7 @@
 #include "app/ports/Contests.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/MapWars.h"
+#include "app/ports/RequestTakers.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
 
@@ -32,6 +33,8 @@ bool SenderHooks::rushHourCanFight() { return ports::Contests::get().IsCanFight(
 void SenderHooks::rushHourFightStarts() { dispatchGameEvent(ports::RushHourFightSent{}); }
 
 int SenderHooks::plunderPartType() { return static_cast<int>(ports::Contests::get().getPartType()); }
+
+bool SenderHooks::takesOver(int id, const Pkg& request) { return ports::requestTaken(id, request); }
 
 // The chunks belong to the current mode screen: replacing it drops the ones
 // not yet sent. With no screen yet they still leave spaced.

@@ -27,6 +27,7 @@ public:
     void rushHourFightStarts() override;
     int plunderPartType() override;
     void scheduleOnCurrentScreen(double seconds, std::function<void()> run) override;
+    bool takesOver(int id, const Pkg& request) override;
 };
 
 // Adds the request functions' needs to the set and binds them (once per set).

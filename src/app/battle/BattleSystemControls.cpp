@@ -168,15 +168,6 @@ void BattleSystem::sendMainBattleStart(int stageId) {
     currentStage = stageId;
     battleType = BATTLE_TYPE_MAIN_PVE;
     const std::string id = std::to_string(stageId);
-    if (ports::Tutorial::get().isRun()) {
-        const int step = PlayerOptData::instance().getGuidestep();
-        const int checkpoint = step <= 27 ? 34 : step <= 41 ? 48 : step <= 58 ? 64 : step <= 71 ? 78 : 0;
-        if (checkpoint > 0) {
-            dispatchGameEvent(
-                ports::StageFightGuided{.type = BATTLE_TYPE_MAIN_PVE, .stage = stageId, .rank = 0, .step = checkpoint});
-            return;
-        }
-    }
     scenekit::send([&id](SocketSender& s) { s.enterBattle(BATTLE_TYPE_MAIN_PVE, id, 0); });
 }
 

@@ -1,7 +1,7 @@
 #include "app/campaign/DayMissionSystem.h"
 #include "app/base/SceneKit.h"
 
-#include "app/ports/Home.h"
+#include "app/ports/StateChanges.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/campaign/ChengJiuSystem.h"
 #include "app/campaign/DayMissionTiaoZhanSystem.h"
@@ -205,7 +205,7 @@ void DayMissionSystem::tick() {
     DayMissionTiaoZhanSystem::instance().CanUseFlag = DayMissionTiaoZhanSystem::instance().CanUse();
     ChengJiuSystem::instance().CanUseFunc();
     DayMissionPanel::RefreshFlag();
-    dispatchGameEvent(ports::HomeEntryChanged{"topLeft/richang_btn"});
+    dispatchGameEvent(ports::StateChanged{"dailyTasks"});
 }
 
 }  // namespace kh

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "app/models/ServerClock.h"
-#include "app/ports/Home.h"
+#include "app/ports/StateChanges.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/campaign/PveCommon.h"
 #include "app/connection/IODefines.h"
@@ -172,7 +172,7 @@ void OceanCruiseSystem::applyAchievements(const msg::DseOceanCruiseAchievementDa
     oceanCruiseAchievementDataLib::walkFromOne([&](const oceanCruiseAchievementDataLib::Ptr& row) {
         if (!alreadyAchieve.count(row->id) && hours >= row->parameter) ifCanGetAchieveReward = true;
     });
-    if (ifCanGetAchieveReward) dispatchGameEvent(ports::HomeEntryChanged{"bottomRight/hav_flag_5"});  // the PvE dot
+    if (ifCanGetAchieveReward) dispatchGameEvent(ports::StateChanged{"oceanCruise"});
 }
 
 namespace {
@@ -308,7 +308,7 @@ void OceanCruiseSystem::tick() {
     }
     ifResultCertain = certain;
     if (ifShowRedPot != old) {
-        dispatchGameEvent(ports::HomeEntryChanged{"bottomRight/hav_flag_5"});  // the PvE dot
+        dispatchGameEvent(ports::StateChanged{"oceanCruise"});
         refreshHub();
     }
 }

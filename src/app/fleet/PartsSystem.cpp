@@ -68,19 +68,10 @@ void PartsSystem::UpgradeParts(const std::string& id, bool all) {
 }
 
 void PartsSystem::TransformParts(const std::string& id, bool all) {
-    if (fleet::tutorialRunning() && fleet::guideStep() <= 78) {
-        dispatchGameEvent(ports::PartTransformGuided{.part = id, .all = all, .step = 82});
-        return;
-    }
     if (auto* s = fleet::sender()) s->TransformParts(id, all);
 }
 
 void PartsSystem::EquipParts(const std::string& id, int pos) {
-    if (fleet::tutorialRunning() && fleet::guideStep() <= 48) {
-        // The checkpoint shows no loading frame.
-        dispatchGameEvent(ports::PartEquipGuided{.part = id, .pos = pos, .step = 58});
-        return;
-    }
     if (auto* s = fleet::sender()) s->EquipParts(id, pos);
 }
 

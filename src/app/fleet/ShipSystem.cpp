@@ -90,10 +90,6 @@ void ShipSystem::OpenShipGet(const msg::ShipData& ship) {
 
 void ShipSystem::BuildingShipByid(int id, const std::string& name) {
     fleet::showFrame(1);
-    if (fleet::tutorialRunning() && fleet::guideStep() <= 19) {
-        dispatchGameEvent(ports::ShipBuildGuided{.id = id, .name = name, .step = 23});
-        return;
-    }
     if (auto* s = fleet::sender()) s->BuildingShipById(id, name);
 }
 
@@ -118,11 +114,6 @@ void ShipSystem::SetTactic(const std::vector<std::string>& shipids) {
 }
 
 void ShipSystem::UpgradeShipByid(const std::string& id, bool all) {
-    // The tutorial's ship-upgrade phase stores its step with the upgrade.
-    if (fleet::shipUpgradeStepDue()) {
-        dispatchGameEvent(ports::ShipUpgradeGuided{.ship = id, .all = all, .step = 41});
-        return;
-    }
     if (auto* s = fleet::sender()) s->UpgradeShipByid(id, all);
 }
 
@@ -135,33 +126,16 @@ void ShipSystem::SaveTrainShipByid(const std::string& id, bool besave) {
 }
 
 void ShipSystem::TrainShipByid(const std::string& id, int type) {
-    if (fleet::tutorialRunning() && fleet::guideStep() <= 93) {
-        dispatchGameEvent(ports::ShipTrainGuided{.ship = id, .type = type, .step = 150});
-        return;
-    }
     if (auto* s = fleet::sender()) s->TrainShipByid(id, type);
 }
 
 void ShipSystem::SetSolider(const std::string& id, int pos) {
-    // The tutorial's lineup phase stores its step with the lineup.
-    if (fleet::tutorialRunning() && fleet::guideStep() < 27) {
-        dispatchGameEvent(ports::LineUpGuided{.ship = id, .pos = pos, .step = 27});
-        return;
-    }
     if (auto* s = fleet::sender()) s->setSolider(id, pos);
 }
 
 void ShipSystem::SkillUpgrade(const std::string& shipid, int skillid, std::optional<bool> isrestore) {
     fleet::showFrame(3, false);
     const bool restore = isrestore.value_or(false);
-    if (fleet::tutorialRunning()) {
-        const int step = fleet::guideStep();
-        const int next = step <= 64 ? 65 : step == 65 ? 66 : step == 66 ? 71 : 0;
-        if (next != 0) {
-            dispatchGameEvent(ports::SkillUpgradeGuided{.ship = shipid, .skill = skillid, .restore = restore, .step = next});
-            return;
-        }
-    }
     if (auto* s = fleet::sender()) s->SkillUpgrade(shipid, skillid, restore);
 }
 

@@ -2,11 +2,12 @@
 
 #include "app/home/BaseScene.h"
 #include "app/home/BaseUI.h"
+#include "app/home/HomeDots.h"
 #include "app/home/MainScene.h"
 
 namespace kh {
 
-void HomeModelNeeds::refreshEntry(const std::string& key) { BaseUI::refreshEntry(key); }
+void HomeModelNeeds::stateChanged(const std::string& state) { redrawHomeControlsShowing(state); }
 void HomeModelNeeds::UpdateVip() { BaseUI::UpdateVip(); }
 void HomeModelNeeds::UpdateMilitary() { BaseUI::UpdateMilitary(); }
 void HomeModelNeeds::showBuildFlag() { BaseScene::showBuildFlag(); }

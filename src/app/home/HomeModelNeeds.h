@@ -9,7 +9,7 @@ namespace kh {
 
 class HomeModelNeeds final : public Module<HomeModelNeeds>, public modelneeds::Home {
 public:
-    void refreshEntry(const std::string& key) override;
+    void stateChanged(const std::string& state) override;
     void UpdateVip() override;
     void UpdateMilitary() override;
     void showBuildFlag() override;

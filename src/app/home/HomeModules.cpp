@@ -28,6 +28,8 @@
 #include "app/ports/MapWars.h"
 #include "app/ports/Places.h"
 #include "app/ports/Home.h"
+#include "app/ports/StateChanges.h"
+#include "app/home/HomeDots.h"
 #include "app/ports/Listeners.h"
 #include "app/ports/Campaign.h"
 #include "app/kit/GlobalSystem.h"
@@ -149,7 +151,7 @@ void addHomeModules(ModuleSet& set) {
     addHomeAnchors();
     set.bind<ports::Home>(set.add<HomeContract>());
     addHomeTickRows();
-    ports::listen<ports::HomeEntryChanged>([](const ports::HomeEntryChanged& e) { BaseUI::refreshEntry(e.key); });
+    ports::listen<ports::StateChanged>([](const ports::StateChanged& e) { redrawHomeControlsShowing(e.state); });
     addHomeChannels();
 }
 

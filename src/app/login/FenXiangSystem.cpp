@@ -5,7 +5,7 @@
 
 #include "app/base/CanUseSystem.h"
 #include "app/models/ServerClock.h"
-#include "app/ports/Home.h"
+#include "app/ports/StateChanges.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/requests/SocketSender.h"
 #include "app/login/AdsupportSystem.h"
@@ -139,7 +139,7 @@ void FenXiangSystem::tick() {
         return;
     }
     CanUseSystem::instance().setActivityUseFlag(true);
-    dispatchGameEvent(ports::HomeEntryChanged{"bottomRight/hav_flag_1"});  // the activities' dot
+    dispatchGameEvent(ports::StateChanged{"shareReward"});
 }
 
 // ---- store rating ------------------------------------------------------------

@@ -73,9 +73,7 @@ void PlayerOptData::levelRise(int oldLevel, int N) {
             break;
         }
     }
-    // The dots of the activities, the fleet and the PvE modes.
-    for (const char* dot : {"bottomRight/hav_flag_1", "bottomRight/hav_flag_4", "bottomRight/hav_flag_5"})
-        modelneeds::Home::get().refreshEntry(dot);
+    modelneeds::Home::get().stateChanged("playerLevel");
     modelneeds::Login::get().facebookLevelUp(N);
 }
 

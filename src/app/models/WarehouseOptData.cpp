@@ -37,7 +37,7 @@ void WarehouseOptData::MilitaryTips() {
     const auto hasReward = modelneeds::Fleet::get().getpkgdataHasReward();
     if (hasReward.has_value() && !*hasReward && current && current->diamond != 0) hint = true;
     modelFlags().CanUseSystem.militaryUseFlag = hint;
-    modelneeds::Home::get().refreshEntry("topLeft/btn_junxian/vip_img");  // the military rank's dot
+    modelneeds::Home::get().stateChanged("militaryRank");
 }
 
 }  // namespace kh

@@ -119,13 +119,6 @@ struct FightLeft {
     static constexpr const char* kName = "FightLeft";
 };
 
-// A campaign battle's start (battle type, stage, rank), told for the tutorial, which sends the
-// action with its guide step.
-struct StageFightGuided {
-    static constexpr const char* kName = "StageFightGuided";
-    int type = 0, stage = 0, rank = 0, step = 0;
-};
-
 // ---- what the battle hears ----
 
 // The battle's own event, which several features tell (so it is defined here).

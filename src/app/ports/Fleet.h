@@ -167,48 +167,6 @@ struct GuidedPhaseLeft {
     static constexpr const char* kName = "GuidedPhaseLeft";
 };
 
-// Told for the tutorial, which sends the action with its guide step.
-struct ShipBuildGuided {
-    static constexpr const char* kName = "ShipBuildGuided";
-    int id = 0;
-    std::string name;
-    int step = 0;
-};
-struct LineUpGuided {
-    static constexpr const char* kName = "LineUpGuided";
-    std::string ship;
-    int pos = 0, step = 0;
-};
-struct ShipUpgradeGuided {
-    static constexpr const char* kName = "ShipUpgradeGuided";
-    std::string ship;
-    bool all = false;
-    int step = 0;
-};
-struct PartEquipGuided {
-    static constexpr const char* kName = "PartEquipGuided";
-    std::string part;
-    int pos = 0, step = 0;
-};
-struct SkillUpgradeGuided {
-    static constexpr const char* kName = "SkillUpgradeGuided";
-    std::string ship;
-    int skill = 0;
-    bool restore = false;
-    int step = 0;
-};
-struct PartTransformGuided {
-    static constexpr const char* kName = "PartTransformGuided";
-    std::string part;
-    bool all = false;
-    int step = 0;
-};
-struct ShipTrainGuided {
-    static constexpr const char* kName = "ShipTrainGuided";
-    std::string ship;
-    int type = 0, step = 0;
-};
-
 struct Fleet : Contract<Fleet> {
     static constexpr const char* kContractName = "Fleet";
 

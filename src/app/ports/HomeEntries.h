@@ -28,8 +28,8 @@
 namespace kh::ports {
 
 // When the screen draws a record's dot and visibility by itself; besides,
-// every record is redrawn when its feature tells that what it reads has
-// changed (ports/Home.h's HomeEntryChanged, by key).
+// a record is redrawn when a state its dot reads is told changed
+// (ports/StateChanges.h; the home port maps the state to its records' keys).
 enum class HomeRedraw {
     OnBuild,      // when the screen is built
     EverySecond,  // when the screen is built and at each of its one-second refreshes

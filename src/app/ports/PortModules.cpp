@@ -13,6 +13,7 @@
 #include "app/ports/Listeners.h"
 #include "app/ports/Places.h"
 #include "app/ports/Records.h"
+#include "app/ports/RequestTakers.h"
 #include "app/ports/TutorialAnchors.h"
 #include "app/ports/ActivityEntries.h"
 #include "app/ports/HomeEntries.h"
@@ -30,6 +31,7 @@ void addPortModules(ModuleSet& set) {
     set.add<Records<TickRow>>();
     set.add<Records<TickStart>>();
     set.add<Records<HomeEntry>>();
+    set.add<Records<RequestTaker>>();
     set.add<Places>();
     set.add<SetListeners>();
 }

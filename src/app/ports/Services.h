@@ -106,15 +106,6 @@ struct AlarmSettingsChanged {
     static constexpr const char* kName = "AlarmSettingsChanged";
 };
 
-// The shop's scouting draw (kind, mode, ten draws), told for the tutorial, which sends the
-// action with its guide step.
-struct ScoutDrawGuided {
-    static constexpr const char* kName = "ScoutDrawGuided";
-    int id = 0, mode = 0;
-    bool ten = false;
-    int step = 0;
-};
-
 // ---- the places the services own (ports/Places.h: `ports::open(P{...})`) ----
 
 // Where an item is found, by its kind (an unknown kind opens nothing).

@@ -14,6 +14,7 @@
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/protocol/MessageSink.h"
+#include "app/requests/SenderNeeds.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "platform/Log.h"
 
@@ -36,25 +37,50 @@ T* take(MessageSink& sink, int id, bool clear = false) {
 
 enum class Clear { No, Yes };
 
-// Takes the object, lets `fill` set its fields and sends it.
+// Sends a filled request, unless a layer above takes it to send its own way
+// (SenderNeeds::takesOver); whether it went out here.
+inline bool goOut(MessageSink& sink, int id, Pkg& m) {
+    if (SenderNeeds::get().takesOver(id, m)) return false;
+    sink.Send(m);
+    return true;
+}
+
+// Takes the object, lets `fill` set its fields and sends it; whether it went
+// out here (not when the object is missing or the request was taken).
 template <class T, class Fill>
-void send(MessageSink& sink, int id, Clear clear, Fill&& fill) {
+bool send(MessageSink& sink, int id, Clear clear, Fill&& fill) {
     T* m = take<T>(sink, id, clear == Clear::Yes);
-    if (m == nullptr) return;
+    if (m == nullptr) return false;
     fill(*m);
-    sink.Send(*m);
+    return goOut(sink, id, *m);
 }
 
 // A request without fields (or one whose fields all keep their last values).
 template <class T>
-void send(MessageSink& sink, int id, Clear clear = Clear::No) {
-    send<T>(sink, id, clear, [](T&) {});
+bool send(MessageSink& sink, int id, Clear clear = Clear::No) {
+    return send<T>(sink, id, clear, [](T&) {});
 }
 
 // The framed loading frame with the given flag.
 inline void framed(int flag) {
     LoadingFrame::instance().LoadingFrame_SetCallback_falg(flag);
     LoadingFrame::instance().LoadingFrame_Show();
+}
+
+// As send, with the framed loading frame of `flag` raised just before the
+// request goes out; a request a layer above takes raises none.
+template <class T, class Fill>
+bool sendFramed(MessageSink& sink, int id, int flag, Clear clear, Fill&& fill) {
+    T* m = take<T>(sink, id, clear == Clear::Yes);
+    if (m == nullptr) {
+        framed(flag);
+        return false;
+    }
+    fill(*m);
+    if (SenderNeeds::get().takesOver(id, *m)) return false;
+    framed(flag);
+    sink.Send(*m);
+    return true;
 }
 
 // The framed loading frame with whatever flag was set last.

@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 
+#include "app/protocol/PkgMap.h"
 #include "platform/Contract.h"
 
 namespace kh {
@@ -53,6 +54,12 @@ struct SenderNeeds : Contract<SenderNeeds> {
         unbound("plunderPartType");
         return 0;
     }
+
+    // ---- the requests ----
+    // Whether a layer above takes the filled request of `id` and sends it its
+    // own way (the request function then sends nothing). Least: none does,
+    // and a world without the layers above sends every request as it is.
+    virtual bool takesOver(int id, const Pkg& /*request*/) { return standIn("takesOver", false, id); }
 
     // ---- the current screen ----
     // Runs `run` after `seconds` on the current mode screen (the chunked bulk

@@ -20,7 +20,7 @@ void SocketSender::setGuideStep(int step) {
     auto* m = outbox::take<msg::DceGuideStep>(sink_, ID_DceGuideStep);
     if (m == nullptr) return;
     m->set_guidestep(step);
-    sink_.Send(*m);
+    outbox::goOut(sink_, ID_DceGuideStep, *m);
 }
 
 namespace {
@@ -44,16 +44,14 @@ Carried carried(const msg::DceBattleStart& m) {
 
 void SocketSender::enterBattle(int type, const std::string& targetId, int rank, std::optional<int> ownRank) {
     platform::logInfo("capid = " + targetId);
-    framed(1);
-    auto* m = outbox::take<msg::DceBattleStart>(sink_, ID_DceBattleStart, true);
-    if (m == nullptr) return;
-    m->set_type(type);
-    m->set_targetid(targetId);
-    m->set_rank(rank);
-    m->set_sweep(0);
-    m->set_partpieceid(0);
-    m->set_selfrank(ownRank.value_or(0));
-    sink_.Send(*m);
+    outbox::sendFramed<msg::DceBattleStart>(sink_, ID_DceBattleStart, 1, outbox::Clear::Yes, [&](auto& m) {
+        m.set_type(type);
+        m.set_targetid(targetId);
+        m.set_rank(rank);
+        m.set_sweep(0);
+        m.set_partpieceid(0);
+        m.set_selfrank(ownRank.value_or(0));
+    });
 }
 
 void SocketSender::enterSweepBattle(int type, std::optional<std::string> targetId, std::optional<int> rank,
@@ -78,7 +76,7 @@ void SocketSender::enterSweepBattle(int type, std::optional<std::string> targetI
         m->set_sweep(*keep.sweep);
     m->set_partpieceid(0);
     m->set_selfrank(0);
-    sink_.Send(*m);
+    outbox::goOut(sink_, ID_DceBattleStart, *m);
 }
 
 void SocketSender::enterChallengeBattle(int type) {
@@ -93,7 +91,7 @@ void SocketSender::enterChallengeBattle(int type) {
     m->set_sweep(0);
     m->set_partpieceid(0);
     m->set_selfrank(0);
-    sink_.Send(*m);
+    outbox::goOut(sink_, ID_DceBattleStart, *m);
 }
 
 void SocketSender::enterOilBattle() {
@@ -105,7 +103,7 @@ void SocketSender::enterOilBattle() {
     m->set_sweep(0);
     m->set_partpieceid(0);
     m->set_selfrank(0);
-    sink_.Send(*m);
+    outbox::goOut(sink_, ID_DceBattleStart, *m);
     framed(2);
 }
 
@@ -119,7 +117,7 @@ void SocketSender::enterarenaSweepBattle(int type, const std::string& targetId, 
     m->set_sweep(1);
     m->set_partpieceid(0);
     m->set_selfrank(ownRank.value_or(0));
-    sink_.Send(*m);
+    outbox::goOut(sink_, ID_DceBattleStart, *m);
 }
 
 namespace {
@@ -135,7 +133,7 @@ void sendRobbery(MessageSink& sink, int type, const std::string& targetId, int p
     m->set_partpieceid(pieceId);
     m->set_selfrank(0);
     m->set_robberytype(robberyType);
-    sink.Send(*m);
+    outbox::goOut(sink, ID_DceBattleStart, *m);
 }
 
 }  // namespace
@@ -163,7 +161,7 @@ void SocketSender::RequestWorldCampaignSweepCmd(const std::string& stageId, int 
     m->set_sweep(count);
     m->set_targetid(stageId);
     platform::logInfo(pkgText(*m));
-    sink_.Send(*m);
+    outbox::goOut(sink_, ID_DceBattleStart, *m);
 }
 
 void SocketSender::RequestOceanCruiseBattle(const std::string& stageId) {
@@ -173,7 +171,7 @@ void SocketSender::RequestOceanCruiseBattle(const std::string& stageId) {
     m->set_type(44);
     m->set_targetid(stageId);
     platform::logInfo(pkgText(*m));
-    sink_.Send(*m);
+    outbox::goOut(sink_, ID_DceBattleStart, *m);
 }
 
 void SocketSender::enterLeytebayBattle(const std::string& stageId) {
@@ -186,7 +184,7 @@ void SocketSender::enterLeytebayBattle(const std::string& stageId) {
     m->set_partpieceid(0);
     m->set_robberytype(0);
     m->set_selfrank(0);
-    sink_.Send(*m);
+    outbox::goOut(sink_, ID_DceBattleStart, *m);
     framedLastFlag();
 }
 
@@ -196,7 +194,7 @@ void SocketSender::DceBattleReview(const std::string& battleId) {
     if (m == nullptr) return;
     m->set_type(0);
     m->set_id(battleId);
-    sink_.Send(*m);
+    outbox::goOut(sink_, ID_DceBattleReview, *m);
 }
 
 void SocketSender::DceChatBattleReview(const std::string& battleId, std::optional<int> kind) {
@@ -205,7 +203,7 @@ void SocketSender::DceChatBattleReview(const std::string& battleId, std::optiona
     if (m == nullptr) return;
     m->set_type(kind.value_or(1));
     m->set_id(battleId);
-    sink_.Send(*m);
+    outbox::goOut(sink_, ID_DceBattleReview, *m);
 }
 
 void SocketSender::BattleRecordNotifyList(int kind) {
@@ -213,7 +211,7 @@ void SocketSender::BattleRecordNotifyList(int kind) {
     auto* m = outbox::take<msg::DceBattleRecordNotifyList>(sink_, ID_DceBattleRecordNotifyList);
     if (m == nullptr) return;
     m->set_type(kind);
-    sink_.Send(*m);
+    outbox::goOut(sink_, ID_DceBattleRecordNotifyList, *m);
 }
 
 void SocketSender::FightPlayer(const std::string& uid) {
@@ -221,7 +219,7 @@ void SocketSender::FightPlayer(const std::string& uid) {
     auto* m = outbox::take<msg::DceFightPlayer>(sink_, ID_DceFightPlayer);
     if (m == nullptr) return;
     m->set_uid(uid);
-    sink_.Send(*m);
+    outbox::goOut(sink_, ID_DceFightPlayer, *m);
 }
 
 void SocketSender::DceChangeRole(int headId) {
@@ -229,7 +227,7 @@ void SocketSender::DceChangeRole(int headId) {
     if (m == nullptr) return;
     m->set_type(1);
     m->set_headid(headId);
-    sink_.Send(*m);
+    outbox::goOut(sink_, ID_DceChangeRole, *m);
 }
 
 void SocketSender::DceChangeCamp(int kind, int id) {
@@ -239,14 +237,14 @@ void SocketSender::DceChangeCamp(int kind, int id) {
     m->set_type(kind);
     if (kind == 2) m->set_camp(id);
     if (kind == 3) m->set_headid(id);
-    sink_.Send(*m);
+    outbox::goOut(sink_, ID_DceChangeRole, *m);
 }
 
 void SocketSender::CheckPlayerName(const std::string& name) {
     auto* m = outbox::take<msg::DceCheckPlayerName>(sink_, ID_DceCheckPlayerName);
     if (m == nullptr) return;
     m->set_name(name);
-    sink_.Send(*m);
+    outbox::goOut(sink_, ID_DceCheckPlayerName, *m);
 }
 
 void SocketSender::getWeakCamp() { outbox::send<msg::DceGetWeakCamp>(sink_, ID_DceGetWeakCamp); }
@@ -258,7 +256,7 @@ void SocketSender::DceAchievement(NumText achievementId) {
     auto* m = outbox::take<msg::DceAchievement>(sink_, ID_DceAchievement);
     if (m == nullptr) return;
     m->set_categoryid(achievementId.whole());
-    sink_.Send(*m);
+    outbox::goOut(sink_, ID_DceAchievement, *m);
 }
 
 void SocketSender::DceChallengeTaskData(int opcode, std::optional<bool> all, std::optional<int> taskId,
@@ -271,7 +269,7 @@ void SocketSender::DceChallengeTaskData(int opcode, std::optional<bool> all, std
     if (taskId) m->set_taskid(*taskId);
     if (taskClass) m->set_taskclass(*taskClass);
     if (nStar) m->set_nstar(*nStar);
-    sink_.Send(*m);
+    outbox::goOut(sink_, ID_DceChallengeTaskData, *m);
 }
 
 void SocketSender::DceGetTaskReward(int index, NumText kind) {
@@ -279,14 +277,14 @@ void SocketSender::DceGetTaskReward(int index, NumText kind) {
     if (m == nullptr) return;
     m->set_index(index);
     m->set_type(kind.whole());
-    sink_.Send(*m);
+    outbox::goOut(sink_, ID_DceGetTaskReward, *m);
 }
 
 void SocketSender::ActivateTalent(int talentId) {
     auto* m = outbox::take<msg::DceActivateTalent>(sink_, ID_DceActivateTalent);
     if (m == nullptr) return;
     m->set_talentid(talentId);
-    sink_.Send(*m);
+    outbox::goOut(sink_, ID_DceActivateTalent, *m);
     framed(2);
 }
 
@@ -300,14 +298,14 @@ void SocketSender::supplyByType(int kind) {
     auto* m = outbox::take<msg::DceGetCenterGold>(sink_, ID_DceGetCenterGold);
     if (m == nullptr) return;
     m->set_type(kind);
-    sink_.Send(*m);
+    outbox::goOut(sink_, ID_DceGetCenterGold, *m);
 }
 
 void SocketSender::costMedal(int all) {
     auto* m = outbox::take<msg::DceGetMedal>(sink_, ID_DceGetMedal);
     if (m == nullptr) return;
     m->set_all(all);
-    sink_.Send(*m);
+    outbox::goOut(sink_, ID_DceGetMedal, *m);
     framed(2);
 }
 

@@ -276,8 +276,7 @@ void SocketSender::RevolveParts(const std::string& id) {
 }
 
 void SocketSender::EquipParts(NumText id, int pos) {
-    framed(1);
-    outbox::send<msg::DceEquipParts>(sink_, ID_DceEquipParts, Clear::No, [&](auto& m) {
+    outbox::sendFramed<msg::DceEquipParts>(sink_, ID_DceEquipParts, 1, Clear::No, [&](auto& m) {
         m.set_partsid(id.text());
         m.set_pos(pos);
     });

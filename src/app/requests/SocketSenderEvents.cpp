@@ -232,7 +232,7 @@ void SocketSender::DceRushHourOp(int op_type, std::optional<int> type, std::opti
         }
         SenderNeeds::get().rushHourFightStarts();
     }
-    sink_.Send(*m);
+    outbox::goOut(sink_, ID_DceRushHourOp, *m);
 }
 
 void SocketSender::DceRushHourWelfareOp(int op_type, std::optional<int> id) {

@@ -210,8 +210,7 @@ void SocketSender::OwnedPaper(int /*theType*/) {
 }
 
 void SocketSender::ShopSpy(int id, int mode, bool tencount, std::optional<int> type, std::optional<bool> hundred) {
-    framed(1);
-    outbox::send<msg::DceSpy>(sink_, ID_DceSpy, Clear::No, [&](auto& m) {
+    outbox::sendFramed<msg::DceSpy>(sink_, ID_DceSpy, 1, Clear::No, [&](auto& m) {
         m.set_id(id);
         m.set_mode(mode);
         m.set_tencount(tencount);

@@ -173,16 +173,16 @@ void SocketSender::GoldIslandOpen(int seaType, int subType, bool isOther, std::o
     if (isOther) {
         framed(1);
         dispatchGameEvent(GoldIslandRefreshAsked{});
-        sink_.Send(*m);
+        outbox::goOut(sink_, ID_DceGoldIslandOpen, *m);
     } else {
-        cloud(1, [this, m] { sink_.Send(*m); });
+        cloud(1, [this, m] { outbox::goOut(sink_, ID_DceGoldIslandOpen, *m); });
     }
 }
 
 void SocketSender::GoldIslandSearch() {
     auto* m = outbox::take<msg::DceGoldIslandSearch>(sink_, ID_DceGoldIslandSearch);
     if (m == nullptr) return;
-    cloud(1, [this, m] { sink_.Send(*m); });
+    cloud(1, [this, m] { outbox::goOut(sink_, ID_DceGoldIslandSearch, *m); });
 }
 
 void SocketSender::GoldIslandOccupy(int islandid) {

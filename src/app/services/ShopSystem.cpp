@@ -76,11 +76,6 @@ void payAlert() {
     GlobalSystem::alertNormal(screen::text("panel_shoptrade_txt_windword_for_pay"), [] { ShopSystem::gotoPay(); });
 }
 
-// The guided tutorial runs and has not passed its scouting draw yet.
-bool tutorialScouting() {
-    return ports::Tutorial::get().isRun() && PlayerOptData::instance().getGuidestep() <= 15;
-}
-
 int cash() { return PlayerOptData::instance().getCash(); }
 
 // Buys the draw items the draw needs with gems, then draws; short of gems, the pay alert.
@@ -139,9 +134,6 @@ void ShopSystem::Spy2Ship(int id, int mod, bool tencount, bool flag, bool ifMarc
     shopDraw = {id, tencount};
     long long tickets = 0;
     for (int item : drawItemsOf(id)) tickets += WarehouseSystem::getItemCount(item);
-    // The tutorial's scouting draw stores its step with the draw.
-    if (id == 2 && !tencount && tickets > 0 && tutorialScouting())
-        return dispatchGameEvent(ports::ScoutDrawGuided{.id = id, .mode = mod, .ten = tencount, .step = 19});
     if (tickets > 0 && (!tencount || tickets >= kTen)) return draw();
     buyItemsThenDraw(id, mod, tencount);
 }

@@ -10,6 +10,7 @@
 #include "app/ports/Services.h"
 #include "app/tutorial/CampChoice.h"
 #include "app/tutorial/DemoSystem.h"
+#include "app/tutorial/TutorialActions.h"
 #include "app/tutorial/TutorialCheckpoints.h"
 #include "app/tutorial/TutorialSystem.h"
 
@@ -71,21 +72,8 @@ void addTutorialChannels() {
     ports::listen<ports::LimitWarGoalClaimed>(system(&TutorialSystem::limitWarClaimed));
     ports::listen<ports::DemoFightPrepared>([](const ports::DemoFightPrepared&) { tutorial_system::addTutorialResources(); });
 
-    // The guided actions, each sent with its step.
-    auto& c = TutorialCheckpoints::instance();
-    ports::listen<ports::ScoutDrawGuided>([&c](const auto& e) { c.SetGuideStep19(e.id, e.mode, e.ten, e.step); });
-    ports::listen<ports::ShipBuildGuided>([&c](const auto& e) { c.SetGuideStep23(e.id, e.name, e.step); });
-    ports::listen<ports::LineUpGuided>([&c](const auto& e) { c.SetGuideStep27(e.ship, e.pos, e.step); });
-    ports::listen<ports::StageFightGuided>(
-        [&c](const auto& e) { c.SetGuideStep34_48_64_78(e.type, std::to_string(e.stage), e.rank, e.step); });
-    ports::listen<ports::ShipUpgradeGuided>([&c](const auto& e) { c.SetGuideStep41(e.ship, e.all, e.step); });
-    ports::listen<ports::PartEquipGuided>([&c](const auto& e) { c.SetGuideStep58(e.part, e.pos, e.step); });
-    ports::listen<ports::SkillUpgradeGuided>(
-        [&c](const auto& e) { c.SetGuideStep65_66_71(e.ship, e.skill, e.restore, e.step); });
-    ports::listen<ports::PartTransformGuided>([&c](const auto& e) { c.SetGuideStep82(e.part, e.all, e.step); });
-    ports::listen<ports::ArenaFightGuided>(
-        [&c](const auto& e) { c.SetGuideStep93(e.type, e.target, e.rank, e.selfRank, e.step); });
-    ports::listen<ports::ShipTrainGuided>([&c](const auto& e) { c.SetGuideStep150(e.ship, e.type, e.step); });
+    // The guided actions, each sent with its step as its request goes out.
+    addTutorialActions();
 }
 
 }  // namespace kh

@@ -21,7 +21,7 @@ protected:
     }
     ActivityModelWorld w;
     // The redraws of the shop's dot the flags asked the home port for.
-    int shopDotRefreshes() const { return w.home->count("HomeEntryChanged(\"bottomLeft/shop_flag\")"); }
+    int shopDotRefreshes() const { return w.home->count("StateChanged(\"shopActivities\")"); }
 };
 
 TEST_F(ActivityFlagsTest, EveryRegisteredIdHasItsOwnModelAndFlag) {

@@ -52,7 +52,7 @@ TEST(MedalReplies, EachReplyShowsItsToastsAsksTheOtherFeaturesAndEndsItsWait) {
     const std::vector<ReplyCase> cases = {
         // The atlas's notice (its text and page: FleetRepliesTest).
         {"DseAddSoulOwnedPaper", "paperid: 30601 newpower: 12", {}, {english("panel_atlas_new_medal", {std::string("Anchor Cross"), 12LL})}, false},
-        {"DseSoulList", "soul { }", {"Home.HomeEntryChanged(\"bottomRight/sys_btn/hav_flag_9\")"}, {}, true},
+        {"DseSoulList", "soul { }", {"Home.StateChanged(\"medals\")"}, {}, true},
         {"DseSoul", "type: 4 res: 0", {}, {}, true},
         {"DseSoul", "type: 5 res: 0", {}, {}, true},
         {"DseSoulEat", "op_type: 0 res: 0", {}, {}, true},

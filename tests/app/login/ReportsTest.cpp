@@ -135,7 +135,7 @@ protected:
         for (bool m : made) data.add_share(m);
         CanUseSystem::instance().setActivityData(data);
     }
-    int dots() const { return f.home->count("HomeEntryChanged(\"bottomRight/hav_flag_1\")"); }
+    int dots() const { return f.home->count("StateChanged(\"shareReward\")"); }
     std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
     SentMessages sink{map};  // the game server's requests as they leave
     LoginFixture f;

@@ -14,7 +14,7 @@
 #include "app/kit/ResourcePath.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
-#include "app/ports/Home.h"
+#include "app/ports/StateChanges.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Records.h"
@@ -348,14 +348,16 @@ void ActiveGamePanel::tapCard(std::size_t index) {
     if (c.card.open) c.card.open();
 }
 
-// The close button: the home port's PvE dot learns first whether oil-field
+// The close button: the oil-field attacks left are told first (the home
+// port's PvE dot reads them; none below the oil field's level), then the hub closes.
+//
 // attacks are left (none below the oil field's level), then the hub closes.
 void ActiveGamePanel::closePanelOnClick() {
     if (!panel()) return;
     const auto* player = PlayerOptData::find();
     const int attacks = !player || player->getLevel() < kOilFieldLevel ? 0 : player->getGuardcount();
     if (auto* flags = CanUseSystem::find()) flags->setGuardUseFlag(attacks != 0);
-    dispatchGameEvent(ports::HomeEntryChanged{"bottomRight/hav_flag_5"});
+    dispatchGameEvent(ports::StateChanged{"oilFieldAttacks"});
     close();
 }
 

@@ -254,11 +254,6 @@ void ArenaPanel::fight(const ArenaSystem::Entry& e) {
     const auto& p = e.serverData;
     arena.setArena_value({arenaRowName(p), p.power(), p.camp(), p.rank(), ownRank_, p.score(), ownScore_, p.uid()});
     const int own = ownRank_;
-    // The tutorial's arena fight goes out as its checkpoint.
-    if (ports::Tutorial::get().isRun() && PlayerOptData::instance().getGuidestep() <= 87) {
-        dispatchGameEvent(ports::ArenaFightGuided{.type = kArenaFight, .target = p.uid(), .rank = p.rank(), .selfRank = own, .step = 93});
-        return;
-    }
     scenekit::send([p, own](SocketSender& s) { s.enterBattle(kArenaFight, p.uid(), p.rank(), own); });
 }
 

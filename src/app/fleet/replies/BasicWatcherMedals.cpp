@@ -4,7 +4,7 @@
 // all upgrades. Alloys: the list, the operations, the experience pools and
 // the automatic resolve.
 
-#include "app/ports/Home.h"
+#include "app/ports/StateChanges.h"
 #include "app/fleet/AlloySystem.h"
 #include "app/fleet/DecorationChangeSystem.h"
 #include "app/fleet/DecorationDataSystem.h"
@@ -60,7 +60,7 @@ void onSoulList(msg::DseSoulList& pkg) {
     DecorationUpgradeSystem::instance().onListResponse();
     DecorationGenerateSystem::instance().onEnterResponse(pkg);
     refreshMedalStoreScreens();
-    dispatchGameEvent(ports::HomeEntryChanged{"bottomRight/sys_btn/hav_flag_9"});  // the medals' dot
+    dispatchGameEvent(ports::StateChanged{"medals"});
 }
 
 // Every exploration result goes to the exploration view; the senior and

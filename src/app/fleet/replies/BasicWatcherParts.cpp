@@ -5,7 +5,7 @@
 // and medal-piece lists (the plunder's targets, compositions and one-key
 // plunder are the contests').
 
-#include "app/ports/Home.h"
+#include "app/ports/StateChanges.h"
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/PartsSystem.h"
 #include "app/requests/SocketSender.h"
@@ -47,7 +47,7 @@ void onPartsList(msg::DsePartsList& pkg) {
     PartsPanel::refresh();
     dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
     dispatchGameEvent(EventDefines::EVENT_REFRESH_PART_REFRESH{});
-    dispatchGameEvent(ports::HomeEntryChanged{"bottomRight/hav_flag_3"});  // the parts' dot
+    dispatchGameEvent(ports::StateChanged{"parts"});
 }
 
 void onUpdateParts(msg::DseUpdateParts& pkg) {

@@ -9,7 +9,7 @@
 // reads (placing a ship, storing the line-up, choosing the flagship); a
 // failure there is shown with the code's text instead of passing silently.
 
-#include "app/ports/Home.h"
+#include "app/ports/StateChanges.h"
 #include "app/fleet/AlloySystem.h"
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/ShipSystem.h"
@@ -204,7 +204,7 @@ void onSoldierList(msg::DseSoldierList& pkg) {
     auto row = UserExpDataLib::getDataBylevel(level);
     const int open = row ? row->poslevel : 0;
     CanUseSystem::instance().setSoldierUseFlag(occupied < open);
-    dispatchGameEvent(ports::HomeEntryChanged{"bottomRight/hav_flag_4"});  // the fleet's dot
+    dispatchGameEvent(ports::StateChanged{"fleetPositions"});
     dispatchGameEvent(EventDefines::EVENT_MARINE_REFRESH{});
     MarineSystem::instance().openPanel();
     openShipScreen();

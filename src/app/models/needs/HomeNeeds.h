@@ -14,8 +14,8 @@ namespace kh::modelneeds {
 struct Home : Contract<Home> {
     static constexpr const char* kContractName = "ModelNeeds.Home";
 
-    // Redraws the red dot of the home port's entry of this key (a flag it reads changed).
-    virtual void refreshEntry(const std::string& /*key*/) { unbound("refreshEntry"); }
+    // A state the home port's dots read changed, by its name ("playerLevel").
+    virtual void stateChanged(const std::string& /*state*/) { unbound("stateChanged"); }
     virtual void UpdateVip() { unbound("UpdateVip"); }
     virtual void UpdateMilitary() { unbound("UpdateMilitary"); }
     // The buildings' upgrade flags.

@@ -14,8 +14,8 @@
 #include "app/tables/ItemDataLib.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/ports/Events.h"
-#include "app/ports/Home.h"
 #include "app/ports/RewardWindows.h"
+#include "app/ports/StateChanges.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/services/WarehouseSystem.h"
 #include "app/services/replies/ServiceReplies.h"
@@ -114,7 +114,7 @@ void onPropList(msg::DsePropList& pkg) {
     WarehouseOptData::instance().processData(pkg.proplist());
     WarehouseSystem::instance().openPanel();
     dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
-    dispatchGameEvent(ports::HomeEntryChanged{"bottomRight/hav_flag_2"});  // the bag's dot
+    dispatchGameEvent(ports::StateChanged{"bag"});
 }
 
 void onUseProp(msg::DseUseProp& pkg) {

@@ -558,7 +558,8 @@ TEST(BattleSceneEnd, AWonStagesNextStageControlFightsTheStageAfterItWithItsFirst
         {30, 110101, "110102", {2, 3}, 216, 508},
         {30, 110101, "110102", {3}, 210, 512},  // no second science: no experience from the guild
         {9, 110101, nullptr},                   // below level 10, as the fight again
-        {30, 120302, nullptr},                  // the table's last stage
+        {30, 120302, "120401", {}, 210, 500},   // a chapter's last stage goes on to the next chapter of its area
+        {30, 120402, nullptr},                  // the table's last stage
     };
     for (const auto& c : cases) {
         BattleSceneWorld w;

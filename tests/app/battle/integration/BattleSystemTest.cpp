@@ -536,27 +536,16 @@ TEST(BattleControls, TheEndControlOfAnUnclearedStageOnlyWarns) {
     EXPECT_FALSE(w.battle().isStart);
 }
 
-TEST(BattleRequests, CampaignCheckpointsFollowTheStoredGuideStep) {
-    struct Case {
-        int step;
-        int checkpoint;  // 0: the plain request
-    };
-    for (const Case c : {Case{27, 34}, Case{28, 48}, Case{41, 48}, Case{42, 64}, Case{58, 64}, Case{59, 78}, Case{71, 78},
-                         Case{72, 0}}) {
-        BattleWorld w;
-        w.tutorial->answer("isRun", true);
-        PlayerOptData::instance().setGuidestep(c.step);
-        w.battle().sendMainBattleStart(10102);
-        EXPECT_EQ(w.battle().battleType, 1);
-        EXPECT_EQ(w.battle().getCurrentStage(), 10102);
-        if (c.checkpoint) {
-            EXPECT_TRUE(w.tutorial->has("StageFightGuided(1, 10102, 0, " + std::to_string(c.checkpoint) + ")"))
-                << c.step;
-        } else {
-            EXPECT_EQ(w.sent(), std::vector<std::string>{"DceBattleStart"}) << c.step;
-        }
-        EXPECT_EQ(w.tutorial->has("StageFightGuided"), c.checkpoint != 0) << c.step;
-    }
+// The start names the stage and goes out as it is, whatever the stored guide
+// step (the tutorial, where it runs, takes it as it goes out).
+TEST(BattleRequests, ACampaignStagesStartKeepsTheStageAndGoesOut) {
+    BattleWorld w;
+    w.tutorial->answer("isRun", true);
+    PlayerOptData::instance().setGuidestep(27);
+    w.battle().sendMainBattleStart(10102);
+    EXPECT_EQ(w.battle().battleType, 1);
+    EXPECT_EQ(w.battle().getCurrentStage(), 10102);
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceBattleStart"});
 }
 
 TEST(BattleControls, ProjectilesPointAlongTheirLine) {

@@ -79,7 +79,7 @@ TEST(ProgressReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseGetMedal", "res: 0", {}, {}, true},
         {"DseMedalPromote", "result: 0 strid: '7'", {}, {english("panel_dec_promote_wind_0")}, true},
         {"DseMilitaryRankInfo", "hasreward: true",
-         {"ModelNeeds.Home.refreshEntry(\"topLeft/btn_junxian/vip_img\")"}, {}, false},
+         {"ModelNeeds.Home.stateChanged(\"militaryRank\")"}, {}, false},
         {"DseMilitaryRankGetDailyReward", "issucess: true num: 5", {}, {english("panel_military_reward_got", {5LL})}, true},
         // A promotion shows its text on the open rank screen only.
         {"DseMilitaryRankUpgrad", "issucess: true", {}, {}, true},
@@ -106,7 +106,7 @@ TEST(ProgressReplies, TheBagListReplacesTheBagModel) {
     ASSERT_TRUE(deliverText(w, "DsePropList", "proplist { id: 1365 count: 5 } proplist { id: 1366 count: 2 }"));
     ASSERT_NE(WarehouseOptData::instance().getBagitemById(1365), nullptr);
     EXPECT_EQ(WarehouseOptData::instance().getBagitemById(1365)->serverData.count(), 5);
-    EXPECT_TRUE(w.home->has("HomeEntryChanged(\"bottomRight/hav_flag_2\")"));
+    EXPECT_TRUE(w.home->has("StateChanged(\"bag\")"));
     EXPECT_EQ(refreshed, 1);
     ASSERT_TRUE(deliverText(w, "DsePropList", "proplist { id: 1366 count: 1 }"));
     EXPECT_EQ(WarehouseOptData::instance().getBagitemById(1365), nullptr) << "the second list replaces the first";

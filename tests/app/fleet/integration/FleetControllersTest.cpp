@@ -142,57 +142,6 @@ TEST(ShipScreens, TheSpecialFormWinsOverACombineTypeWhichWaitsForTheNextOpening)
     }
 }
 
-TEST(TutorialCheckpoints, ActionsAtOrBelowTheirStepGoAsCheckpoints) {
-    struct Case {
-        const char* action;
-        int step;
-        bool tutorial;
-        std::string checkpoint;  // empty: the plain request
-        const char* plain;
-    };
-    const Case cases[] = {
-        {"build", 19, true, "ShipBuildGuided(110100, \"Nagato\", 23)", "DceCreateShip"},
-        {"build", 20, true, "", "DceCreateShip"},
-        {"train", 93, true, "ShipTrainGuided(\"s-1\", 1, 150)", "DceTrain"},
-        {"train", 10, false, "", "DceTrain"},
-        {"skill", 64, true, "SkillUpgradeGuided(\"s-1\", 7, false, 65)", "DceUpgradeSkill"},
-        {"skill", 65, true, "SkillUpgradeGuided(\"s-1\", 7, false, 66)", "DceUpgradeSkill"},
-        {"skill", 66, true, "SkillUpgradeGuided(\"s-1\", 7, false, 71)", "DceUpgradeSkill"},
-        {"skill", 67, true, "", "DceUpgradeSkill"},
-        {"remouldPart", 78, true, "PartTransformGuided(\"p-1\", false, 82)", "DceRemouldParts"},
-        {"remouldPart", 79, true, "", "DceRemouldParts"},
-        {"equipPart", 48, true, "PartEquipGuided(\"p-1\", 2, 58)", "DceEquipParts"},
-        {"equipPart", 49, true, "", "DceEquipParts"},
-        {"lineup", 23, true, "LineUpGuided(\"s-1\", 2, 27)", "DceSetSoldier"},
-        {"lineup", 27, true, "", "DceSetSoldier"},
-        {"lineup", 10, false, "", "DceSetSoldier"},
-        {"upgradeShip", 34, true, "ShipUpgradeGuided(\"s-1\", false, 41)", "DceUpgradeShip"},
-        {"upgradeShip", 41, true, "", "DceUpgradeShip"},
-    };
-    for (const auto& c : cases) {
-        FleetWorld w;
-        w.setPlayer(20, "1000", c.step);
-        w.tutorial->answer("isRun", c.tutorial);
-        w.clearSent();
-        const std::string a = c.action;
-        if (a == "build") ShipSystem::instance().BuildingShipByid(110100, "Nagato");
-        if (a == "train") ShipSystem::instance().TrainShipByid("s-1", 1);
-        if (a == "skill") ShipSystem::instance().SkillUpgrade("s-1", 7);
-        if (a == "remouldPart") PartsSystem::instance().TransformParts("p-1", false);
-        if (a == "equipPart") PartsSystem::instance().EquipParts("p-1", 2);
-        if (a == "lineup") ShipSystem::instance().SetSolider("s-1", 2);
-        if (a == "upgradeShip") ShipSystem::instance().UpgradeShipByid("s-1", false);
-        if (c.checkpoint.empty()) {
-            EXPECT_EQ(w.sentCount(c.plain), 1) << c.action << " " << c.step;
-            for (const auto& call : w.tutorial->calls)
-                EXPECT_EQ(call.find("Guided("), std::string::npos) << c.action << " " << c.step << ": " << call;
-        } else {
-            EXPECT_TRUE(w.tutorial->has(c.checkpoint)) << c.action << " " << c.step;
-            EXPECT_EQ(w.sentCount(c.plain), 0) << c.action << " " << c.step;
-        }
-    }
-}
-
 TEST(FleetScreen, TheBurstAsksTwelveListsInOrderAndTheSoldierListOpensTheScreenOnce) {
     FleetWorld w;
     w.setPlayer(30);

@@ -31,6 +31,7 @@
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/ports/Home.h"
 #include "app/ports/HomeEntries.h"
+#include "app/ports/StateChanges.h"
 #include "app/ports/Services.h"
 #include "app/services/ShopSystem.h"
 #include "app/services/screens/PlayerServiceScreens.h"
@@ -934,45 +935,47 @@ TEST_F(HomeScreen, RedDotsAndDisplays) {
     auto& achievements = w.set.add<ChengJiuSystem>();
     build();
     auto& f = w.flags();
-    auto refresh = [](const char* key) { dispatchGameEvent(ports::HomeEntryChanged{key}); };
+    // Each state is told by its owner's name; the port redraws the controls that show it.
+    auto tell = [](const char* state) { dispatchGameEvent(ports::StateChanged{state}); };
     struct Case {
         std::function<void(bool)> set;
+        const char* state;
         const char* key;
     };
     const Case cases[] = {
-        {[&](bool v) { f.setBagUseFlag(v); }, "bottomRight/hav_flag_2"},
-        {[&](bool v) { f.setPartUseFlag(v); }, "bottomRight/hav_flag_3"},
-        {[&](bool v) { f.setSoldierUseFlag(v); }, "bottomRight/hav_flag_4"},
-        {[&](bool v) { f.setAirplanestageFlag(v); }, "bottomRight/hav_flag_5"},
-        {[&](bool v) { f.setDecUseFlag(v); }, "bottomRight/sys_btn/hav_flag_9"},
-        {[&](bool v) { f.setShopUseFlag(v); }, "bottomLeft/shop_flag"},
-        {[&](bool v) { f.setMilitaryUseFlag(v); }, "topLeft/btn_junxian/vip_img"},
-        {[&](bool v) { f.setActivityYYHDUseFlag(v); }, "bottomRight/hav_flag_1"},
+        {[&](bool v) { f.setBagUseFlag(v); }, "bag", "bottomRight/hav_flag_2"},
+        {[&](bool v) { f.setPartUseFlag(v); }, "parts", "bottomRight/hav_flag_3"},
+        {[&](bool v) { f.setSoldierUseFlag(v); }, "fleetPositions", "bottomRight/hav_flag_4"},
+        {[&](bool v) { f.setAirplanestageFlag(v); }, "oilFieldAttacks", "bottomRight/hav_flag_5"},
+        {[&](bool v) { f.setDecUseFlag(v); }, "medals", "bottomRight/sys_btn/hav_flag_9"},
+        {[&](bool v) { f.setShopUseFlag(v); }, "shopActivities", "bottomLeft/shop_flag"},
+        {[&](bool v) { f.setMilitaryUseFlag(v); }, "militaryRank", "topLeft/btn_junxian/vip_img"},
+        {[&](bool v) { f.setActivityYYHDUseFlag(v); }, "shareReward", "bottomRight/hav_flag_1"},
     };
     for (const auto& c : cases) {
         for (bool v : {true, false}) {
             c.set(v);
             EXPECT_EQ(visible("", c.key), !v) << c.key << ": redrawn only when asked";
-            refresh(c.key);
+            tell(c.state);
             EXPECT_EQ(visible("", c.key), v) << c.key;
         }
     }
     // A raid attempt alone lights the PvE dot.
     raid.attacktimes = 1;
-    refresh("bottomRight/hav_flag_5");
+    tell("oceanCruise");
     EXPECT_TRUE(visible("bottomRight", "hav_flag_5"));
     // Daily tasks: an open task and a due achievement show the dot, not the mark.
     tasks.CanUse = 2;
     achievements.CanUse = true;
-    refresh("topLeft/richang_btn");
+    tell("dailyTasks");
     EXPECT_TRUE(visible("topLeft", "richang_btn/flag"));
     EXPECT_FALSE(visible("topLeft", "richang_btn/xin"));
     achievements.CanUse = false;
-    refresh("topLeft/richang_btn");
+    tell("dailyTasks");
     EXPECT_FALSE(visible("topLeft", "richang_btn/flag"));
     EXPECT_TRUE(visible("topLeft", "richang_btn/xin"));
     w.tutorial->answer("isRun", true);
-    refresh("topLeft/richang_btn");
+    tell("dailyTasks");
     EXPECT_FALSE(visible("topLeft", "richang_btn"));
     PlayerOptData::instance().setViplevel(12);
     BaseUI::UpdateVip();
@@ -1251,14 +1254,14 @@ TEST_F(HomeScreen, AControlWithoutARecordDoesNothingAndShowsNoDot) {
     ui->update();
     dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
     for (const char* key : kDots) {
-        dispatchGameEvent(ports::HomeEntryChanged{key});
+        BaseUI::refreshEntry(key);
         EXPECT_FALSE(visible("", key)) << key;
     }
     for (const char* drawerDot : {"gongneng_btn/hav_flag_2", "sys_btn/hav_flag_3", "sys_btn/hav_flag_8",
                                   "sys_btn/hav_flag_11", "sys_btn/hav_flag_7"})
         EXPECT_FALSE(visible("bottomRight", drawerDot)) << drawerDot;
     ports::addHomeEntries({{.key = "bottomRight/hav_flag_2", .dot = [] { return true; }}});
-    dispatchGameEvent(ports::HomeEntryChanged{"bottomRight/hav_flag_2"});
+    dispatchGameEvent(ports::StateChanged{"bag"});
     EXPECT_TRUE(visible("bottomRight", "hav_flag_2"));
 }
 

@@ -11,14 +11,13 @@
 #include "../../../messages/WireTestSupport.h"
 #include "app/base/TutorialManager.h"
 #include "app/shell/core/Alerts.h"
-#include "app/ports/Battle.h"
-#include "app/ports/Fleet.h"
-#include "app/ports/Home.h"
-#include "app/ports/Services.h"
+#include "app/models/WarehouseOptData.h"
 #include "app/ports/Tutorial.h"
+#include "app/requests/SocketSender.h"
 #include "battle.pb.h"
 #include "fleet.pb.h"
 #include "login.pb.h"
+#include "common.pb.h"
 
 using namespace kh;
 using kh::test::TutorialTestWorld;
@@ -89,30 +88,88 @@ TEST(TutorialCheckpoints, SendersWriteTheirFieldsOverWhatAnEarlierSendLeft) {
     EXPECT_EQ(innerOf<msg::DceGuideStep>(lastCombined(w)[1]).guidestep(), 93);
 }
 
-TEST(TutorialCheckpoints, TheControllersCallsGoOutAsCombinedRequests) {
-    TutorialTestWorld w;
+// The actions the steps stand on, as the features send them: while the
+// tutorial runs at a step before an action's, its request goes inside the
+// checkpoint of the step it reaches; past it (or another kind of the same
+// request) it goes out as it is.
+TEST(TutorialCheckpoints, TheStepsActionsGoOutInsideTheirCheckpoints) {
     struct Case {
-        std::function<void()> call;
-        int actionId;
-        int step;
+        const char* what;
+        std::function<void(SocketSender&)> send;
+        int stored;
+        int checkpoint;  // 0: the plain request
+        const char* plain;
+        int id;
     };
+    auto spy = [](bool ten) { return [ten](SocketSender& s) { s.ShopSpy(2, 1, ten); }; };
+    auto build = [](SocketSender& s) { s.BuildingShipById(110100, "Nagato"); };
+    auto train = [](SocketSender& s) { s.TrainShipByid("s-1", 1); };
+    auto skill = [](SocketSender& s) { s.SkillUpgrade("s-1", 7, false); };
+    auto remould = [](SocketSender& s) { s.TransformParts("p-1", false); };
+    auto equip = [](SocketSender& s) { s.EquipParts("p-1", 2); };
+    auto lineup = [](SocketSender& s) { s.setSolider("s-1", 2); };
+    auto upgrade = [](SocketSender& s) { s.UpgradeShipByid("s-1", false); };
+    auto stage = [](SocketSender& s) { s.enterBattle(1, "10102", 0); };
+    auto arena = [](SocketSender& s) { s.enterBattle(3, "5005", 12, 40); };
     const Case cases[] = {
-        {[] { dispatchGameEvent(ports::ScoutDrawGuided{2, 1, false, 19}); }, ID_DceSpy, 19},
-        {[] { dispatchGameEvent(ports::ShipBuildGuided{110100, "Nagato", 23}); }, ID_DceCreateShip, 23},
-        {[] { dispatchGameEvent(ports::PartEquipGuided{"501", 1, 58}); }, ID_DceEquipParts, 58},
-        {[] { dispatchGameEvent(ports::SkillUpgradeGuided{"9", 3, false, 66}); }, ID_DceUpgradeSkill, 66},
-        {[] { dispatchGameEvent(ports::PartTransformGuided{"501", false, 82}); }, ID_DceRemouldParts, 82},
-        {[] { dispatchGameEvent(ports::ShipTrainGuided{"9", 1, 150}); }, ID_DceTrain, 150},
-        {[] { dispatchGameEvent(ports::StageFightGuided{1, 10102, 0, 34}); }, ID_DceBattleStart, 34},
+        {"draw", spy(false), 15, 19, "DceSpy", ID_DceSpy},
+        {"draw", spy(false), 16, 0, "DceSpy", ID_DceSpy},
+        {"ten draws", spy(true), 15, 0, "DceSpy", ID_DceSpy},
+        {"build", build, 19, 23, "DceCreateShip", ID_DceCreateShip},
+        {"build", build, 20, 0, "DceCreateShip", ID_DceCreateShip},
+        {"lineup", lineup, 26, 27, "DceSetSoldier", ID_DceSetSoldier},
+        {"lineup", lineup, 27, 0, "DceSetSoldier", ID_DceSetSoldier},
+        {"stage", stage, 27, 34, "DceBattleStart", ID_DceBattleStart},
+        {"stage", stage, 28, 48, "DceBattleStart", ID_DceBattleStart},
+        {"stage", stage, 41, 48, "DceBattleStart", ID_DceBattleStart},
+        {"stage", stage, 42, 64, "DceBattleStart", ID_DceBattleStart},
+        {"stage", stage, 58, 64, "DceBattleStart", ID_DceBattleStart},
+        {"stage", stage, 59, 78, "DceBattleStart", ID_DceBattleStart},
+        {"stage", stage, 71, 78, "DceBattleStart", ID_DceBattleStart},
+        {"stage", stage, 72, 0, "DceBattleStart", ID_DceBattleStart},
+        {"stage's sweep", [](SocketSender& s) { s.enterSweepBattle(1, "10102", 0, 3); }, 27, 0, "DceBattleStart",
+         ID_DceBattleStart},
+        {"upgrade", upgrade, 34, 41, "DceUpgradeShip", ID_DceUpgradeShip},
+        {"upgrade", upgrade, 41, 0, "DceUpgradeShip", ID_DceUpgradeShip},
+        {"upgrade all", [](SocketSender& s) { s.UpgradeAllShip(); }, 34, 0, "DceUpgradeShip", ID_DceUpgradeShip},
+        {"equip", equip, 48, 58, "DceEquipParts", ID_DceEquipParts},
+        {"equip", equip, 49, 0, "DceEquipParts", ID_DceEquipParts},
+        {"skill", skill, 64, 65, "DceUpgradeSkill", ID_DceUpgradeSkill},
+        {"skill", skill, 65, 66, "DceUpgradeSkill", ID_DceUpgradeSkill},
+        {"skill", skill, 66, 71, "DceUpgradeSkill", ID_DceUpgradeSkill},
+        {"skill", skill, 67, 0, "DceUpgradeSkill", ID_DceUpgradeSkill},
+        {"auto skill", [](SocketSender& s) { s.SkillUpgradeAuTo("s-1", 7); }, 64, 0, "DceUpgradeSkill", ID_DceUpgradeSkill},
+        {"remould", remould, 78, 82, "DceRemouldParts", ID_DceRemouldParts},
+        {"remould", remould, 79, 0, "DceRemouldParts", ID_DceRemouldParts},
+        {"arena", arena, 87, 93, "DceBattleStart", ID_DceBattleStart},
+        {"arena", arena, 88, 0, "DceBattleStart", ID_DceBattleStart},
+        {"train", train, 93, 150, "DceTrain", ID_DceTrain},
+        {"train", train, 94, 0, "DceTrain", ID_DceTrain},
     };
     for (const auto& c : cases) {
-        c.call();
+        SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(c.stored));
+        TutorialTestWorld w;
+        w.set.add<WarehouseOptData>();
+        google::protobuf::RepeatedPtrField<msg::PropData> bag;
+        auto* tickets = bag.Add();
+        tickets->set_id(1259);
+        tickets->set_count(1);
+        WarehouseOptData::instance().processData(bag);
+        PlayerOptData::instance().setGuidestep(c.stored);
+        ASSERT_TRUE(w.tutorial().isRun());
+        w.clearCalls();
+        c.send(SocketSender::instance());
         const auto frames = lastCombined(w);
-        ASSERT_EQ(frames.size(), 2u) << c.step;
-        EXPECT_EQ(hex(frames[0].substr(0, 2)), idHex(c.actionId)) << c.step;
-        EXPECT_EQ(innerOf<msg::DceGuideStep>(frames[1]).guidestep(), c.step);
+        if (c.checkpoint == 0) {
+            EXPECT_TRUE(frames.empty());
+            EXPECT_EQ(w.sent(), std::vector<std::string>{c.plain});
+            continue;
+        }
+        EXPECT_TRUE(w.sent().empty()) << "the plain request stays back";
+        ASSERT_EQ(frames.size(), 2u);
+        EXPECT_EQ(hex(frames[0].substr(0, 2)), idHex(c.id)) << "the action first";
+        EXPECT_EQ(innerOf<msg::DceGuideStep>(frames[1]).guidestep(), c.checkpoint);
     }
-    EXPECT_EQ(innerOf<msg::DceBattleStart>(lastCombined(w)[0]).targetid(), "10102");
 }
 
 TEST(TutorialWatchdog, AnUnansweredCheckpointAlertsOnceAtTheFifthTickAndTakesTheOverlayAway) {

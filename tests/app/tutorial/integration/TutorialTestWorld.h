@@ -28,6 +28,7 @@
 #include "app/kit/BasePanel.h"
 #include "app/ports/TutorialAnchors.h"
 #include "app/base/SceneSystem.h"
+#include "app/base/SenderHooks.h"
 #include "engine/Button.h"
 #include "fleet.pb.h"
 
@@ -77,6 +78,9 @@ struct TutorialTestWorld : SceneWorld {
         set.add<BattleSystem>();
         addFleetModules(set);
         addTutorialModules(set);
+        // The requests' needs as the connection binds them: the tutorial takes
+        // the actions of its steps as they go out.
+        addSenderHooks(set);
         TutorialCheckpoints::instance().sinkOverride = bytes.get();
         TutorialCheckpoints::instance().registryOverride = TutorialManager::instance().registry();
     }

@@ -1,0 +1,40 @@
+#pragma once
+// Requests a feature sends its own way: as a request function is about to
+// send a request, each taker sees the filled message and may take it (and
+// then sends it itself, in its own wrapping, or not at all); a request no
+// taker takes goes out as it is. The guided tutorial takes the actions its
+// steps stand on and sends each inside the checkpoint that stores its step,
+// so the features that send them know nothing of the tutorial.
+//
+// The request functions ask through their needs (SenderNeeds::takesOver),
+// which base answers from these records.
+
+#include <functional>
+#include <string>
+
+#include "app/protocol/PkgMap.h"
+#include "app/ports/Records.h"
+
+namespace kh::ports {
+
+struct RequestTaker {
+    // Who takes (one record per name).
+    std::string key;
+    // Whether it takes the request of `id`; it sends what it takes itself.
+    std::function<bool(int id, const Pkg& request)> take;
+};
+
+inline void addRequestTaker(std::string key, std::function<bool(int id, const Pkg& request)> take) {
+    records<RequestTaker>().add({std::move(key), std::move(take)});
+}
+
+// Whether a taker took the request; the first that takes it ends the search.
+inline bool requestTaken(int id, const Pkg& request) {
+    auto* takers = Module<Records<RequestTaker>>::find();
+    if (takers == nullptr) return false;
+    for (const auto& t : takers->all())
+        if (t.take && t.take(id, request)) return true;
+    return false;
+}
+
+}  // namespace kh::ports
