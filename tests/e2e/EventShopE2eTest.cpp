@@ -26,7 +26,7 @@
 #include "app/events/ActivityLimitDiscountShopSystem.h"
 #include "app/events/ActivityCSYXSystem.h"
 #include "app/events/ActivityGlobalBlackMarketSystem.h"
-#include "app/campaign/screens/BagChestOpenPanel.h"
+#include "app/base/RewardWindows.h"
 #include "app/base/ScreenRows.h"
 #include "app/events/screens/AlloySmeltScreens.h"
 #include "app/events/screens/ShopEventScreens.h"

@@ -29,7 +29,7 @@
 #include "app/campaign/DramaEncounterScene.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/DramaEncounterUI.h"
-#include "app/campaign/screens/BagChestOpenPanel.h"
+#include "app/base/RewardWindows.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/fleet/screens/AtlasScreens.h"
 #include "app/campaign/screens/AddCountNormalPanel.h"

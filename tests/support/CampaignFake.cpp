@@ -1,6 +1,6 @@
 #include "CampaignFake.h"
 
-#include "app/ports/campaign/ChestWindow.h"
+#include "app/ports/RewardWindows.h"
 #include "app/ports/campaign/CloseCombatHub.h"
 #include "app/ports/campaign/CloseStageScreen.h"
 #include "app/ports/campaign/CombatHub.h"

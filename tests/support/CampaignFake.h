@@ -15,7 +15,7 @@
 #include "ModelNeedsFakes.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
-#include "app/ports/campaign/ChestStamp.h"
+#include "app/ports/RewardWindows.h"
 #include "platform/Contract.h"
 #include "platform/ModuleSet.h"
 

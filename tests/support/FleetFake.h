@@ -13,6 +13,7 @@
 #include "ContractFake.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Places.h"
+#include "app/ports/RewardWindows.h"
 #include "common.pb.h"
 
 namespace kh::test {

@@ -54,7 +54,7 @@
 #include "app/ports/battle/FirstClear.h"
 #include "app/ports/battle/StageFight.h"
 #include "app/ports/fleet/CloseFormation.h"
-#include "app/ports/fleet/DropsWindow.h"
+#include "app/ports/RewardWindows.h"
 #include "app/tables/TowerPlotTables.h"
 #include "app/tables/StageModeTables.h"
 #include "app/tables/CruiseTaskTables.h"

@@ -15,7 +15,7 @@
 #include "app/campaign/CampaignContract.h"
 #include "app/campaign/CampaignModelNeeds.h"
 #include "app/ports/battle/FightLeft.h"
-#include "app/ports/campaign/ChestWindow.h"
+#include "app/ports/RewardWindows.h"
 #include "app/ports/campaign/CloseCombatHub.h"
 #include "app/ports/campaign/CloseStageScreen.h"
 #include "app/ports/campaign/CombatHub.h"
@@ -36,7 +36,7 @@
 #include "app/ports/Places.h"
 #include "app/campaign/screens/AddCountNormalPanel.h"
 #include "app/campaign/screens/AlertLueduolingBuy.h"
-#include "app/campaign/screens/BagChestOpenPanel.h"
+#include "app/base/RewardWindows.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/campaign/FleetRaidSystem.h"
@@ -156,13 +156,9 @@ void openCountAsk(const ports::CountAsk& ask) {
     AddCountNormalPanel::open(std::move(o));
 }
 
-// The places other features open: the chest window, the oil offers, the
+// The places other features open: the oil offers, the
 // combat-mode hub (its list, its close) and the count dialog, the stage screen's close.
 void addCampaignPlaces() {
-    ports::addPlace<ports::ChestWindow>([](const ports::ChestWindow& c) {
-        if (c.stamp) BagChestOpenPanel::open(c.drops, 0, c.style, *c.stamp);
-        else BagChestOpenPanel::open(c.drops, 0, c.style);
-    });
     ports::addPlace<ports::OilAttemptsOffer>([](const ports::OilAttemptsOffer& o) { AlertLueduolingBuy::open(o.kind); });
     ports::addPlace<ports::OilSupply>([](const ports::OilSupply&) { OilSupplyPanel::open(); });
     ports::addPlace<ports::CombatHub>([](const ports::CombatHub& h) {

@@ -7,7 +7,7 @@
 
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
-#include "app/campaign/screens/BagChestOpenPanel.h"
+#include "app/base/RewardWindows.h"
 #include "app/campaign/screens/DramaEncounterScreens.h"
 #include "app/campaign/PveCommon.h"
 #include "app/base/SceneKit.h"

@@ -7,7 +7,7 @@
 #include "app/base/AppEnvironment.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/ports/campaign/PlayerScouted.h"
-#include "app/ports/fleet/DropsWindow.h"
+#include "app/ports/RewardWindows.h"
 #include "app/ports/fleet/FleetScreen.h"
 #include "app/ports/fleet/Refit.h"
 #include "app/ports/Login.h"

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/kit/LayoutLoader.h"
+#include "app/base/RewardWindows.h"
 #include "app/base/AppEnvironment.h"
 #include "app/base/BaseKitNeeds.h"
 #include "app/client/GameConnection.h"
@@ -251,6 +252,8 @@ ModuleOrder ModuleOrder::standard() {
     });
     order.add(814, "SceneSystem", [](ModuleSet& set) {
         addClientScenes(set);
+        // The reward windows every feature opens.
+        addRewardWindows();
         addHomeModules(set);
         set.add<CampaignMapData>();
     });

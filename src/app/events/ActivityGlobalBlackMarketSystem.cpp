@@ -4,7 +4,7 @@
 
 #include "app/events/screens/ShopEventScreens.h"
 #include "app/ports/Places.h"
-#include "app/ports/campaign/ChestWindow.h"
+#include "app/ports/RewardWindows.h"
 
 namespace kh {
 

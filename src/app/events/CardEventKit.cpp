@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ports/campaign/ChestWindow.h"
-#include "app/ports/fleet/DropsWindow.h"
+#include "app/ports/RewardWindows.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/tables/TableEngine.h"
 #include "app/shell/managers/ModelManager.h"

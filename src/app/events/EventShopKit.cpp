@@ -5,8 +5,7 @@
 
 #include "app/base/replies/ReplyConventions.h"
 #include "app/models/ServerClock.h"
-#include "app/ports/campaign/ChestWindow.h"
-#include "app/ports/fleet/DropsWindow.h"
+#include "app/ports/RewardWindows.h"
 #include "app/events/EventDrawSupport.h"
 #include "app/events/GiftEventKit.h"
 #include "app/requests/SocketSender.h"

@@ -2,8 +2,7 @@
 
 #include <functional>
 
-#include "app/ports/campaign/ChestWindow.h"
-#include "app/ports/fleet/DropsWindow.h"
+#include "app/ports/RewardWindows.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/EventDrawSupport.h"
 #include "app/events/screens/EventDrawScreens.h"

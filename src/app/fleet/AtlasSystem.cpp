@@ -8,6 +8,7 @@
 #include "app/tables/ItemDataLib.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/fleet/screens/AtlasMainPanel.h"
+#include "app/base/RewardWindows.h"
 #include "app/fleet/screens/AtlasScreens.h"
 
 namespace kh {

@@ -29,7 +29,7 @@
 #include "app/ports/fleet/CloseFormation.h"
 #include "app/ports/fleet/Dock.h"
 #include "app/ports/fleet/DockTab.h"
-#include "app/ports/fleet/DropsWindow.h"
+#include "app/ports/RewardWindows.h"
 #include "app/ports/fleet/FleetFormation.h"
 #include "app/ports/fleet/FleetScreen.h"
 #include "app/ports/fleet/FormationLearnt.h"
@@ -88,10 +88,6 @@ void addFleetPlaces() {
         ships.SetShipSystem_Open(SHIPSYSTEM_SHIPYARD);
     });
     ports::addPlace<ports::PartsScreen>([](const ports::PartsScreen&) { PartsSystem::instance().SetPartsSystem_Open(true); });
-    // The reward display: the plain list of a source, or a bag item's batch use.
-    ports::addPlace<ports::DropsWindow>([](const ports::DropsWindow& p) {
-        if (p.drops) BagTenOpenPanel::new_(*p.drops, p.source, p.itemId, p.mode);
-    });
     ports::addPlace<ports::KeptAtlasNotices>([](const ports::KeptAtlasNotices&) {
         if (!AtlasMainPanel::hasPkg()) return;
         AtlasMainPanel::showPending();

@@ -13,9 +13,9 @@ namespace kh {
 void addMapWarTickRows() {
     ports::addTickRows({
         {110, "CampBattleSystem.update", 1,
-         ports::whileLive(&CampBattleSystem::update)},
+         ports::whileLive<CampBattleSystem>([](CampBattleSystem& w) { w.update(); })},
         {120, "GlobalCampBattleSystem.update", 1,
-         ports::whileLive(&GlobalCampBattleSystem::update)},
+         ports::whileLive<GlobalCampBattleSystem>([](GlobalCampBattleSystem& w) { w.update(); })},
         {130, "GuildBattleSystem.update", 1,
          ports::whileLive(&GuildBattleSystem::update)},
         {690, "GuildNewPortPanel.tick", 1, [] { GuildNewPortPanel::tick(); }},

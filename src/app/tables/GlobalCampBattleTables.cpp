@@ -14,31 +14,12 @@ using library::toint;
 
 const Schema<GlobalCampBattleBaseDataLib>& GlobalCampBattleBaseDataLib::schema() {
     using T = GlobalCampBattleBaseDataLib;
-    static const auto s = Schema<T>("GlobalCampBattleBaseDataLib", "globalCampBattleBaseData.txt")
-                              .col(1, &T::id)
-                              .col(2, &T::reqLevel)
-                              .col(3, &T::beginDay)
-                              .col(4, &T::startTime)
-                              .col(5, &T::endTime)
-                              .col(6, &T::produceRewardTime)
-                              .col(7, &T::produceRewardCount)
-                              .col(8, &T::battleCD)
-                              .col(9, &T::moveCD)
-                              .col(10, &T::deadCD)
-                              .col(11, &T::clearCDCost)
-                              .col(17, &T::rankreward)
-                              .col(18, &T::openDay)
-                              .col(19, &T::killTimeBuff)
-                              .col(21, &T::detectTime)
-                              .col(22, &T::detectCost)
-                              .col(23, &T::bloodTimes)
-                              .col(24, &T::bloodCost)
-                              .col(25, &T::bloodCostPlus)
-                              .col(26, &T::bloodCostMorale);
+    static const auto s =
+        campWarSettings<T>("GlobalCampBattleBaseDataLib", "globalCampBattleBaseData.txt", 18, 21)
+            .col(17, &T::rankreward)
+            .col(19, &T::killTimeBuff);
     return s;
 }
-
-bool GlobalCampBattleBaseDataLib::checkIsOpen(int week) const { return listHoldsInt(openDay, week); }
 
 const Schema<GlobalCampBattleBuffDataLib>& GlobalCampBattleBuffDataLib::schema() {
     using T = GlobalCampBattleBuffDataLib;
@@ -53,26 +34,9 @@ const Schema<GlobalCampBattleBuffDataLib>& GlobalCampBattleBuffDataLib::schema()
 }
 
 const Schema<GlobalCampBattleMapDataLib>& GlobalCampBattleMapDataLib::schema() {
-    using T = GlobalCampBattleMapDataLib;
-    static const auto s = Schema<T>("GlobalCampBattleMapDataLib", "globalCampBattleMapData.txt")
-                              .col(1, &T::id)
-                              .localised(2, &T::name)
-                              .col(3, &T::position)
-                              .col(4, &T::portType)
-                              .col(5, &T::canAtk)
-                              .col(6, &T::canMov)
-                              .col(7, &T::oilReward)
-                              .col(8, &T::moraleReward)
-                              .col(9, &T::produce)
-                              .col(10, &T::nearList)
-                              .refs([](const T& row, library::RefSink& sink) {
-                                  for (const auto& p : row.nearList)
-                                      sink.ref("nearList", "GlobalCampBattleMapDataLib", toint(p));
-                              });
+    static const auto s = campWarMap<GlobalCampBattleMapDataLib>("GlobalCampBattleMapDataLib", "globalCampBattleMapData.txt");
     return s;
 }
-
-bool GlobalCampBattleMapDataLib::checkInPortList(long long portId) const { return listHoldsInt(nearList, portId); }
 
 const Schema<GlobalCampBattleLevelDataLib>& GlobalCampBattleLevelDataLib::schema() {
     using T = GlobalCampBattleLevelDataLib;
@@ -156,10 +120,8 @@ std::pair<int, int> GlobalCampBattleLevelDataLib::getIndexCenterByid(int index, 
 }
 
 const Schema<GlobalCampBattleLimitScoreDataLib>& GlobalCampBattleLimitScoreDataLib::schema() {
-    using T = GlobalCampBattleLimitScoreDataLib;
-    static const auto s = Schema<T>("GlobalCampBattleLimitScoreDataLib", "globalCampBattleLimitScoreData.txt")
-                              .col(1, &T::id)
-                              .col(2, &T::socre);
+    static const auto s = campWarLimitScore<GlobalCampBattleLimitScoreDataLib>("GlobalCampBattleLimitScoreDataLib",
+                                                                              "globalCampBattleLimitScoreData.txt");
     return s;
 }
 

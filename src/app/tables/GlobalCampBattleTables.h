@@ -6,37 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "app/tables/CampBattleTables.h"
 #include "app/tables/TableEngine.h"
 
 namespace kh {
 
-// The settings row ("globalCampBattleBaseData.txt"). Loaded at start.
-class GlobalCampBattleBaseDataLib : public library::TableClass<GlobalCampBattleBaseDataLib> {
+// The settings row ("globalCampBattleBaseData.txt"): the camp battle's
+// settings with the ranking's reward and the kill-time buff. Loaded at start.
+class GlobalCampBattleBaseDataLib : public CampWarSettingsRow, public library::TableClass<GlobalCampBattleBaseDataLib> {
 public:
-    int id = 0;
-    int reqLevel = 0;
-    int beginDay = 0;
-    library::List<std::string> startTime;  // hour, minute
-    library::List<std::string> endTime;
-    std::string produceRewardTime;
-    int produceRewardCount = 0;
-    int battleCD = 0;
-    int moveCD = 0;
-    int deadCD = 0;
-    int clearCDCost = 0;
+    using library::TableClass<GlobalCampBattleBaseDataLib>::key;
     std::string rankreward;
-    library::List<std::string> openDay;  // weekdays, 0 = Sunday
     int killTimeBuff = 0;
-    int detectTime = 0;
-    int detectCost = 0;
-    int bloodTimes = 0;
-    int bloodCost = 0;
-    int bloodCostPlus = 0;
-    int bloodCostMorale = 0;
 
     static const library::Schema<GlobalCampBattleBaseDataLib>& schema();
     static Ptr getData() { return first(); }
-    bool checkIsOpen(int week) const;
 };
 
 // The war's buffs ("globalCampBattleBuffData.txt").
@@ -55,26 +39,11 @@ public:
 };
 
 // The ports of the war map ("globalCampBattleMapData.txt").
-class GlobalCampBattleMapDataLib : public library::TableClass<GlobalCampBattleMapDataLib> {
+class GlobalCampBattleMapDataLib : public CampWarPortTable<GlobalCampBattleMapDataLib> {
 public:
-    int id = 0;
-    std::string name;
-    library::List<std::string> position;
-    int portType = 0;  // 1 centre, 2 army, 3 oil, 4 normal
-    int canAtk = 0;
-    int canMov = 0;
-    int oilReward = 0;
-    int moraleReward = 0;
-    int produce = 0;
-    library::List<std::string> nearList;
-
     static const library::Schema<GlobalCampBattleMapDataLib>& schema();
-    static Ptr getDataById(long long id) { return get(static_cast<int>(id)); }
-    static Ptr getDataById(std::string_view id) { return getConverted(id); }
-    static const Map& getDataList() { return all(); }
     // The number of ports (loads the map first).
     static int getMax() { return static_cast<int>(all().size()); }
-    bool checkInPortList(long long portId) const;
 };
 
 // The level bands ("globalCampBattleLevel.txt"), keys 1, 2 ... without gaps.
@@ -116,15 +85,9 @@ public:
     static std::pair<int, int> getIndexCenterByid(int index, long long centreId);
 };
 
-class GlobalCampBattleLimitScoreDataLib : public library::TableClass<GlobalCampBattleLimitScoreDataLib> {
+class GlobalCampBattleLimitScoreDataLib : public CampWarLimitScoreTable<GlobalCampBattleLimitScoreDataLib> {
 public:
-    int id = 0;
-    int socre = 0;
-
     static const library::Schema<GlobalCampBattleLimitScoreDataLib>& schema();
-    static Ptr getDataById(long long id) { return get(static_cast<int>(id)); }
-    static Ptr getDataById(std::string_view id) { return getConverted(id); }
-    static int getMaxCount() { return keyRun(); }
 };
 
 // Gold and score by position for each battlefield type; keys 1 ... n and 0.

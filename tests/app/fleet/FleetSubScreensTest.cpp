@@ -7,6 +7,7 @@
 #include "FleetWorld.h"
 #include "app/ports/TutorialAnchors.h"
 #include "app/fleet/screens/AtlasMainPanel.h"
+#include "app/base/RewardWindows.h"
 #include "app/fleet/screens/AtlasScreens.h"
 #include "app/fleet/screens/DockPanel.h"
 #include "app/fleet/screens/FormationGetPanel.h"

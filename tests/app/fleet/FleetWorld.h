@@ -17,6 +17,7 @@
 
 #include "SenderNeedsFake.h"
 #include "ContractFakes.h"
+#include "app/base/RewardWindows.h"
 #include "app/kit/LayoutLoader.h"
 #include "BattleFake.h"
 #include "ContestsFake.h"
@@ -137,6 +138,9 @@ public:
         sender = &set.add<SocketSender>(*transport);
         SenderNeedsFake::bindIn(set);
         ports::addPortModules(set);
+        // The reward windows as the client's order registers them; the
+        // campaign's fake below stands over the chest window, which it records.
+        addRewardWindows();
         tutorial = &TutorialFake::bindIn(set);
         home = &HomeFake::bindIn(set);
         // The plunder screens and the camp change that the fleet's replies and screens reach.

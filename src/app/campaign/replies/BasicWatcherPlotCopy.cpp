@@ -16,7 +16,7 @@
 #include "app/models/FormationOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ShipOptData.h"
-#include "app/ports/fleet/DropsWindow.h"
+#include "app/ports/RewardWindows.h"
 #include "app/ports/fleet/FleetFormation.h"
 #include "app/ports/Places.h"
 #include "app/campaign/screens/ActiveGamePanel.h"

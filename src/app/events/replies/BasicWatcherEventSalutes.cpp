@@ -11,8 +11,7 @@
 #include "app/events/screens/OlympicScreens.h"
 #include "app/events/screens/SaluteScreens.h"
 #include "app/ports/Places.h"
-#include "app/ports/campaign/ChestWindow.h"
-#include "app/ports/fleet/DropsWindow.h"
+#include "app/ports/RewardWindows.h"
 #include "lottery.pb.h"
 
 namespace kh::replies {

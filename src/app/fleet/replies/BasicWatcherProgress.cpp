@@ -12,6 +12,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/fleet/MilitarySystem.h"
 #include "app/fleet/ScienceSystem.h"
+#include "app/base/RewardWindows.h"
 #include "app/fleet/screens/AtlasScreens.h"
 #include "app/fleet/screens/DecorationRestoreScreens.h"
 #include "app/fleet/screens/MilitaryPanel.h"

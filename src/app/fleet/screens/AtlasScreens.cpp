@@ -219,30 +219,4 @@ void AtlasCollectUpgrade::showParticle() {
     fleetui::effect(p->layout.get(), "panel_atlas_collection_upgrade_suc", "atlas_collect_upgrade");
 }
 
-std::shared_ptr<BagTenOpenPanel> BagTenOpenPanel::new_(const msg::DropList& drops, int kind, int itemId, int mode) {
-    auto p = build(kLayout);
-    if (!p) return nullptr;
-    p->kind = kind;
-    p->itemId = itemId;
-    p->mode = mode;
-    p->items.clear();
-    for (const auto& d : drops.droplist()) p->items.emplace_back(dropShownName(d.type(), d.id()), d.count());
-    auto* root = p->layout.get();
-    screen::label(root, "btn_ok_txt", fleetui::text("panel_ok"));
-    screen::onTap(root, "btn_ok", [] { close(); });
-    p->fill();
-    return p;
-}
-
-void BagTenOpenPanel::fill() {
-    auto* root = layout.get();
-    const auto item = itemId > 0 ? ItemDataLib::getItemById(itemId) : nullptr;
-    screen::label(root, "txt_title", item ? fleetui::text("panel_bag_ten_title_item", {item->name}) : fleetui::text("panel_bag_ten_title"));
-    std::vector<fleetui::Line> lines;
-    for (const auto& [name, count] : items) lines.push_back({name, "x" + std::to_string(count)});
-    fleetui::lines(root->getNode("list"), lines, "drop_", kLines, 40.0f);
-    fleetui::show(root, "txt_none", items.empty());
-    screen::label(root, "txt_none", fleetui::text("panel_bag_ten_none"));
-}
-
 }  // namespace kh

@@ -6,7 +6,7 @@
 #include "app/base/replies/BasicWatcher.h"
 #include "app/ports/activities/ChoicePackChosen.h"
 #include "app/ports/events/PickOnePackChosen.h"
-#include "app/ports/fleet/DropsWindow.h"
+#include "app/ports/RewardWindows.h"
 #include "app/ports/services/ArenaTicketPackUsed.h"
 #include "app/ports/Places.h"
 #include "app/base/replies/ReplyConventions.h"

@@ -33,6 +33,7 @@
 #include "app/services/screens/BagSellPanel.h"
 #include "app/services/screens/ShopPanel.h"
 #include "app/services/screens/VipBagOpenPanel.h"
+#include "app/base/RewardWindows.h"
 #include "app/fleet/screens/AtlasScreens.h"
 #include "app/shell/events/EventDefines.h"
 #include "StateKit.h"

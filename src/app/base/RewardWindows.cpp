@@ -1,15 +1,56 @@
-#include "app/campaign/screens/BagChestOpenPanel.h"
+#include "app/base/RewardWindows.h"
 
+#include "app/base/LineRows.h"
 #include "app/base/QualitySystem.h"
+#include "app/base/SceneKit.h"
+#include "app/base/ScreenPaths.h"
+#include "app/base/ScreenRows.h"
 #include "app/kit/DropNames.h"
 #include "app/kit/GlobalSystem.h"
+#include "app/ports/Places.h"
 #include "app/tables/ItemDataLib.h"
-#include "app/campaign/screens/PveScreenKit.h"
-#include "app/ports/campaign/ChestStamp.h"
+#include "app/ports/RewardWindows.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 
 namespace kh {
+
+void addRewardWindows() {
+    // The plain list of a source, or a bag item's batch use.
+    ports::addPlace<ports::DropsWindow>([](const ports::DropsWindow& p) {
+        if (p.drops) BagTenOpenPanel::new_(*p.drops, p.source, p.itemId, p.mode);
+    });
+    ports::addPlace<ports::ChestWindow>([](const ports::ChestWindow& c) {
+        if (c.stamp) BagChestOpenPanel::open(c.drops, 0, c.style, *c.stamp);
+        else BagChestOpenPanel::open(c.drops, 0, c.style);
+    });
+}
+
+std::shared_ptr<BagTenOpenPanel> BagTenOpenPanel::new_(const msg::DropList& drops, int kind, int itemId, int mode) {
+    auto p = build(kLayout);
+    if (!p) return nullptr;
+    p->kind = kind;
+    p->itemId = itemId;
+    p->mode = mode;
+    p->items.clear();
+    for (const auto& d : drops.droplist()) p->items.emplace_back(dropShownName(d.type(), d.id()), d.count());
+    auto* root = p->layout.get();
+    screen::label(root, "btn_ok_txt", scenekit::text("panel_ok"));
+    screen::onTap(root, "btn_ok", [] { close(); });
+    p->fill();
+    return p;
+}
+
+void BagTenOpenPanel::fill() {
+    auto* root = layout.get();
+    const auto item = itemId > 0 ? ItemDataLib::getItemById(itemId) : nullptr;
+    screen::label(root, "txt_title", item ? scenekit::text("panel_bag_ten_title_item", {item->name}) : scenekit::text("panel_bag_ten_title"));
+    std::vector<screen::Line> lines;
+    for (const auto& [name, count] : items) lines.push_back({name, "x" + std::to_string(count)});
+    screen::lines(root->getNode("list"), lines, "drop_", kLines, 40.0f);
+    if (auto none = root->getChild("txt_none")) none->setVisible(items.empty());
+    screen::label(root, "txt_none", scenekit::text("panel_bag_ten_none"));
+}
 
 namespace {
 
@@ -57,23 +98,23 @@ std::shared_ptr<BagChestOpenPanel> BagChestOpenPanel::open(const std::vector<msg
         auto* root = p->layout.get();
         // One way out: the confirm button. The second button would open
         // another of the same item, which the bag offers itself.
-        pvescreen::show(root, "btn_one", false);
+        screenpath::show(root, "btn_one", false);
         if (auto buy = root->getChild("btn_buy")) buy->setPositionX(0);
-        pvescreen::onTap(root, "btn_buy/btn_red", [] { close(); });
+        screenpath::onTap(root, "btn_buy/btn_red", [] { close(); });
         std::weak_ptr<BagChestOpenPanel> weak = p;
         auto count = [weak] {
             auto self = weak.lock();
             return self ? static_cast<int>(self->entries.size()) : 0;
         };
-        p->list_ = pvescreen::rowList(root, "huadong", kRow, kRowWidth, kRowHeight, count, [weak](LayoutNode& row, int i) {
+        p->list_ = screen::rowList(root, "huadong", kRow, kRowWidth, kRowHeight, count, [weak](LayoutNode& row, int i) {
             auto self = weak.lock();
             if (!self || i < 1 || i > static_cast<int>(self->entries.size())) return;
             const auto& e = self->entries[static_cast<std::size_t>(i - 1)];
-            pvescreen::label(&row, "txt_name", e.name);
-            pvescreen::label(&row, "txt_count_comment", pvescreen::text("panel_bag_chest_count"));
-            pvescreen::label(&row, "txt_count", std::to_string(e.count));
-            pvescreen::label(&row, "txt_desc", e.desc);
-            pvescreen::icon(&row, "item_img/item_img", e.icon);
+            screenpath::label(&row, "txt_name", e.name);
+            screenpath::label(&row, "txt_count_comment", screenpath::text("panel_bag_chest_count"));
+            screenpath::label(&row, "txt_count", std::to_string(e.count));
+            screenpath::label(&row, "txt_desc", e.desc);
+            screenpath::icon(&row, "item_img/item_img", e.icon);
         });
     }
     p->redraw();
@@ -82,8 +123,8 @@ std::shared_ptr<BagChestOpenPanel> BagChestOpenPanel::open(const std::vector<msg
 
 void BagChestOpenPanel::redraw() {
     auto* root = layout.get();
-    pvescreen::label(root, "txt_name", pvescreen::text("panel_bag_chest_title"));
-    pvescreen::label(root, "btn_buy/txt_name", pvescreen::text("panel_bag_chest_ok"));
+    screenpath::label(root, "txt_name", screenpath::text("panel_bag_chest_title"));
+    screenpath::label(root, "btn_buy/txt_name", screenpath::text("panel_bag_chest_ok"));
     if (list_) list_->reset();
     drawStamp();
 }

@@ -1,21 +1,48 @@
 #pragma once
-// The chest display: what a chest, a find or a claim gave, one row per
-// obtained item with its name, count and description. Every feature that
-// hands out items opens it with its drops; a second open while it is shown
-// replaces the rows (the newest drops are the ones the player must see).
-// A stamp given with the drops (a grade obtained) is pressed over them.
+// The reward windows every feature opens (the places of ports/RewardWindows.h,
+// which addRewardWindows registers):
+// - the reward display of drops (BagTenOpenPanel): a line per drop, its name
+//   and count, under a title naming the bag item whose batch use gave them;
+// - the chest display (BagChestOpenPanel): what a chest, a find or a claim
+//   gave, one row per obtained item with its name, count and description. A
+//   second open while it is shown replaces the rows (the newest drops are the
+//   ones the player must see). A stamp given with the drops (a grade
+//   obtained) is pressed over them.
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "app/kit/List.h"
+#include "app/base/EventScreen.h"
 #include "app/base/ReplyScreen.h"
-#include "app/ports/campaign/ChestStamp.h"
+#include "app/ports/RewardWindows.h"
+#include "app/kit/List.h"
 #include "common.pb.h"
 
 namespace kh {
+
+// Registers the reward windows' places.
+void addRewardWindows();
+
+class BagTenOpenPanel : public EventScreen<BagTenOpenPanel> {
+public:
+    static constexpr const char* kLayout = "bag_ten_open_panel";
+    static constexpr std::size_t kLines = 10;
+    // Opens on the drops; `kind` names the occasion (19: a collection-set
+    // reset); a bag item's batch use gives the item, named in the title, and
+    // its mode (1: the second batch use).
+    static std::shared_ptr<BagTenOpenPanel> new_(const msg::DropList& drops, int kind, int itemId = 0, int mode = 0);
+    std::string panelName() const override { return "BagTenOpenPanel"; }
+
+    int kind = 0;
+    int itemId = 0, mode = 0;
+    // (name, count) per drop, in the reply's order.
+    std::vector<std::pair<std::string, int>> items;
+    void fill() override;
+};
 
 class BagChestOpenPanel : public ReplyScreen<BagChestOpenPanel> {
 public:
