@@ -46,14 +46,28 @@ using test::press;
 // brings the level the hub's cards and the contests read.
 constexpr int kCrossLevel = 90;
 
-struct CrossRun : test::DevRun {
-    explicit CrossRun(int level = kCrossLevel) : test::DevRun({"--quiet", "--player-level", std::to_string(level)}) {}
+// The contests' cases stand on a Sunday afternoon, the last day of the
+// contest week (Monday to Sunday 22:00), with the world's clock running on
+// from there: on the real clock they would read whatever week and hour the
+// machine runs them in.
+constexpr long long kSundayAfternoon = 1798988400;  // 2027-01-03 15:00 on the server's wall clock
+
+struct CrossWorld {
+    explicit CrossWorld(int level) : at(kSundayAfternoon, level) { at.clockRuns(); }
+    test::WorldFileAt at;
+};
+
+struct CrossRun : CrossWorld, test::DevRun {
+    explicit CrossRun(int level = kCrossLevel) : CrossWorld(level), test::DevRun(at.serverArgs()) {}
     // The account's state changed by `seed` too, its commander still of the contests' level.
     explicit CrossRun(const std::function<void(nlohmann::json& state)>& seed)
-        : test::DevRun([seed](nlohmann::json& s) {
-              s["player"]["level"] = kCrossLevel;
-              seed(s);
-          }) {}
+        : CrossWorld(kCrossLevel),
+          test::DevRun(
+              [seed](nlohmann::json& s) {
+                  s["player"]["level"] = kCrossLevel;
+                  seed(s);
+              },
+              at.serverArgs()) {}
     // From the settled home port to the versus hub.
     void openVersusHub() {
         ASSERT_TRUE(world.runUntil([] { return SceneSystem::find() != nullptr && test::sceneIs("BaseScene", "BaseUI"); }, 20))
@@ -135,9 +149,8 @@ struct CrossRun : test::DevRun {
 
 }  // namespace
 
-// The standard world stands on a Sunday afternoon, the last day of the
-// contest week (Monday to Sunday 22:00): the main screen names the week that
-// is running, not the one that begins tomorrow.
+// On the last day of the contest week (Monday to Sunday 22:00) the main
+// screen names the week that is running, not the one that begins tomorrow.
 TEST(CrossServerE2e, TheGlobalArenasMainScreenNamesTheWeekRunningOnItsLastDay) {
     CrossRun run;
     ASSERT_NO_FATAL_FAILURE(run.openVersusHub());
