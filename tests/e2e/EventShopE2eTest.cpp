@@ -376,6 +376,14 @@ TEST(EventShopE2e, TheBlueprintDrawsTenTakeTheirGemsAndTheWindowNamesWhatWasGain
         if (const long long d = count - (before.contains(id) ? before.at(id) : 0); d != 0)
             gained[test::english("Config_paperData_1_" + std::to_string(id))] = d;
     const std::string ids = test::textBelow(ShopSpyHavTenForSPUP::panel()->layout.get(), "txt_ids");
+    {
+        auto* shownIds = dynamic_cast<engine::Label*>(test::at(*ShopSpyHavTenForSPUP::panel(), "txt_ids"));
+        ASSERT_NE(shownIds, nullptr);
+        const auto& laid = shownIds->layout();
+        EXPECT_FALSE(laid.truncated) << ids;
+        EXPECT_LE(laid.size.height, shownIds->getDimensions().height) << "the ten names run past their box: " << ids;
+        EXPECT_LE(laid.size.width, shownIds->getDimensions().width) << ids;
+    }
     for (std::size_t at = 0; at <= ids.size();) {
         const auto comma = std::min(ids.find(", ", at), ids.size());
         ++shown[ids.substr(at, comma - at)];
