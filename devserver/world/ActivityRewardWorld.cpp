@@ -803,11 +803,15 @@ void addRechargeRules(Rules& rules) {
         ex.reply(r);
         grantDrops(ex, r.list());
     });
+    // The continuous recharge's standing, as the welfare state keeps it
+    // ("consecutive": the step reached, the days recharged in a row, the
+    // amount they count); a commander without one has recharged on no day.
     rules.on<msg::DceChargeGoGoGo>([](const msg::DceChargeGoGoGo&, Exchange& ex) {
+        const json& c = welfareState(ex).value("consecutive", json::object());
         msg::DseChargeGoGoGo r;
-        r.set_achieveid(1);
-        r.set_day(2);
-        r.set_money(60);
+        r.set_achieveid(static_cast<int>(jsonInt(c.value("achieveid", json(0)), 0)));
+        r.set_day(static_cast<int>(jsonInt(c.value("day", json(0)), 0)));
+        r.set_money(static_cast<int>(jsonInt(c.value("money", json(0)), 0)));
         ex.reply(r);
     });
     rules.on<msg::DceArmamentDailyRecharge>([](const msg::DceArmamentDailyRecharge& q, Exchange& ex) {
@@ -916,7 +920,11 @@ void addActivityRewardWorld(nlohmann::json& world) {
     // The welfare state is this part's: the activity data is answered from it, not from a fixed reply.
     // Today's recharge, which the armament tasks count: the first task's
     // amount, short of the second's.
-    world["state"]["welfare"] = {{"monthsigntake", 2}, {"rechargedToday", 60}};
+    // The continuous recharge's standing: two days in a row, today's 60 gems
+    // the amount they count, its first step reached.
+    world["state"]["welfare"] = {{"monthsigntake", 2},
+                                 {"rechargedToday", 60},
+                                 {"consecutive", {{"achieveid", 1}, {"day", 2}, {"money", 60}}}};
     // One of each choice pack in the bag.
     for (int id : {1951, 1952}) world["state"]["bag"]["items"].push_back({{"id", id}, {"count", 1}});
 }

@@ -42,7 +42,11 @@ constexpr int kShopMetal = 1602, kShopMetalPerItem = 10, kShopPourOne = 20, kSho
 constexpr int kShopCardItem = 1649, kShopSpyPrice = 100;
 // The plane goods' switch and the bag item its recharge rewards are.
 constexpr int kPlaneSwitch = 117, kPlaneRechargeItem = 1648;
-const int kShopSpyPapers[] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+// The blueprint draw's round of ten, of the shipped blueprints: the two it
+// raises (kShopSpyRaised) come more often than the third.
+const int kShopSpyPapers[] = {1101, 1201, 1301, 1201, 1301, 1101, 1301, 1201, 1301, 1101};
+constexpr const char* kShopSpyRaised = "1201|1301";
+constexpr const char* kShopSpyRaisedRates = "20|35";
 
 json& shopEvents(world::Exchange& ex) { return ex.state()["events"]; }
 
@@ -331,8 +335,8 @@ void spupDraw(const msg::DceLimitSpecialSpy& q, world::Exchange& ex) {
     auto& s = shopEvents(ex)["spup"];
     msg::DseLimitSpecialSpy r;
     r.set_type(q.type());
-    r.set_uppaperids("13|17");
-    r.set_uprands("20|35");
+    r.set_uppaperids(kShopSpyRaised);
+    r.set_uprands(kShopSpyRaisedRates);
     if (q.type() == 2) {
         const int times = q.times() == 10 ? 10 : 1;
         r.set_times(times);

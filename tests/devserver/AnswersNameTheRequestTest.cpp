@@ -4182,7 +4182,10 @@ const std::vector<Case>& eventShopCases() {
          }},
         {"DceLimitSpecialSpy",  // the free draw, then a paid one; each blueprint drawn is held
          [](Account& a, int v) {
+             // The draws go round the shipped blueprints: the Nagato's (1101), then the Kongo's (1201), then the Fubuki's.
              const long long c = gems(a);
+             const int drawn = v == 0 ? 1101 : 1201;
+             const auto held = blueprints(a, drawn), nagatos = blueprints(a, 1101), fubukis = blueprints(a, 1301);
              msg::DceLimitSpecialSpy q;
              q.set_type(2);
              q.set_times(1);
@@ -4190,14 +4193,14 @@ const std::vector<Case>& eventShopCases() {
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.type(), 2);
              ASSERT_EQ(r.paperids_size(), 1);
-             EXPECT_EQ(r.paperids(0), 11 + v);
-             EXPECT_EQ(blueprints(a, r.paperids(0)), 1);
-             EXPECT_EQ(blueprints(a, 11), 1) << "the first draw's stays";
+             EXPECT_EQ(r.paperids(0), drawn);
+             EXPECT_EQ(blueprints(a, drawn), held + 1);
+             EXPECT_EQ(blueprints(a, 1101), nagatos + (v == 0 ? 1 : 0)) << "the first draw's stays";
              EXPECT_EQ(gems(a), c - (v == 0 ? 0 : 100));
              EXPECT_FALSE(r.isfree());
              q.set_times(10);
              EXPECT_EQ(a.answer<msg::DseLimitSpecialSpy>(q).res(), 1) << "900 gems wanted";
-             EXPECT_EQ(blueprints(a, 13), 0);
+             EXPECT_EQ(blueprints(a, 1301), fubukis);
          }},
     };
     return all;

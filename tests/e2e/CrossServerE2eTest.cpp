@@ -297,7 +297,7 @@ TEST(CrossServerE2e, TheResourceContestBuysAnAttemptAndRefreshesItsOpponentsOnTh
     EXPECT_EQ(test::received(run.control, "DceResourceReport").size(), 1u) << "going back asks nothing";
 }
 
-// The main screen's science button lists the server's sciences; a row's
+// The main screen's science button lists the server's sciences by name; a row's
 // donation dialog donates on the server, says what it gave and shows the
 // server's new count; its close returns to the science list.
 TEST(CrossServerE2e, TheGlobalArenasScienceDonatesOnTheServerAndItsDialogReturnsToTheList) {
@@ -305,6 +305,13 @@ TEST(CrossServerE2e, TheGlobalArenasScienceDonatesOnTheServerAndItsDialogReturns
     auto& w = run.world;
     ASSERT_NO_FATAL_FAILURE(run.openFromGlobalArena<GuardGloablAreanKJPanel>("btn_science"));
     auto list = GuardGloablAreanKJPanel::panel();
+    // Each of the server's sciences is a row named as the science table names it.
+    const auto sciences = test::serverState(run.control)["crossServer"]["globalArena"]["science"];
+    ASSERT_TRUE(sciences.is_array() && !sciences.empty()) << sciences.dump();
+    for (const auto& held : sciences) {
+        const std::string name = test::english("Config_robResourceScienceData_2_" + std::to_string(held.value("scienceid", 0)));
+        EXPECT_TRUE(w.runUntil([&] { return test::rowShowingText(*list->layout, name) != nullptr; }, 5)) << "no row reads " << name;
+    }
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return screen::rowNode(list->rowList(), 1, "btn/btn_red"); }));
     ASSERT_TRUE(w.runUntil([] { return GuardGlobalAreanKjBuyPanel::isOpen(); }, 10)) << w.status();
     auto dialog = GuardGlobalAreanKjBuyPanel::panel();

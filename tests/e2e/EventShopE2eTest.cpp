@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include <httplib.h>
 
@@ -21,12 +22,14 @@
 #include "app/models/PlayerOptData.h"
 #include "EnglishText.h"
 #include "world/StateKit.h"
+#include "fleet.pb.h"
 #include "app/base/SceneSystem.h"
 #include "app/events/ActivityAlloySmeltSystem.h"
 #include "app/events/ActivityLimitDiscountShopSystem.h"
 #include "app/events/ActivityCSYXSystem.h"
 #include "app/events/ActivityGlobalBlackMarketSystem.h"
 #include "app/base/RewardWindows.h"
+#include "app/events/ActivitySPUPSystem.h"
 #include "app/base/ScreenRows.h"
 #include "app/events/screens/AlloySmeltScreens.h"
 #include "app/events/screens/ShopEventScreens.h"
@@ -330,4 +333,68 @@ TEST(EventShopE2e, TheBlackMarketsExchangeWithTooFewCoinsReadsSoAndChangesNothin
     ASSERT_TRUE(w.runUntil([] { return test::toasted("Not enough coins."); }, 10)) << w.status();
     EXPECT_FALSE(ActivityGlobalBlackMarketSystem::instance().exchanged[0]);
     EXPECT_EQ(run.state()["bag"], before["bag"]);
+}
+
+namespace {
+
+// The blueprints the server's account holds, by id.
+std::map<int, long long> papersHeld(const nlohmann::json& state) {
+    std::map<int, long long> out;
+    const auto papers = devserver::world::kept<msg::DsePaperList>(state, "fleet", "papers");
+    for (const auto& p : papers.paperlist()) out[p.id()] = p.count();
+    return out;
+}
+
+}  // namespace
+
+// The limited blueprint draw: its raised rates name their blueprints; a
+// draw of ten takes the ten's gems and the ten-result window names, by
+// their names in the tables, the ten blueprints the account gained.
+TEST(EventShopE2e, TheBlueprintDrawsTenTakeTheirGemsAndTheWindowNamesWhatWasGained) {
+    // Gems for a draw of ten (900).
+    test::DevRun run([](nlohmann::json& s) {
+        test::openEveryActivity(s);
+        s["player"]["cash"] = 2000;
+    });
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(run.tapActivityEntry(ActivitySPUPSystem::kSwitch)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivitySPUPPanel::isOpen() && bool(test::settled()); }, 10)) << w.status();
+    auto draw = ActivitySPUPPanel::panel();
+    EXPECT_EQ(test::textBelow(draw->layout.get(), "txt_rates"),
+              test::english("panel_activity_spup_rate", {test::english("Config_paperData_1_1201"), 20}) + "\n" +
+                  test::english("panel_activity_spup_rate", {test::english("Config_paperData_1_1301"), 35}));
+
+    const auto before = papersHeld(run.state());
+    const long long gems = devserver::world::playerFigure(run.state(), "cash");
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*draw, "btn_ten/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([] { return ShopSpyHavTenForSPUP::isOpen() && bool(test::settled()); }, 10)) << w.status();
+    EXPECT_EQ(devserver::world::playerFigure(run.state(), "cash"), gems - 900);
+    const auto after = papersHeld(run.state());
+    std::map<std::string, long long> gained, shown;
+    for (const auto& [id, count] : after)
+        if (const long long d = count - (before.contains(id) ? before.at(id) : 0); d != 0)
+            gained[test::english("Config_paperData_1_" + std::to_string(id))] = d;
+    const std::string ids = test::textBelow(ShopSpyHavTenForSPUP::panel()->layout.get(), "txt_ids");
+    {
+        auto* shownIds = dynamic_cast<engine::Label*>(test::at(*ShopSpyHavTenForSPUP::panel(), "txt_ids"));
+        ASSERT_NE(shownIds, nullptr);
+        const auto& laid = shownIds->layout();
+        EXPECT_FALSE(laid.truncated) << ids;
+        EXPECT_LE(laid.size.height, shownIds->getDimensions().height) << "the ten names run past their box: " << ids;
+        EXPECT_LE(laid.size.width, shownIds->getDimensions().width) << ids;
+    }
+    for (std::size_t at = 0; at <= ids.size();) {
+        const auto comma = std::min(ids.find(", ", at), ids.size());
+        ++shown[ids.substr(at, comma - at)];
+        at = comma + 2;
+    }
+    EXPECT_EQ(shown, gained) << ids;
+    long long ten = 0;
+    for (const auto& [name, count] : shown) ten += count;
+    EXPECT_EQ(ten, 10);
+
+    ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*ShopSpyHavTenForSPUP::panel(), "btn_close"); }));
+    ASSERT_TRUE(w.runUntil([] { return !ShopSpyHavTenForSPUP::isOpen() && bool(test::settled()); }, 5)) << w.status();
+    EXPECT_TRUE(ActivitySPUPPanel::isOpen()) << "back on the draw";
 }

@@ -502,6 +502,47 @@ TEST(PlayLoopCampaignModesE2e, TheTowersSweepMovesItsStageAndItsBuffListNamesBuf
     EXPECT_TRUE(run.until([] { return ZonghengSystem::instance().getSDBuffList().empty(); })) << "the bought buff is offered still";
 }
 
+// After the sweep, the box stages it passed offer the boxes they have left
+// on its result: a row reads its stage, the boxes left and the next box's
+// price; its Open takes that price and the sweep's box screen names what the
+// account gained, and the row then reads one box fewer.
+TEST(PlayLoopCampaignModesE2e, TheTowersSweepResultSellsItsStagesBoxesAndShowsWhatTheyHeld) {
+    test::LoopRun run([](json& s) { onlyTaskOpen(s, kTowerTask); });
+    ASSERT_TRUE(openTower(run));
+    ASSERT_TRUE(run.tapOn<GuardZonghengPanel>("btn_sweep/btn_red"));
+    ASSERT_TRUE(run.until([] { return GuardZonghengSDResultPanel::isOpen(); })) << run.world.status();
+    auto result = GuardZonghengSDResultPanel::panel();
+    const std::string name = english("panel_guard_zongheng_sd_boxes", {1LL});
+    ASSERT_TRUE(run.until([&] { return test::rowShowingText(*result->layout, name) != nullptr; })) << "no row reads " << name;
+    const auto before = run.state();
+    const auto& stage = before["pve"]["tower"]["data"]["stagelist"][0];
+    const long long left = stage.value("boxtimes", 0) - stage.value("openboxtimes", 0);
+    ASSERT_GT(left, 0);
+    const std::string offer = english("panel_guard_zongheng_boxes_left", {left}) + "  Price: 20 Gems";
+    ASSERT_EQ(test::textBelow(const_cast<engine::Node*>(test::rowShowingText(*result->layout, name)), "txt_desc"), offer);
+
+    ASSERT_TRUE(test::touchWhenReady(run.world, [&] { return test::rowShowing(*result->layout, "txt_name", name, "btn_red"); }));
+    ASSERT_TRUE(run.until([] { return GuardZonghengSDBZOpenPanel::isOpen(); })) << run.world.status();
+    const auto after = run.state();
+    EXPECT_EQ(devserver::world::playerFigure(after, "cash"), devserver::world::playerFigure(before, "cash") - 20);
+    const long long gold = devserver::world::playerFigure(after, "gold") - devserver::world::playerFigure(before, "gold");
+    ASSERT_GT(gold, 0);
+    EXPECT_TRUE(test::shows(*GuardZonghengSDBZOpenPanel::panel()->layout, "Gold x" + std::to_string(gold)))
+        << "the box screen names the " << gold << " gold gained";
+    EXPECT_EQ(after["pve"]["tower"]["data"]["stagelist"][0].value("openboxtimes", 0), stage.value("openboxtimes", 0) + 1);
+
+    ASSERT_TRUE(run.tapOn<GuardZonghengSDBZOpenPanel>("btn_ok/btn_red"));
+    ASSERT_TRUE(run.until([] { return !GuardZonghengSDBZOpenPanel::isOpen(); })) << run.world.status();
+    EXPECT_TRUE(GuardZonghengSDResultPanel::isOpen()) << "back on the sweep's result";
+    if (left > 1) {
+        const std::string fewer = english("panel_guard_zongheng_boxes_left", {left - 1});
+        EXPECT_TRUE(run.until([&] {
+            const auto* row = test::rowShowingText(*result->layout, name);
+            return row && test::textBelow(const_cast<engine::Node*>(row), "txt_desc").find(fewer) == 0;
+        })) << "the row reads " << fewer;
+    }
+}
+
 // The tower's prices name what they are paid in: the shop's goods in the
 // currency of their row (the first goods, two speed-ups, for 40 precision
 // equipment points; the seventh would be gems) and the treasure boxes in gems

@@ -89,5 +89,17 @@ TEST(ActivityRewardRules, EachPointExchangeTakesItsRowsPriceWithinItsLimit) {
     }
 }
 
+// The continuous recharge's standing is the account's: the standard
+// commander's two days and their amount, and none for one the welfare state
+// keeps no standing of.
+TEST(ActivityRewardRules, TheContinuousRechargeAnswersTheAccountsStanding) {
+    StandardRuleRun r;
+    EXPECT_TRUE(repliedWith(r.ask("DceChargeGoGoGo"), "achieveid: 1 day: 2 money: 60"));
+    r.state["welfare"]["consecutive"] = {{"achieveid", 2}, {"day", 5}, {"money", 980}};
+    EXPECT_TRUE(repliedWith(r.ask("DceChargeGoGoGo"), "achieveid: 2 day: 5 money: 980"));
+    r.state["welfare"].erase("consecutive");
+    EXPECT_TRUE(repliedWith(r.ask("DceChargeGoGoGo"), "achieveid: 0 day: 0 money: 0")) << "no day recharged";
+}
+
 }  // namespace
 }  // namespace kh::test

@@ -53,15 +53,15 @@ TEST(EventShopRules, TheBlueprintDrawIsFreeOnceThenPaidFromAFixedList) {
     r.state["player"]["cash"] = 1000;
     EXPECT_TRUE(has(r.ask("DceLimitSpecialSpy", "type: 1"), "isfree: true"));
     const long long before = r.cash();
-    EXPECT_TRUE(has(r.ask("DceLimitSpecialSpy", "type: 2 times: 1"), "paperids: 11"));
+    EXPECT_TRUE(has(r.ask("DceLimitSpecialSpy", "type: 2 times: 1"), "paperids: 1101"));
     EXPECT_EQ(r.cash(), before) << "the first draw is free";
     const auto ten = r.ask("DceLimitSpecialSpy", "type: 2 times: 10");
-    EXPECT_TRUE(has(ten, "paperids: 12")) << "the list goes on";
+    EXPECT_TRUE(has(ten, "paperids: 1201")) << "the list goes on";
     EXPECT_TRUE(has(ten, "isfree: false"));
     EXPECT_EQ(r.cash(), before - 900);
     EXPECT_TRUE(has(r.ask("DceLimitSpecialSpy", "type: 2 times: 10"), "res: 1")) << "too few gems";
     EXPECT_EQ(r.cash(), before - 900);
-    EXPECT_TRUE(has(r.ask("DceLimitSpecialSpy", "type: 1"), "uppaperids: \"13|17\""));
+    EXPECT_TRUE(has(r.ask("DceLimitSpecialSpy", "type: 1"), "uppaperids: \"1201|1301\""));
 }
 
 }  // namespace

@@ -160,6 +160,7 @@ void onTowerEnter(msg::DseEnterStageTower&) {
 void onTowerData(msg::DseStageTowerData& pkg) {
     tower().setData(pkg);
     GuardZonghengPanel::refresh();
+    GuardZonghengSDResultPanel::refresh();
 }
 
 void onTowerSweep(msg::DseStageTowerSweep& pkg) {

@@ -61,6 +61,8 @@ std::shared_ptr<LeytebayMainPanel> LeytebayMainPanel::open() {
     pvescreen::onTap(p->layout.get(), "btn_reset/btn_red", [] {
         planes().requestReset();
     });
+    // The plane stages' ranking (type 19): its reply opens the ranking screen.
+    pvescreen::onTap(p->layout.get(), "btn_rank/btn_red", [] { scenekit::send([](SocketSender& ss) { ss.GetRankList(19); }); });
     p->redraw();
     return p;
 }
@@ -80,7 +82,7 @@ void LeytebayMainPanel::redraw() {
         pvescreen::show(root, g + "/lock", chapter > s.getCurrMapIndex() || (chapter == s.getCurrMapIndex() && stage > open));
     }
     pvescreen::show(root, "btn_award/flag", s.canGetReward && s.maxStage > 0);
-    for (const char* b : {"btn_prev", "btn_next", "btn_award", "btn_reset"})
+    for (const char* b : {"btn_prev", "btn_next", "btn_award", "btn_reset", "btn_rank"})
         pvescreen::label(root, std::string(b) + "/txt_name", pvescreen::text(std::string("Leytebay_") + b));
 }
 

@@ -29,6 +29,24 @@ std::string priceText(LangArg amount, int currency) {
     return pvescreen::text("panel_guard_zongheng_price", {std::move(amount), pve::rewardName(currency, 0)});
 }
 
+// A box stage's offer: the boxes it has left and the next one's price (the
+// price list of its opening's row, at the stage), opened one at a time.
+template <class RowOf, class Entry>
+RowOf boxRow(const Entry& e, std::string name) {
+    std::string left = pvescreen::text("panel_guard_zongheng_boxes_left", {ll(e.data.boxtimes() - e.data.openboxtimes())});
+    if (const auto price = StageTowerBoxDataLib::getPriceByStage(e.data.openboxtimes() + 1, e.stage))
+        left += "  " + priceText(*price, kBoxCurrency);
+    return RowOf{std::move(name), left, pvescreen::text("panel_guard_zongheng_btn_open")};
+}
+
+// The box stages among the `swept` first stages that have boxes left.
+std::vector<ZonghengSystem::StageEntry> sweptBoxStages(std::size_t swept) {
+    std::vector<ZonghengSystem::StageEntry> out;
+    for (const auto& e : tower().getSDBuyList())
+        if (e.stage >= 1 && static_cast<std::size_t>(e.stage) <= swept) out.push_back(e);
+    return out;
+}
+
 }  // namespace
 
 // ---- the tower ----
@@ -137,12 +155,7 @@ std::shared_ptr<GuardZonghengBaoZangPanel> GuardZonghengBaoZangPanel::open() {
         [] { return static_cast<int>(tower().getSDBuyList().size()); },
         [](int i) {
             const auto& e = tower().getSDBuyList()[static_cast<std::size_t>(i - 1)];
-            // The next box's price: the price list of its opening's row, at the stage.
-            std::string left = pvescreen::text("panel_guard_zongheng_boxes_left", {ll(e.data.boxtimes() - e.data.openboxtimes())});
-            if (const auto price = StageTowerBoxDataLib::getPriceByStage(e.data.openboxtimes() + 1, e.stage))
-                left += "  " + priceText(*price, kBoxCurrency);
-            return Row{pvescreen::text("panel_guard_zongheng_stage", {ll(e.stage)}), left,
-                       pvescreen::text("panel_guard_zongheng_btn_open")};
+            return boxRow<Row>(e, pvescreen::text("panel_guard_zongheng_stage", {ll(e.stage)}));
         },
         [](int i) {
             const int stage = tower().getSDBuyList()[static_cast<std::size_t>(i - 1)].stage;
@@ -205,20 +218,35 @@ std::shared_ptr<GuardZonghengBuffPanel> GuardZonghengBuffPanel::open() {
 }
 
 std::shared_ptr<GuardZonghengSDResultPanel> GuardZonghengSDResultPanel::open() {
-    auto count = [] {
+    // The swept stages' drops, the free boxes, then the boxes the swept box
+    // stages have left: bought from here, their contents show in the sweep's
+    // box screen.
+    auto fixedRows = [] {
         auto& t = tower();
-        return static_cast<int>(t.getSDstagelist().size()) + (t.getSDfreeboxlist().empty() ? 0 : 1);
+        return t.getSDstagelist().size() + (t.getSDfreeboxlist().empty() ? 0 : 1);
+    };
+    auto count = [fixedRows] {
+        return static_cast<int>(fixedRows() + sweptBoxStages(tower().getSDstagelist().size()).size());
     };
     auto p = buildList(
         pvescreen::text("panel_guard_zongheng_sd_title"), count,
-        [](int i) {
+        [fixedRows](int i) {
             auto& t = tower();
             const auto& stages = t.getSDstagelist();
             if (static_cast<std::size_t>(i) <= stages.size())
                 return Row{pvescreen::text("panel_guard_zongheng_stage", {ll(i)}), pvescreen::dropsText(stages[static_cast<std::size_t>(i - 1)]), ""};
-            return Row{pvescreen::text("panel_guard_zongheng_free_boxes"), pvescreen::dropsText(t.getSDfreeboxlist()), ""};
+            if (static_cast<std::size_t>(i) <= fixedRows())
+                return Row{pvescreen::text("panel_guard_zongheng_free_boxes"), pvescreen::dropsText(t.getSDfreeboxlist()), ""};
+            const auto boxes = sweptBoxStages(stages.size());
+            const auto& e = boxes[static_cast<std::size_t>(i) - fixedRows() - 1];
+            return boxRow<Row>(e, pvescreen::text("panel_guard_zongheng_sd_boxes", {ll(e.stage)}));
         },
-        nullptr);
+        [fixedRows](int i) {
+            const auto boxes = sweptBoxStages(tower().getSDstagelist().size());
+            if (static_cast<std::size_t>(i) <= fixedRows() || static_cast<std::size_t>(i) > fixedRows() + boxes.size()) return;
+            const int stage = boxes[static_cast<std::size_t>(i) - fixedRows() - 1].stage;
+            scenekit::send([stage](SocketSender& s) { s.StageTowerPurchaseAndResurr(1, std::nullopt, std::nullopt, 1, 1, 1, stage); });
+        });
     // The confirm leads on to the buffs of the swept stages still to buy.
     if (p)
         screenpath::rebind(p->layout.get(), "btn_ok/btn_red", [] {
@@ -226,6 +254,10 @@ std::shared_ptr<GuardZonghengSDResultPanel> GuardZonghengSDResultPanel::open() {
             if (!tower().getSDBuffList().empty()) GuardZonghengSDBuffPanel::open();
         });
     return p;
+}
+
+void GuardZonghengSDResultPanel::refresh() {
+    ifOpen([](GuardZonghengSDResultPanel& p) { p.redrawRows(); });
 }
 
 std::shared_ptr<GuardZonghengSDBZOpenPanel> GuardZonghengSDBZOpenPanel::open(const msg::DropList& drops, int mode) {

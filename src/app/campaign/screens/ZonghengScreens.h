@@ -78,8 +78,11 @@ public:
 class GuardZonghengSDResultPanel : public ZonghengListScreen<GuardZonghengSDResultPanel> {
 public:
     static constexpr const char* kName = "GuardZonghengSDResultPanel";
-    // The last sweep's drops, one row per stage, and its free boxes.
+    // The last sweep's drops, one row per stage, its free boxes, and the
+    // boxes its box stages have left, each bought from its row.
     static std::shared_ptr<GuardZonghengSDResultPanel> open();
+    // Redraws the open screen with the tower's boxes as they now stand.
+    static void refresh();
 };
 
 class GuardZonghengSDBZOpenPanel : public ZonghengListScreen<GuardZonghengSDBZOpenPanel> {

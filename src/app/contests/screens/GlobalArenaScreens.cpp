@@ -433,6 +433,17 @@ void GuardGlobalAreanZBPanel::redraw() {
 
 // ---- GuardGloablAreanKJPanel
 
+namespace {
+
+// A science of the resource contest as the player reads it: its table's
+// name, else "Science <id>" for one the tables do not hold.
+std::string gaScienceName(int scienceId) {
+    const auto row = robResourceScienceDataLib::getItemById(scienceId);
+    return row && !row->name.empty() ? row->name : screen::text("panel_guard_global_arean_txt_science") + " " + arenaui::num(scienceId);
+}
+
+}  // namespace
+
 std::shared_ptr<GuardGloablAreanKJPanel> GuardGloablAreanKJPanel::new_() {
     auto p = build(kLayout);
     if (!p) return nullptr;
@@ -454,7 +465,7 @@ void GuardGloablAreanKJPanel::redraw() {
         for (const auto& sc : s->gamescience()) {
             // A row's donation is made in its science's dialog.
             const int id = sc.scienceid();
-            rows.push_back({screen::text("panel_guard_global_arean_txt_science") + " " + arenaui::num(id),
+            rows.push_back({gaScienceName(id),
                             screen::text("panel_guard_global_arean_txt_exp") + " " + arenaui::num(sc.scienceexp()),
                             arenaui::num(sc.donatenum()), screen::text("panel_guard_global_arean_btn_donate"),
                             [id] { GuardGlobalAreanKjBuyPanel::new_(id); }});
@@ -515,7 +526,7 @@ void GuardGlobalAreanKjBuyPanel::redraw() {
                 held = &sc;
                 break;
             }
-    screen::label(l, "txt_name", row && !row->name.empty() ? row->name : screen::text("panel_guard_global_arean_txt_science") + " " + arenaui::num(scienceId_));
+    screen::label(l, "txt_name", gaScienceName(scienceId_));
     screen::label(l, "txt_level", screen::text("panel_guard_global_arean_txt_level") + " " + (row ? arenaui::num(row->level) : "-"));
     screen::label(l, "txt_exp", screen::text("panel_guard_global_arean_txt_exp") + " " + (held ? arenaui::num(held->scienceexp()) : "-"));
     screen::label(l, "txt_donations", screen::text("panel_guard_global_arean_txt_donations") + " " + (held ? arenaui::num(held->donatenum()) : "-"));

@@ -375,6 +375,10 @@ void PlunderTokenAlert::redraw() {
     const auto row = ItemDataLib::getItemById(PlunderSystem::kTokenItem);
     label(root, "txt_name", text(mode_ == Use ? "panel_plunder_tokens_use_title" : "panel_plunder_tokens_buy_title"));
     label(root, "item_panel/txt_desc", row ? row->desc : std::string());
+    // The token's card: its name (the tables' row, else the word the dialog's
+    // title uses for the tokens) and the tokens the bag holds.
+    label(root, "item_panel/txt_name", row && !row->name.empty() ? row->name : text("panel_plunder_tokens_use_title"));
+    label(root, "item_panel/txt_count", std::to_string(plunderTokens()));
     label(root, "bottom/txt_own", text("panel_plunder_tokens_held", {static_cast<long long>(plunderTokens())}));
     label(root, "btn_blue/txt_name", text("alert_cancel"));
     label(root, "btn_red/txt_name", text(mode_ == Use ? "panel_lueduoling_use" : "panel_plunder_buy_one"));

@@ -470,7 +470,7 @@ void ActivitySPUPPanel::redraw() {
     if (s.params)
         for (const auto& r : *s.params) {
             if (!rates.empty()) rates += "\n";
-            rates += reply::text("panel_activity_spup_rate", {static_cast<long long>(r.paperId), static_cast<long long>(r.rate)});
+            rates += reply::text("panel_activity_spup_rate", {spupPaperName(r.paperId), static_cast<long long>(r.rate)});
         }
     shopui::setText(root, "txt_rates", rates);
     shopui::show(root, "txt_free", s.ifFree);
@@ -482,7 +482,7 @@ void SpupResultWindow<Self>::RefreshPanel() {
     std::string text;
     for (int id : idList()) {
         if (!text.empty()) text += ", ";
-        text += std::to_string(id);
+        text += spupPaperName(id);
     }
     shopui::setText(this->layout.get(), "txt_ids", text);
     shopui::setText(this->layout.get(), "txt_title", reply::text("panel_activity_spup_result"));

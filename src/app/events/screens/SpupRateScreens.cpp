@@ -10,6 +10,11 @@ namespace {
 constexpr int kPaperDrop = 6;  // the drop type of a blueprint
 }
 
+std::string spupPaperName(int paperId) {
+    std::string name = library::DataTables::instance().displayItem(kPaperDrop, paperId, 1).name;
+    return name.empty() ? reply::text("panel_activity_spup_rate_paper", {static_cast<long long>(paperId)}) : name;
+}
+
 GuildEventView ActivitySPUPRatePanel::view() const {
     GuildEventView v;
     v.title = reply::text("panel_activity_spup_rate_title");
@@ -20,10 +25,8 @@ GuildEventView ActivitySPUPRatePanel::view() const {
     }
     v.lines.push_back(reply::text("panel_activity_spup_rate_info"));
     for (const auto& r : *s.params) {
-        std::string name;
-        name = library::DataTables::instance().displayItem(kPaperDrop, r.paperId, 1).name;
         GuildEventRow row;
-        row.name = name.empty() ? reply::text("panel_activity_spup_rate_paper", {static_cast<long long>(r.paperId)}) : name;
+        row.name = spupPaperName(r.paperId);
         row.state = reply::text("panel_activity_spup_rate_value", {static_cast<long long>(r.rate)});
         v.rows.push_back(std::move(row));
     }

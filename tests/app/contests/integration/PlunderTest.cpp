@@ -112,6 +112,10 @@ TEST(PlunderFight, WithoutElectricityTheFriendsGiftsOrTheTokenDialogOpenInstead)
                                                                           : "nothing";
         EXPECT_EQ(got, c.expected) << c.electric << " electricity, " << c.gifts << " gifts, " << c.draws << " draws, "
                                    << c.tokens << " tokens";
+        // The token's card reads the tokens the bag holds, not its layout's figure.
+        if (PlunderTokenAlert::isOpen()) {
+            EXPECT_EQ(w.labelOf(*PlunderTokenAlert::panel(), "item_panel/txt_count"), std::to_string(c.tokens)) << c.expected;
+        }
         EXPECT_EQ(w.sentCount("DceBattleStart"), sent ? 1 : 0);
         if (sent) {
             EXPECT_EQ(plunder().getPlunderUid(), "40000301");
