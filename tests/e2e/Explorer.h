@@ -448,6 +448,11 @@ private:
 
     // ---- what is shown ----
 
+    // A scene switch's curtain is up (it closes, the switch runs in it, then it opens).
+    static bool curtainUp() {
+        auto* s = SceneSystem::find();
+        return s != nullptr && s->checkSceneIsLock();
+    }
     static std::string sceneName() {
         auto& s = SceneSystem::instance();
         std::string out = s.currentScene ? s.currentScene->className() : "(no scene)";
@@ -1391,13 +1396,25 @@ private:
 
     void run(double seconds, double frame = 1.0 / 30) {
         for (double t = 0; t < seconds; t += frame) {
+            const auto stepStart = std::chrono::steady_clock::now();
+            const bool curtainBefore = curtainUp();
+            bool curtains = false;
             world_.engine->director().step(static_cast<float>(frame));
-            if (awaitingDrawn_) noteDrawn(std::chrono::steady_clock::now());
+            if (awaitingDrawn_) {
+                // The scene curtain's closing second is its own (the switch
+                // runs once it has closed): a frame stepped wholly within it,
+                // after the tap's first frame and before the switch, is the
+                // curtain's time and not the client's.
+                curtains = curtainBefore && curtainUp() && sceneName() == tapTops_.back() && framesSinceTap_ > 0;
+                ++framesSinceTap_;
+                noteDrawn(std::chrono::steady_clock::now());
+            }
             manualTime_ += frame;
             // A screen open only until its answer came (a presentation a reply closes) was open too.
             noteClasses();
             judgeUnasked();
             std::this_thread::sleep_for(std::chrono::microseconds(300));
+            if (curtains && awaitingDrawn_) curtainTime_ += std::chrono::steady_clock::now() - stepStart;
         }
     }
     // The first frame after a tap with a screen or scene on top that was not
@@ -1408,7 +1425,7 @@ private:
         const std::string top = panels.empty() ? sceneName() : panels.back();
         if (std::find(tapTops_.begin(), tapTops_.end(), top) != tapTops_.end()) return;
         awaitingDrawn_ = false;
-        drawn(top, std::chrono::duration<double>(frameEnd - tappedClock_).count());
+        drawn(top, std::chrono::duration<double>(frameEnd - tappedClock_ - curtainTime_).count());
     }
     // Something on the alert layer that takes the touches of the whole screen
     // and is no control.
@@ -2297,6 +2314,8 @@ private:
                 tapTops_ = before.panels;
                 tapTops_.push_back(before.scene);
                 tappedClock_ = std::chrono::steady_clock::now();
+                framesSinceTap_ = 0;
+                curtainTime_ = {};
                 awaitingDrawn_ = true;
             }
             touch.touchEnded(p);
@@ -2882,6 +2901,10 @@ private:
     bool awaitingDrawn_ = false;
     std::vector<std::string> tapTops_;
     std::chrono::steady_clock::time_point tappedClock_;
+    // Since the tap: the frames stepped, and the time of those the scene
+    // curtain took while it closed.
+    int framesSinceTap_ = 0;
+    std::chrono::steady_clock::duration curtainTime_{};
     nlohmann::json state_;                // the account's state as last read (stateNow)
     bool stateRead_ = false;
     std::size_t stateSent_ = 0;           // of sent_, when it was read
