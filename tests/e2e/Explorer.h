@@ -448,10 +448,15 @@ private:
 
     // ---- what is shown ----
 
-    // A scene switch's curtain is up (it closes, the switch runs in it, then it opens).
-    static bool curtainUp() {
+    // What plays for its own time, which a player watches and does not wait
+    // out: a scene switch's curtain (it closes, the switch runs in it, then
+    // it opens) and a battle's rounds, up to the battle's end.
+    static bool playsItsOwnTime() {
         auto* s = SceneSystem::find();
-        return s != nullptr && s->checkSceneIsLock();
+        if (s != nullptr && s->checkSceneIsLock()) return true;
+        auto* b = BattleSystem::find();
+        return b != nullptr && b->isStart && !b->isStop && s != nullptr && s->currentScene &&
+               s->currentScene->className() == "BattleScene";
     }
     static std::string sceneName() {
         auto& s = SceneSystem::instance();
@@ -1397,15 +1402,15 @@ private:
     void run(double seconds, double frame = 1.0 / 30) {
         for (double t = 0; t < seconds; t += frame) {
             const auto stepStart = std::chrono::steady_clock::now();
-            const bool curtainBefore = curtainUp();
-            bool curtains = false;
+            const bool playingBefore = playsItsOwnTime();
+            bool playing = false;
             world_.engine->director().step(static_cast<float>(frame));
             if (awaitingDrawn_) {
-                // The scene curtain's closing second is its own (the switch
-                // runs once it has closed): a frame stepped wholly within it,
-                // after the tap's first frame and before the switch, is the
-                // curtain's time and not the client's.
-                curtains = curtainBefore && curtainUp() && sceneName() == tapTops_.back() && framesSinceTap_ > 0;
+                // A frame stepped wholly within what plays for its own time
+                // (the curtain's closing second before the switch runs, a
+                // battle's rounds before its result), after the tap's first
+                // frame and on the tap's scene, is not the client's.
+                playing = playingBefore && playsItsOwnTime() && sceneName() == tapTops_.back() && framesSinceTap_ > 0;
                 ++framesSinceTap_;
                 noteDrawn(std::chrono::steady_clock::now());
             }
@@ -1414,7 +1419,7 @@ private:
             noteClasses();
             judgeUnasked();
             std::this_thread::sleep_for(std::chrono::microseconds(300));
-            if (curtains && awaitingDrawn_) curtainTime_ += std::chrono::steady_clock::now() - stepStart;
+            if (playing && awaitingDrawn_) playingTime_ += std::chrono::steady_clock::now() - stepStart;
         }
     }
     // The first frame after a tap with a screen or scene on top that was not
@@ -1425,7 +1430,7 @@ private:
         const std::string top = panels.empty() ? sceneName() : panels.back();
         if (std::find(tapTops_.begin(), tapTops_.end(), top) != tapTops_.end()) return;
         awaitingDrawn_ = false;
-        drawn(top, std::chrono::duration<double>(frameEnd - tappedClock_ - curtainTime_).count());
+        drawn(top, std::chrono::duration<double>(frameEnd - tappedClock_ - playingTime_).count());
     }
     // Something on the alert layer that takes the touches of the whole screen
     // and is no control.
@@ -2315,7 +2320,7 @@ private:
                 tapTops_.push_back(before.scene);
                 tappedClock_ = std::chrono::steady_clock::now();
                 framesSinceTap_ = 0;
-                curtainTime_ = {};
+                playingTime_ = {};
                 awaitingDrawn_ = true;
             }
             touch.touchEnded(p);
@@ -2901,10 +2906,10 @@ private:
     bool awaitingDrawn_ = false;
     std::vector<std::string> tapTops_;
     std::chrono::steady_clock::time_point tappedClock_;
-    // Since the tap: the frames stepped, and the time of those the scene
-    // curtain took while it closed.
+    // Since the tap: the frames stepped, and the time of those stepped while
+    // something played for its own time.
     int framesSinceTap_ = 0;
-    std::chrono::steady_clock::duration curtainTime_{};
+    std::chrono::steady_clock::duration playingTime_{};
     nlohmann::json state_;                // the account's state as last read (stateNow)
     bool stateRead_ = false;
     std::size_t stateSent_ = 0;           // of sent_, when it was read
