@@ -89,6 +89,7 @@
 #include "app/connection/IODefines.h"
 #include "app/models/ServerClock.h"
 #include "app/battle/BattleSystem.h"
+#include "app/campaign/ZonghengSystem.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/kit/BasePanel.h"
@@ -450,10 +451,14 @@ private:
 
     // What plays for its own time, which a player watches and does not wait
     // out: a scene switch's curtain (it closes, the switch runs in it, then
-    // it opens) and a battle's rounds, up to the battle's end.
-    static bool playsItsOwnTime() {
+    // it opens), a battle's rounds, up to the battle's end, and the stage
+    // tower's search curtain, which holds two seconds before the search it
+    // stands for is sent.
+    bool playsItsOwnTime() const {
         auto* s = SceneSystem::find();
         if (s != nullptr && s->checkSceneIsLock()) return true;
+        auto* tower = ZonghengSystem::find();
+        if (tower != nullptr && tower->curtainUp() && sent_.size() == sentAtTap_) return true;
         auto* b = BattleSystem::find();
         return b != nullptr && b->isStart && !b->isStop && s != nullptr && s->currentScene &&
                s->currentScene->className() == "BattleScene";
@@ -1401,7 +1406,9 @@ private:
 
     void run(double seconds, double frame = 1.0 / 30) {
         for (double t = 0; t < seconds; t += frame) {
-            const auto stepStart = std::chrono::steady_clock::now();
+            // From the end of the last frame (or the tap): what passed in
+            // between, a wait of the walk's own included.
+            const auto stepStart = std::max(lastStepEnd_, tappedClock_);
             const bool playingBefore = playsItsOwnTime();
             bool playing = false;
             world_.engine->director().step(static_cast<float>(frame));
@@ -1419,7 +1426,8 @@ private:
             noteClasses();
             judgeUnasked();
             std::this_thread::sleep_for(std::chrono::microseconds(300));
-            if (playing && awaitingDrawn_) playingTime_ += std::chrono::steady_clock::now() - stepStart;
+            lastStepEnd_ = std::chrono::steady_clock::now();
+            if (playing && awaitingDrawn_) playingTime_ += lastStepEnd_ - stepStart;
         }
     }
     // The first frame after a tap with a screen or scene on top that was not
@@ -2320,6 +2328,7 @@ private:
                 tapTops_.push_back(before.scene);
                 tappedClock_ = std::chrono::steady_clock::now();
                 framesSinceTap_ = 0;
+                sentAtTap_ = sent_.size();
                 playingTime_ = {};
                 awaitingDrawn_ = true;
             }
@@ -2909,6 +2918,8 @@ private:
     // Since the tap: the frames stepped, and the time of those stepped while
     // something played for its own time.
     int framesSinceTap_ = 0;
+    std::size_t sentAtTap_ = 0;  // of sent_, at the tap
+    std::chrono::steady_clock::time_point lastStepEnd_;
     std::chrono::steady_clock::duration playingTime_{};
     nlohmann::json state_;                // the account's state as last read (stateNow)
     bool stateRead_ = false;
