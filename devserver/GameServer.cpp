@@ -4,11 +4,13 @@
 #include <fcntl.h>
 #include <google/protobuf/text_format.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -400,7 +402,16 @@ void GameServer::run() {
         fds.push_back({listen6_, static_cast<short>(listen6_ >= 0 ? POLLIN : 0), 0});
         for (auto& c : connections_)
             fds.push_back({c->fd, static_cast<short>(POLLIN | (c->out.empty() ? 0 : POLLOUT)), 0});
-        if (::poll(fds.data(), fds.size(), 200) < 0 && errno != EINTR) break;
+        // The wait ends when the next push a rule asked for later falls due,
+        // so that it goes out on time and not at the next arrival.
+        int wait = 200;
+        const auto at = std::chrono::steady_clock::now();
+        for (const auto& c : connections_) {
+            if (c->closed || c->later.empty()) continue;
+            const auto due = std::chrono::ceil<std::chrono::milliseconds>(c->later.begin()->first - at).count();
+            wait = static_cast<int>(std::clamp<long long>(due, 0, wait));
+        }
+        if (::poll(fds.data(), fds.size(), wait) < 0 && errno != EINTR) break;
 
         if (fds[0].revents & POLLIN) {
             std::uint64_t n;
@@ -433,6 +444,12 @@ void GameServer::acceptOn(int listenFd, const char* family) {
     for (;;) {
         int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) return;
+        // Replies go out as they are made: a reply held back until the
+        // client acknowledges the one before it (Nagle's rule meeting the
+        // client's delayed acknowledgement) would reach it tens of
+        // milliseconds late, as no real server's would.
+        const int one = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
         auto c = std::make_unique<Connection>();
         c->fd = fd;
         c->number = nextConnection_++;
@@ -627,8 +644,8 @@ bool GameServer::runRule(Connection& c, const std::string& name, const google::p
     for (const auto& error : ex.errors()) event("rule " + name + ": " + error);
     const auto at = std::chrono::steady_clock::now();
     for (auto& out : ex.out()) {
+        if (out.followUp && ex.refused()) continue;  // a refusal stops what a success would have brought
         if (out.delay > 0) {
-            if (ex.refused()) continue;  // a refusal stops what a success would have brought
             c.later.emplace(at + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                      std::chrono::duration<double>(out.delay)),
                             out.message);

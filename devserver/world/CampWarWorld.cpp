@@ -27,7 +27,6 @@ constexpr int kMoveCD = 15, kBattleCD = 30, kClearCDCost = 10;
 constexpr int kDetectTime = 300, kDetectCost = 20;
 constexpr int kBloodTimes = 3, kBloodCost = 50, kBloodCostPlus = 25, kBloodCostMorale = 20;
 constexpr int kAttackMorale = 10;
-constexpr double kPushDelay = 0.5;
 
 // The ports of the map and their neighbours (the shipped camp-war map).
 const std::map<int, std::vector<int>>& campMap() {
@@ -301,15 +300,17 @@ void onMove(const msg::DceCampBattleMove& q, Exchange& ex) {
         // camp, the same one for the port each time it is attacked.
         const auto b = warAttackBattle(10, ex, own, to, "3000009" + std::to_string(holder) + "01", worldCommanderName(to), holder,
                                        kAttackMorale);
-        ex.later(kPushDelay, b);
+        // The world fights the battle at once: its result, the notice and the
+        // map's new state follow the reply, as a server's pushes do.
+        ex.later(0, b);
         msg::DseCampBattleMsg note;
         note.set_id(1);
         for (const std::string& p : {b.deftac().name(), std::string("won"), std::to_string(jsonInt(w["morale"])), std::string("0"),
                                      std::string("0")})
             note.add_param(p);
-        ex.later(kPushDelay, note);
+        ex.later(0, note);
     }
-    ex.later(kPushDelay, stateReply(ex));
+    ex.later(0, stateReply(ex));
 }
 
 void onBuy(const msg::DceCampBattleBuy& q, Exchange& ex) {

@@ -41,7 +41,6 @@ msg::DseBattleStart warAttackBattle(int type, Exchange& ex, int own, int target,
 namespace {
 
 constexpr int kGlobalCentre = 101, kGlobalCamp = 2;
-constexpr double kGlobalPushDelay = 0.5;
 constexpr int kGlobalAttackMorale = 10;  // what campWarStep takes for an attack
 
 json startingGlobalWar() {
@@ -156,17 +155,18 @@ void onGlobalMove(const msg::DceCenterCampBattleMove& q, Exchange& ex) {
     if (step.attack) {
         // The port's defender: one of the server's commanders of the holding camp.
         const std::string foe = worldCommanderName(q.target());
-        ex.later(kGlobalPushDelay, warAttackBattle(11, ex, assignedCamp(ex), q.target(),
-                                                   "3000019" + std::to_string(step.holder) + "01", foe, step.holder,
-                                                   kGlobalAttackMorale));
+        // The world fights the battle at once: its result, the notice and the
+        // map's new state follow the reply, as a server's pushes do.
+        ex.later(0, warAttackBattle(11, ex, assignedCamp(ex), q.target(), "3000019" + std::to_string(step.holder) + "01", foe,
+                                    step.holder, kGlobalAttackMorale));
         msg::DseCenterCampBattleMsg note;
         note.set_id(1);
         for (const std::string& p : {foe, std::string("won"),
                                      std::to_string(jsonInt(w["morale"])), std::string("0"), std::string("0")})
             note.add_param(p);
-        ex.later(kGlobalPushDelay, note);
+        ex.later(0, note);
     }
-    ex.later(kGlobalPushDelay, globalStateReply(ex));
+    ex.later(0, globalStateReply(ex));
 }
 
 void onGlobalBuy(const msg::DceCenterCampBattleBuy& q, Exchange& ex) {

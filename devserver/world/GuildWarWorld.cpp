@@ -42,7 +42,6 @@ constexpr int kIslandMoveCD = 10, kIslandBattleCD = 30, kIslandDeadCD = 60;
 constexpr int kIslandBloodTimes = 3, kIslandBloodCost = 20, kIslandBloodCostPlus = 10, kIslandBloodCostMorale = 5;
 constexpr int kIslandAttackMorale = 10, kIslandClearCost = 10;
 constexpr const char* kRivalGuild = "7101";
-constexpr double kIslandPushDelay = 0.5;
 
 // The islands and their neighbours (the shipped island map).
 const std::map<int, std::vector<int>>& islandMap() {
@@ -214,7 +213,7 @@ void onGuildWarMove(const msg::DceGuildBattleMove& q, Exchange& ex) {
         w["cd"] = ex.now() + kIslandMoveCD;
         w["cdkind"] = 1;
         ex.reply(r);
-        ex.later(kIslandPushDelay, guildWarState(ex));
+        ex.later(0, guildWarState(ex));
         return;
     }
     r.set_actiontype(2);
@@ -238,23 +237,25 @@ void onGuildWarMove(const msg::DceGuildBattleMove& q, Exchange& ex) {
     msg::DseGuildBattleMsg note;
     note.set_id(1);
     const std::string foe = loser.empty() ? std::string("Island garrison") : guildNameOf(ex, loser);
+    // The world fights the battle at once: its result, the notice and the
+    // map's new state follow the reply, as a server's pushes do.
     auto battle = warAttackBattle(13, ex, 0, to, loser.empty() ? "3000029" + std::to_string(to) + "01" : loser, foe, 0,
                                   kIslandAttackMorale);
     if (beaten) battle.set_star(0);
-    ex.later(kIslandPushDelay, battle);
+    ex.later(0, battle);
     for (const std::string& p : {foe, std::string(beaten ? "lost" : "won"), std::to_string(jsonInt(w["morale"])), std::string("0")})
         note.add_param(p);
-    ex.later(kIslandPushDelay, note);
-    ex.later(kIslandPushDelay, guildWarState(ex));
+    ex.later(0, note);
+    ex.later(0, guildWarState(ex));
     // The war's broadcasts of the attack: the battle (51), and when it was
     // won the island taken (48) and, when a guild held it, that guild's
     // defeat (52).
     const std::string me = playerNameOf(ex), island = std::to_string(to), mine = guildNameOf(ex, ownGuildIdOf(ex));
     const std::string morale = std::to_string(kIslandAttackMorale);
-    ex.later(kIslandPushDelay, guildWarBroadcast(51, {island, me, foe, morale, "50"}));
+    ex.later(0, guildWarBroadcast(51, {island, me, foe, morale, "50"}));
     if (beaten) return;
-    ex.later(kIslandPushDelay, guildWarBroadcast(48, {me, island, mine}));
-    if (!loser.empty()) ex.later(kIslandPushDelay, guildWarBroadcast(52, {foe, me, island, morale}));
+    ex.later(0, guildWarBroadcast(48, {me, island, mine}));
+    if (!loser.empty()) ex.later(0, guildWarBroadcast(52, {foe, me, island, morale}));
 }
 
 void onGuildWarBuy(const msg::DceGuildBattleBuy&, Exchange& ex) {

@@ -33,6 +33,7 @@ void Exchange::later(double seconds, const google::protobuf::Message& m) {
     if (refused_) return;
     reply(m);
     out_.back().delay = seconds > 0 ? seconds : 0;
+    out_.back().followUp = true;
 }
 
 void Rules::on(const std::string& request, Rule rule) {

@@ -69,6 +69,7 @@ public:
     struct Out {
         double delay = 0;  // 0: now
         std::shared_ptr<google::protobuf::Message> message;
+        bool followUp = false;  // asked for with later(): dropped when the request is refused
     };
     std::vector<Out>& out() { return out_; }
     // A reply text that did not parse or named no message; the server logs it.

@@ -1579,6 +1579,8 @@ const std::vector<Case>& centreWarCases() {
              const auto& r = dynamic_cast<const msg::DseCenterCampBattleMove&>(*out[0].message);
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.actiontype(), v);
+             // The battle, its notice and the map's new state come with the reply.
+             for (const auto& o : out) EXPECT_EQ(o.delay, 0) << o.message->GetTypeName();
              for (const auto& o : out)
                  if (auto* b = dynamic_cast<const msg::DseBattleStart*>(o.message.get())) {
                      // The port's defender is a commander of the server, named as one.

@@ -4927,6 +4927,8 @@ const std::vector<Case>& campWarCases() {
              for (const auto& o : out)
                  if (auto* b = dynamic_cast<const msg::DseBattleStart*>(o.message.get())) fight = b;
              ASSERT_EQ(fight != nullptr, v == 1) << "a battle for an attack alone";
+             // The battle, its notice and the map's new state come with the reply.
+             for (const auto& o : out) EXPECT_EQ(o.delay, 0) << o.message->GetTypeName();
              if (fight != nullptr) {
                  EXPECT_EQ(fight->targetid(), "5");
                  // The port's defender is a commander of the server, named as one, and the
@@ -4999,7 +5001,12 @@ const std::vector<Case>& islandWarCases() {
              else a.state["guildWar"]["cd"] = 0;
              msg::DceGuildBattleMove q;
              q.set_target(v == 0 ? 2 : 1);
-             const auto r = a.answer<msg::DseGuildBattleMove>(q);
+             msg::DseGuildBattleMove r;
+             for (const auto& o : a.exchange(q)) {
+                 if (const auto* m = dynamic_cast<const msg::DseGuildBattleMove*>(o.message.get())) r = *m;
+                 // The battle, its notice, the war's broadcasts and the map's new state come with the reply.
+                 EXPECT_EQ(o.delay, 0) << o.message->GetTypeName();
+             }
              EXPECT_EQ(r.res(), 0);
              EXPECT_EQ(r.actiontype(), v == 0 ? 2 : 0);
              const auto d = islandWar(a);

@@ -112,14 +112,14 @@ TEST(Refusals, StopTheFollowUpsASuccessWouldHaveQueued) {
     std::string error;
     ASSERT_TRUE(GameWorld::fromJson(kh::devserver::standardWorld(), w, error)) << error;
     // The standard world's chat, and a battle start the rule refuses itself
-    // (type 9) after queuing its report.
+    // (type 9, or 10 with its push asked for at once) after queuing its report.
     auto rules = std::make_shared<world::Rules>();
     rules->on("DceChat", *w.rules->find("DceChat"));
     rules->on<kh::msg::DceBattleStart>([](const kh::msg::DceBattleStart& q, world::Exchange& ex) {
         kh::msg::DseBattleStart reply;
         reply.set_type(q.type());
-        ex.later(1, kh::msg::DseHeartbeat());
-        if (q.type() == 9) {
+        ex.later(q.type() == 10 ? 0 : 1, kh::msg::DseHeartbeat());
+        if (q.type() == 9 || q.type() == 10) {
             ex.refuse();
             reply.set_result(4);
         }
@@ -147,6 +147,8 @@ TEST(Refusals, StopTheFollowUpsASuccessWouldHaveQueued) {
         {"a chat line refused with 11", [&] { server.setResult("DceChat", 11, ""); chat(); server.setResult("DceChat", -1, ""); }, 0},
         {"a battle start", [&] { kh::msg::DceBattleStart q; q.set_type(1); a.request(q); EXPECT_EQ(a.next(), "DseBattleStart"); }, 1},
         {"a battle start the rule refuses", [&] { kh::msg::DceBattleStart q; q.set_type(9); a.request(q); EXPECT_EQ(a.next(), "DseBattleStart"); }, 0},
+        {"a battle start the rule refuses, its push due at once",
+         [&] { kh::msg::DceBattleStart q; q.set_type(10); a.request(q); EXPECT_EQ(a.next(), "DseBattleStart"); }, 0},
     };
     for (const auto& c : cases) {
         c.send();

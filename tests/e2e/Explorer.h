@@ -89,6 +89,7 @@
 #include "app/connection/IODefines.h"
 #include "app/models/ServerClock.h"
 #include "app/battle/BattleSystem.h"
+#include "app/campaign/ZonghengSystem.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/kit/BasePanel.h"
@@ -448,6 +449,20 @@ private:
 
     // ---- what is shown ----
 
+    // What plays for its own time, which a player watches and does not wait
+    // out: a scene switch's curtain (it closes, the switch runs in it, then
+    // it opens), a battle's rounds, up to the battle's end, and the stage
+    // tower's search curtain, which holds two seconds before the search it
+    // stands for is sent.
+    bool playsItsOwnTime() const {
+        auto* s = SceneSystem::find();
+        if (s != nullptr && s->checkSceneIsLock()) return true;
+        auto* tower = ZonghengSystem::find();
+        if (tower != nullptr && tower->curtainUp() && sent_.size() == sentAtTap_) return true;
+        auto* b = BattleSystem::find();
+        return b != nullptr && b->isStart && !b->isStop && s != nullptr && s->currentScene &&
+               s->currentScene->className() == "BattleScene";
+    }
     static std::string sceneName() {
         auto& s = SceneSystem::instance();
         std::string out = s.currentScene ? s.currentScene->className() : "(no scene)";
@@ -1391,13 +1406,28 @@ private:
 
     void run(double seconds, double frame = 1.0 / 30) {
         for (double t = 0; t < seconds; t += frame) {
+            // From the end of the last frame (or the tap): what passed in
+            // between, a wait of the walk's own included.
+            const auto stepStart = std::max(lastStepEnd_, tappedClock_);
+            const bool playingBefore = playsItsOwnTime();
+            bool playing = false;
             world_.engine->director().step(static_cast<float>(frame));
-            if (awaitingDrawn_) noteDrawn(std::chrono::steady_clock::now());
+            if (awaitingDrawn_) {
+                // A frame stepped wholly within what plays for its own time
+                // (the curtain's closing second before the switch runs, a
+                // battle's rounds before its result), after the tap's first
+                // frame and on the tap's scene, is not the client's.
+                playing = playingBefore && playsItsOwnTime() && sceneName() == tapTops_.back() && framesSinceTap_ > 0;
+                ++framesSinceTap_;
+                noteDrawn(std::chrono::steady_clock::now());
+            }
             manualTime_ += frame;
             // A screen open only until its answer came (a presentation a reply closes) was open too.
             noteClasses();
             judgeUnasked();
             std::this_thread::sleep_for(std::chrono::microseconds(300));
+            lastStepEnd_ = std::chrono::steady_clock::now();
+            if (playing && awaitingDrawn_) playingTime_ += lastStepEnd_ - stepStart;
         }
     }
     // The first frame after a tap with a screen or scene on top that was not
@@ -1408,7 +1438,7 @@ private:
         const std::string top = panels.empty() ? sceneName() : panels.back();
         if (std::find(tapTops_.begin(), tapTops_.end(), top) != tapTops_.end()) return;
         awaitingDrawn_ = false;
-        drawn(top, std::chrono::duration<double>(frameEnd - tappedClock_).count());
+        drawn(top, std::chrono::duration<double>(frameEnd - tappedClock_ - playingTime_).count());
     }
     // Something on the alert layer that takes the touches of the whole screen
     // and is no control.
@@ -2315,6 +2345,9 @@ private:
                 tapTops_ = before.panels;
                 tapTops_.push_back(before.scene);
                 tappedClock_ = std::chrono::steady_clock::now();
+                framesSinceTap_ = 0;
+                sentAtTap_ = sent_.size();
+                playingTime_ = {};
                 awaitingDrawn_ = true;
             }
             touch.touchEnded(p);
@@ -2900,6 +2933,12 @@ private:
     bool awaitingDrawn_ = false;
     std::vector<std::string> tapTops_;
     std::chrono::steady_clock::time_point tappedClock_;
+    // Since the tap: the frames stepped, and the time of those stepped while
+    // something played for its own time.
+    int framesSinceTap_ = 0;
+    std::size_t sentAtTap_ = 0;  // of sent_, at the tap
+    std::chrono::steady_clock::time_point lastStepEnd_;
+    std::chrono::steady_clock::duration playingTime_{};
     nlohmann::json state_;                // the account's state as last read (stateNow)
     bool stateRead_ = false;
     std::size_t stateSent_ = 0;           // of sent_, when it was read

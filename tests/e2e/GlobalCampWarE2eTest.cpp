@@ -96,7 +96,14 @@ TEST(GlobalCampWarE2e, FromTheHomePortIntoTheWarAMoveAnAttackAndBack) {
     ASSERT_TRUE(test::restsAt(w, [&] { return scene->portNodes().at(7).node->convertToWorldSpace({0, 0}); }))
         << "the map keeps following the fleet";
     test::tapAt(scene->portNodes().at(7).node->convertToWorldSpace({0, 0}));
-    ASSERT_TRUE(w.runUntil([&] { return GlobalCampBattlePortOptData::instance().port(7)->camp == 2; }, 10)) << w.status();
+    // The battle's result comes over the map; its OK gives the map back.
+    ASSERT_TRUE(w.runUntil([] { return GlobalCampBattleOverPanel::isOpen(); }, 10)) << w.status();
+    auto over = GlobalCampBattleOverPanel::panel();
+    EXPECT_TRUE(test::shows(*over->layout, "Victory"));
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*over, "btn_ok/btn_red"); }));
+    ASSERT_TRUE(w.runUntil([&] {
+        return !GlobalCampBattleOverPanel::isOpen() && GlobalCampBattlePortOptData::instance().port(7)->camp == 2;
+    }, 10)) << w.status();
     EXPECT_EQ(war.getCdType(), GlobalCampBattleSystem::CD_ATTACK);
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
 
