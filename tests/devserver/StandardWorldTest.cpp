@@ -13,6 +13,7 @@
 #include "TestPaths.h"
 #include "MessageTable.h"
 #include "world/BattleReport.h"
+#include "world/CampaignRows.h"
 #include "world/Rules.h"
 #include "world/StateKit.h"
 #include "battle.pb.h"
@@ -141,6 +142,21 @@ TEST(StandardWorld, TheWorldCampaignsPeriodBeginsOnTheDayOfTheVisit) {
 
 // A change merges into the standard world and then patches it: merged objects
 // keep their other keys, a patch adds to a list; the file's own keys stay out.
+// An elite campaign opens with the win of its normal campaign's last stage:
+// the map plays the elite campaign's opening when the player completes a
+// chapter, so an elite stage opened in the middle of one would open unseen.
+TEST(StandardWorld, EachEliteCampaignOpensWithTheLastStageOfItsNormalCampaign) {
+    namespace world = kh::devserver::world;
+    std::map<int, int> lastOf;  // a normal campaign (the id's hundreds within its area) -> its last stage
+    for (const auto& s : world::normalStageRows()) lastOf[s.id / 100 % 100] = s.id;
+    ASSERT_FALSE(world::eliteStageRows().empty());
+    for (const auto& e : world::eliteStageRows()) {
+        const int campaign = e.id - 100000;
+        ASSERT_TRUE(lastOf.contains(campaign)) << "elite stage " << e.id << ": no normal campaign " << campaign;
+        EXPECT_EQ(e.reqStage, lastOf.at(campaign)) << "elite stage " << e.id;
+    }
+}
+
 TEST(WorldChange, MergesThenPatchesTheStandardWorld) {
     const auto standard = kh::devserver::standardWorld();
     const nlohmann::json file = {
