@@ -10,6 +10,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/ports/campaign/CombatHub.h"
 #include "app/ports/Places.h"
+#include "app/ports/RequestTakers.h"
 #include "app/shell/events/EventDefines.h"
 
 namespace kh {
@@ -120,6 +121,8 @@ void ArenaSystem::OpenArenaPanel() {
 
 void ArenaSystem::quickFight() {
     const Chosen c = chosen_;
+    // The result's fight-again, never the arena screen's first fight.
+    ports::PlainRequests plain;
     scenekit::send([c](SocketSender& s) {
         s.enterBattle(kArenaBattleType, c.targetUid, c.targetRank, c.ownRank);
     });

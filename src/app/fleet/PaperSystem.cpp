@@ -9,6 +9,7 @@
 #include "app/fleet/screens/PaperPanel.h"
 #include "app/ports/campaign/PieceStageLists.h"
 #include "app/ports/Places.h"
+#include "app/ports/RequestTakers.h"
 #include "app/fleet/screens/PaperPieceFromPanel.h"
 #include "app/fleet/screens/PaperPieceOutComePanel.h"
 #include "app/fleet/screens/QualityPanel.h"
@@ -199,6 +200,8 @@ void PaperSystem::drawPapers(int id, bool ten) {
         newPapers.clear();
         collectingNew = true;
     }
+    // The blueprint screen's draw, never the shop's first scouting draw.
+    ports::PlainRequests plain;
     SocketSender::instance().ShopSpy(id, 1, ten);
 }
 

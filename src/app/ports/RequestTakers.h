@@ -8,6 +8,10 @@
 //
 // The request functions ask through their needs (SenderNeeds::takesOver),
 // which base answers from these records.
+//
+// A caller whose request is the same message as one a taker stands for, but
+// sent for another action, sends it inside a PlainRequests: while one is
+// alive no taker sees a request, and each goes out as it is.
 
 #include <functional>
 #include <string>
@@ -28,8 +32,24 @@ inline void addRequestTaker(std::string key, std::function<bool(int id, const Pk
     records<RequestTaker>().add({std::move(key), std::move(take)});
 }
 
+class PlainRequests {
+public:
+    PlainRequests() { ++depth(); }
+    ~PlainRequests() { --depth(); }
+    PlainRequests(const PlainRequests&) = delete;
+    PlainRequests& operator=(const PlainRequests&) = delete;
+    static bool active() { return depth() > 0; }
+
+private:
+    static int& depth() {
+        static int n = 0;
+        return n;
+    }
+};
+
 // Whether a taker took the request; the first that takes it ends the search.
 inline bool requestTaken(int id, const Pkg& request) {
+    if (PlainRequests::active()) return false;
     auto* takers = Module<Records<RequestTaker>>::find();
     if (takers == nullptr) return false;
     for (const auto& t : takers->all())

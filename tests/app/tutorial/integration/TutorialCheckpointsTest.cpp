@@ -10,6 +10,8 @@
 #include "ShippedCaptions.h"
 #include "../../../messages/WireTestSupport.h"
 #include "app/base/TutorialManager.h"
+#include "app/contests/ArenaSystem.h"
+#include "app/fleet/PaperSystem.h"
 #include "app/shell/core/Alerts.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/requests/SocketSender.h"
@@ -91,7 +93,8 @@ TEST(TutorialCheckpoints, SendersWriteTheirFieldsOverWhatAnEarlierSendLeft) {
 // The actions the steps stand on, as the features send them: while the
 // tutorial runs at a step before an action's, its request goes inside the
 // checkpoint of the step it reaches; past it (or another kind of the same
-// request) it goes out as it is.
+// request, or the same request sent for another action: the blueprint
+// screen's draw, the arena result's fight-again) it goes out as it is.
 TEST(TutorialCheckpoints, TheStepsActionsGoOutInsideTheirCheckpoints) {
     struct Case {
         const char* what;
@@ -100,6 +103,7 @@ TEST(TutorialCheckpoints, TheStepsActionsGoOutInsideTheirCheckpoints) {
         int checkpoint;  // 0: the plain request
         const char* plain;
         int id;
+        int drawItems = 1;  // in the bag
     };
     auto spy = [](bool ten) { return [ten](SocketSender& s) { s.ShopSpy(2, 1, ten); }; };
     auto build = [](SocketSender& s) { s.BuildingShipById(110100, "Nagato"); };
@@ -111,10 +115,18 @@ TEST(TutorialCheckpoints, TheStepsActionsGoOutInsideTheirCheckpoints) {
     auto upgrade = [](SocketSender& s) { s.UpgradeShipByid("s-1", false); };
     auto stage = [](SocketSender& s) { s.enterBattle(1, "10102", 0); };
     auto arena = [](SocketSender& s) { s.enterBattle(3, "5005", 12, 40); };
+    auto blueprintDraw = [](SocketSender&) { PaperSystem::instance().drawPapers(2, false); };
+    auto arenaAgain = [](SocketSender&) {
+        auto& a = ArenaSystem::instance();
+        a.setArena_value({.targetRank = 12, .ownRank = 40, .targetUid = "5005"});
+        a.quickFight();
+    };
     const Case cases[] = {
         {"draw", spy(false), 15, 19, "DceSpy", ID_DceSpy},
         {"draw", spy(false), 16, 0, "DceSpy", ID_DceSpy},
         {"ten draws", spy(true), 15, 0, "DceSpy", ID_DceSpy},
+        {"draw without draw items", spy(false), 15, 0, "DceSpy", ID_DceSpy, 0},
+        {"blueprint screen's draw", blueprintDraw, 15, 0, "DceSpy", ID_DceSpy},
         {"build", build, 19, 23, "DceCreateShip", ID_DceCreateShip},
         {"build", build, 20, 0, "DceCreateShip", ID_DceCreateShip},
         {"lineup", lineup, 26, 27, "DceSetSoldier", ID_DceSetSoldier},
@@ -143,6 +155,7 @@ TEST(TutorialCheckpoints, TheStepsActionsGoOutInsideTheirCheckpoints) {
         {"remould", remould, 79, 0, "DceRemouldParts", ID_DceRemouldParts},
         {"arena", arena, 87, 93, "DceBattleStart", ID_DceBattleStart},
         {"arena", arena, 88, 0, "DceBattleStart", ID_DceBattleStart},
+        {"arena's fight-again", arenaAgain, 87, 0, "DceBattleStart", ID_DceBattleStart},
         {"train", train, 93, 150, "DceTrain", ID_DceTrain},
         {"train", train, 94, 0, "DceTrain", ID_DceTrain},
     };
@@ -150,10 +163,13 @@ TEST(TutorialCheckpoints, TheStepsActionsGoOutInsideTheirCheckpoints) {
         SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(c.stored));
         TutorialTestWorld w;
         w.set.add<WarehouseOptData>();
+        w.set.add<ArenaSystem>();
         google::protobuf::RepeatedPtrField<msg::PropData> bag;
-        auto* tickets = bag.Add();
-        tickets->set_id(1259);
-        tickets->set_count(1);
+        if (c.drawItems > 0) {
+            auto* tickets = bag.Add();
+            tickets->set_id(1259);
+            tickets->set_count(c.drawItems);
+        }
         WarehouseOptData::instance().processData(bag);
         PlayerOptData::instance().setGuidestep(c.stored);
         ASSERT_TRUE(w.tutorial().isRun());
