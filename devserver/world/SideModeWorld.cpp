@@ -181,11 +181,12 @@ namespace {
 
 // ---- the stage tower ----
 
-// A sweep's haul a stage (5000 gold and a speed-up), a box's (800 gold);
+// A sweep's haul a stage (5000 gold, a speed-up and 200 oil), a box's (800 gold);
 // a revival 50 gems, a buff the gems of its row, a treasure box the gems
 // of its box row.
 constexpr long long kTowerStageGold = 5000, kTowerBoxGold = 800;
 constexpr int kTowerStageItem = 1004;
+constexpr int kTowerStageOil = 200;
 constexpr long long kTowerReviveGems = 50;
 
 // The gems of a stage's `time`-th box (-1 where the table prices none).
@@ -268,6 +269,8 @@ void addTowerRules(Rules& rules) {
             gold(*r.mutable_stagelist(), kTowerStageGold);
             auto* i = r.mutable_stagelist()->add_droplist();
             i->set_type(1), i->set_id(kTowerStageItem), i->set_count(1);
+            auto* oil = r.mutable_stagelist()->add_droplist();
+            oil->set_type(14), oil->set_id(0), oil->set_count(kTowerStageOil);
         }
         for (int box = 0; box < d.remainfreeboxnum(); ++box) gold(*r.mutable_freeboxlist(), kTowerBoxGold);
         d.set_finishedstage(d.sweepmaxstage());
@@ -1054,9 +1057,14 @@ void addSideModeWorld(nlohmann::json& world) {
     state["guard"]["rank"] = 12;
     // The stage tower: stage 5 climbed of a best sweep 8, three challenges a
     // day, two free boxes on the way, two enemies on offer; its own line-up.
+    // Of its eight stages, stage 1 keeps its two boxes and stage 2 its buffs;
+    // stages 3 to 5 are spent, and of the stages a sweep clears (6 to 8)
+    // stage 7 holds two boxes and stages 6 and 8 offer no buff.
     state["pve"]["tower"]["data"] = textToJson<msg::DseStageTowerData>(
         "finishedstage: 5 totalstarnum: 12 hadbattle: true mutistarlist: [1, 2, 3] remainfreeboxnum: 2 "
-        "sweepmaxstage: 8 stagelist { openboxtimes: 0 boxtimes: 2 } stagelist { hadbuy: false randbuffindexlist: [1, 2] }");
+        "sweepmaxstage: 8 stagelist { openboxtimes: 0 boxtimes: 2 } stagelist { hadbuy: false randbuffindexlist: [1, 2] } "
+        "stagelist { openboxtimes: 2 boxtimes: 2 } stagelist { hadbuy: true } stagelist { openboxtimes: 2 boxtimes: 2 } "
+        "stagelist { hadbuy: true } stagelist { openboxtimes: 0 boxtimes: 2 } stagelist { hadbuy: true }");
     state["pve"]["tower"]["enemies"] = json::array(
         {textToJson<msg::EnemyInfo>("uid: \"30002\" name: \"Tidewatch\" level: 41 power: 18200"),
          textToJson<msg::EnemyInfo>("uid: \"1001\" name: \"Iron Corsair\" level: 40 power: 16000")});

@@ -238,7 +238,13 @@ TEST(ShopRules, ATowerBoxCostsItsRowsGemsAtItsStageAndCountsOnThatStage) {
         {"stage 1's first box", nullptr, 1, 0, {{"gems", -20}, {"gold", 800}}, 1},
         {"its second", opened(1), 1, 0, {{"gems", -40}, {"gold", 800}}, 2},
         {"both at once", nullptr, 2, 0, {{"gems", -60}, {"gold", 1600}}, 2},
-        {"a third: the stage holds two", opened(2), 1, 1, {}, 2},
+        // Stage 7's boxes spent as well, so that no other stage stands in.
+        {"a third: the stage holds two",
+         [&](Account& a) {
+             opened(2)(a);
+             a.state["pve"]["tower"]["data"]["stagelist"][6]["openboxtimes"] = 2;
+         },
+         1, 1, {}, 2},
         {"two with one left", opened(1), 2, 1, {}, 1},
         {"20 gems asked, 10 held", [](Account& a) { a.state["player"]["cash"] = 10; }, 1, 2, {}, 0},
     };

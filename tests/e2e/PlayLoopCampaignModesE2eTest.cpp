@@ -503,33 +503,52 @@ TEST(PlayLoopCampaignModesE2e, TheTowersSweepMovesItsStageAndItsBuffListNamesBuf
 }
 
 // After the sweep, the box stages it passed offer the boxes they have left
-// on its result: a row reads its stage, the boxes left and the next box's
-// price; its Open takes that price and the sweep's box screen names what the
-// account gained, and the row then reads one box fewer.
+// on its result: the sweep of stages 6 to 8 lists those stages, and stage 7
+// (not stage 1, which it never touched) offers its boxes; the row reads its
+// stage, the boxes left and the next box's price; its Open takes that price
+// and the sweep's box screen names what the account gained, and the row
+// then reads one box fewer.
 TEST(PlayLoopCampaignModesE2e, TheTowersSweepResultSellsItsStagesBoxesAndShowsWhatTheyHeld) {
     test::LoopRun run([](json& s) { onlyTaskOpen(s, kTowerTask); });
     ASSERT_TRUE(openTower(run));
+    const auto unswept = run.state();
     ASSERT_TRUE(run.tapOn<GuardZonghengPanel>("btn_sweep/btn_red"));
     ASSERT_TRUE(run.until([] { return GuardZonghengSDResultPanel::isOpen(); })) << run.world.status();
     auto result = GuardZonghengSDResultPanel::panel();
-    const std::string name = english("panel_guard_zongheng_sd_boxes", {1LL});
+    const std::string name = english("panel_guard_zongheng_sd_boxes", {7LL});
     ASSERT_TRUE(run.until([&] { return test::rowShowingText(*result->layout, name) != nullptr; })) << "no row reads " << name;
+    for (long long swept : {6LL, 7LL, 8LL}) {
+        const std::string row = english("panel_guard_zongheng_stage", {swept});
+        const std::string haul = "Gold x5000, Speed-up (1 h) x1, Oil x200";
+        const auto* shown = test::rowShowingText(*result->layout, row);
+        ASSERT_NE(shown, nullptr) << "no row reads " << row;
+        EXPECT_EQ(test::textBelow(const_cast<engine::Node*>(shown), "txt_desc"), haul) << row << " shows its haul";
+    }
+    for (long long untouched : {1LL, 2LL}) {
+        EXPECT_EQ(test::rowShowingText(*result->layout, english("panel_guard_zongheng_stage", {untouched})), nullptr)
+            << "the sweep never touched stage " << untouched;
+        EXPECT_EQ(test::rowShowingText(*result->layout, english("panel_guard_zongheng_sd_boxes", {untouched})), nullptr)
+            << "the sweep never touched stage " << untouched;
+    }
     const auto before = run.state();
-    const auto& stage = before["pve"]["tower"]["data"]["stagelist"][0];
+    // Three stages' hauls and the two free boxes reached the account.
+    EXPECT_EQ(devserver::world::playerFigure(before, "oil"), devserver::world::playerFigure(unswept, "oil") + 3 * 200);
+    EXPECT_EQ(devserver::world::playerFigure(before, "gold"), devserver::world::playerFigure(unswept, "gold") + 3 * 5000 + 2 * 800);
+    const auto& stage = before["pve"]["tower"]["data"]["stagelist"][6];
     const long long left = stage.value("boxtimes", 0) - stage.value("openboxtimes", 0);
     ASSERT_GT(left, 0);
-    const std::string offer = english("panel_guard_zongheng_boxes_left", {left}) + "  Price: 20 Gems";
+    const std::string offer = english("panel_guard_zongheng_boxes_left", {left}) + "  Price: 25 Gems";
     ASSERT_EQ(test::textBelow(const_cast<engine::Node*>(test::rowShowingText(*result->layout, name)), "txt_desc"), offer);
 
     ASSERT_TRUE(test::touchWhenReady(run.world, [&] { return test::rowShowing(*result->layout, "txt_name", name, "btn_red"); }));
     ASSERT_TRUE(run.until([] { return GuardZonghengSDBZOpenPanel::isOpen(); })) << run.world.status();
     const auto after = run.state();
-    EXPECT_EQ(devserver::world::playerFigure(after, "cash"), devserver::world::playerFigure(before, "cash") - 20);
+    EXPECT_EQ(devserver::world::playerFigure(after, "cash"), devserver::world::playerFigure(before, "cash") - 25);
     const long long gold = devserver::world::playerFigure(after, "gold") - devserver::world::playerFigure(before, "gold");
     ASSERT_GT(gold, 0);
     EXPECT_TRUE(test::shows(*GuardZonghengSDBZOpenPanel::panel()->layout, "Gold x" + std::to_string(gold)))
         << "the box screen names the " << gold << " gold gained";
-    EXPECT_EQ(after["pve"]["tower"]["data"]["stagelist"][0].value("openboxtimes", 0), stage.value("openboxtimes", 0) + 1);
+    EXPECT_EQ(after["pve"]["tower"]["data"]["stagelist"][6].value("openboxtimes", 0), stage.value("openboxtimes", 0) + 1);
 
     ASSERT_TRUE(run.tapOn<GuardZonghengSDBZOpenPanel>("btn_ok/btn_red"));
     ASSERT_TRUE(run.until([] { return !GuardZonghengSDBZOpenPanel::isOpen(); })) << run.world.status();

@@ -93,6 +93,7 @@ void ZonghengSystem::setData(const msg::DseStageTowerData& pkg) {
 }
 
 void ZonghengSystem::setSDData(const msg::DseStageTowerSweep& pkg) {
+    sd_firststage = getData() ? getData()->finishedstage() + 1 : 1;
     sd_stagelist.clear();
     const auto& drops = pkg.stagelist().droplist();
     for (int i = 0; i < drops.size(); ++i) {

@@ -37,6 +37,9 @@ public:
     std::vector<int> ZH_Star_Beishu;
     std::vector<std::vector<msg::DropData>> sd_stagelist;
     std::vector<msg::DropData> sd_freeboxlist;
+    // The first stage the last sweep cleared: the one after those finished
+    // when it was asked for, as the tower data that follows it moves on.
+    int sd_firststage = 1;
     reply::Kept<msg::DseSeikoShopData> ZH_Shop_Data;
     int Select_pos = 0;
     bool isShow_Win = false;
@@ -66,6 +69,7 @@ public:
     void setSDData(const msg::DseStageTowerSweep& pkg);
     const std::vector<std::vector<msg::DropData>>& getSDstagelist() const { return sd_stagelist; }
     const std::vector<msg::DropData>& getSDfreeboxlist() const { return sd_freeboxlist; }
+    int getSDfirststage() const { return sd_firststage; }
     void selectPos(int pos) { Select_pos = pos; }
     void setShowWin(bool flag) { isShow_Win = flag; }
     bool getShowWin() const { return isShow_Win; }

@@ -39,11 +39,13 @@ RowOf boxRow(const Entry& e, std::string name) {
     return RowOf{std::move(name), left, pvescreen::text("panel_guard_zongheng_btn_open")};
 }
 
-// The box stages among the `swept` first stages that have boxes left.
+// The box stages the last sweep cleared that have boxes left: the `swept`
+// stages from its first.
 std::vector<ZonghengSystem::StageEntry> sweptBoxStages(std::size_t swept) {
+    const int first = tower().getSDfirststage(), last = first + static_cast<int>(swept) - 1;
     std::vector<ZonghengSystem::StageEntry> out;
     for (const auto& e : tower().getSDBuyList())
-        if (e.stage >= 1 && static_cast<std::size_t>(e.stage) <= swept) out.push_back(e);
+        if (e.stage >= first && e.stage <= last) out.push_back(e);
     return out;
 }
 
@@ -234,7 +236,8 @@ std::shared_ptr<GuardZonghengSDResultPanel> GuardZonghengSDResultPanel::open() {
             auto& t = tower();
             const auto& stages = t.getSDstagelist();
             if (static_cast<std::size_t>(i) <= stages.size())
-                return Row{pvescreen::text("panel_guard_zongheng_stage", {ll(i)}), pvescreen::dropsText(stages[static_cast<std::size_t>(i - 1)]), ""};
+                return Row{pvescreen::text("panel_guard_zongheng_stage", {ll(t.getSDfirststage() + i - 1)}),
+                           pvescreen::dropsText(stages[static_cast<std::size_t>(i - 1)]), ""};
             if (static_cast<std::size_t>(i) <= fixedRows())
                 return Row{pvescreen::text("panel_guard_zongheng_free_boxes"), pvescreen::dropsText(t.getSDfreeboxlist()), ""};
             const auto boxes = sweptBoxStages(stages.size());
