@@ -129,6 +129,11 @@ json& oilMealsTaken(Exchange& ex) {
     return oil["taken"];
 }
 
+// The newcomers' dispatch milestones (activity 20, one tier a milestone).
+constexpr int kSpyMilestoneActivity = 20;
+
+long long seniorDispatches(Exchange& ex) { return stateInt(ex.state(), "/fleet/spy/seniorDispatches"); }
+
 msg::DseActivityData welfareActivityData(Exchange& ex) {
     auto& w = welfareState(ex);
     msg::DseActivityData m;
@@ -158,6 +163,12 @@ msg::DseActivityData welfareActivityData(Exchange& ex) {
         if (at != w.end() && jsonInt(*at, 0) != 0) traineeClaimed |= 1 << pack;
     }
     m.set_newsoldiertypes(traineeClaimed);
+    // The senior dispatches and the milestones claimed, a bit 1 << (id - 1) each.
+    m.set_senior_spy_time(static_cast<int>(seniorDispatches(ex)));
+    int milestonesClaimed = 0;
+    for (const auto& ms : kSpyMilestones)
+        if (welfareHas(w["claimedTiers"][std::to_string(kSpyMilestoneActivity)], ms.id)) milestonesClaimed |= 1 << (ms.id - 1);
+    m.set_get_reward_times(milestonesClaimed);
     // The shares made, by type (position 0 unused): the first share once, the daily one today.
     for (int type = 0; type <= kShareDaily; ++type)
         m.add_share(type == kShareFirst   ? jsonInt(w["sharedFirst"], 0) != 0
@@ -194,8 +205,18 @@ void addWelfareRules(Rules& rules) {
         for (const auto& p : kActivityGiftPacks)
             if (p.activity == q.id() && q.type() == 0) pack = &p;
         if (r.res() == 0 && pack != nullptr && playerFigure(ex.state(), "cash") < pack->gems) r.set_res(4);
+        // A dispatch milestone waits for the account's senior dispatches (3
+        // below it, 2 no such milestone).
+        const SpyMilestone* milestone = nullptr;
+        if (q.id() == kSpyMilestoneActivity) {
+            for (const auto& m : kSpyMilestones)
+                if (m.id == q.type()) milestone = &m;
+            if (milestone == nullptr) r.set_res(2);
+            else if (r.res() == 0 && seniorDispatches(ex) < milestone->times) r.set_res(3);
+        }
         if (r.res() == 0) claimed.push_back(key);
         ex.reply(r);
+        if (r.res() == 0 && milestone != nullptr) grantDrops(ex, giftDrops(milestone->gift));
         if (r.res() == 0 && pack != nullptr) {
             if (pack->gems > 0) {
                 spendGems(ex, pack->gems);

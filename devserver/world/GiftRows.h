@@ -7,7 +7,8 @@
 // item and count, the VIP item and count, the VIP and player levels the VIP
 // reward needs), the super supply's days and the five-day recharge's
 // gifts, and the welfare pages' gift packs ("ActivityGiftPack.txt": the
-// assistant cursor's day and week gifts, the newcomer offer and its price).
+// assistant cursor's day and week gifts) and the newcomers' dispatch
+// milestones ("LimitSpyTimesGift.txt": the senior dispatches and the gift).
 // ShippedRowCopiesTest reads the shipped files beside them.
 
 namespace kh::devserver::world {
@@ -17,7 +18,14 @@ namespace kh::devserver::world {
 struct ActivityGiftPack {
     int activity, gift, gems;
 };
-inline constexpr ActivityGiftPack kActivityGiftPacks[] = {{15, 5102, 0}, {16, 5104, 0}, {20, 5312, 100}};
+inline constexpr ActivityGiftPack kActivityGiftPacks[] = {{15, 5102, 0}, {16, 5104, 0}};
+
+// A milestone of the newcomers' dispatch event: claimable once the account's
+// senior dispatches reach `times`, giving `gift` once.
+struct SpyMilestone {
+    int id, times, gift;
+};
+inline constexpr SpyMilestone kSpyMilestones[] = {{1, 1, 5101}, {2, 5, 5309}, {3, 10, 5308}};
 
 struct GiftLine {
     int gift, type, item, count;

@@ -164,6 +164,9 @@ void addSpyRules(Rules& rules) {
             }
         }
         ex.state()["fleet"]["spy"]["drawn"] = drawn + n;
+        // The senior draws (3, 4) count towards the newcomers' dispatch milestones.
+        if (q.id() == 3 || q.id() == 4)
+            ex.state()["fleet"]["spy"]["seniorDispatches"] = stateInt(ex.state(), "/fleet/spy/seniorDispatches") + n;
         r.set_res(0);
         r.set_score(10 * n);
         keep(ex.state(), "fleet", "papers", papers);

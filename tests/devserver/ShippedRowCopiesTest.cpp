@@ -574,6 +574,8 @@ const std::vector<Copy>& copies() {
                     world::kChallengeRecharges, [](const auto& r) { return std::vector<long long>{r.id, r.day, r.target, r.gift}; }),
         columnsCopy("the welfare pages' gift packs", "ActivityGiftPack.txt", {"id", "giftid", "cost"}, world::kActivityGiftPacks,
                     [](const auto& r) { return std::vector<long long>{r.activity, r.gift, r.gems}; }),
+        columnsCopy("the newcomers' dispatch milestones", "LimitSpyTimesGift.txt", {"id", "times", "giftID"}, world::kSpyMilestones,
+                    [](const auto& r) { return std::vector<long long>{r.id, r.times, r.gift}; }),
         columnsCopy("the limit challenge's offers", "JiXianTiaoZhanXG.txt", {"id", "day", "giftid", "times", "newPrice"},
                     world::kChallengeOffers,
                     [](const auto& r) { return std::vector<long long>{r.id, r.day, r.gift, r.times, r.gems}; }),

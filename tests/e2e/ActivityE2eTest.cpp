@@ -272,6 +272,46 @@ TEST(ActivityE2e, TheSecondDayGiftGivesWhatItsScreenListsOnce) {
     EXPECT_TRUE(gift->view().actions.empty()) << "nothing left to take";
 }
 
+// The newcomers' dispatch milestones (bar entry 103, open in the first week
+// from registration): each row reads its dispatch count and its gift; the
+// milestone the account's senior dispatches reached is claimed by touch,
+// gives exactly the gift its row reads, once, and then reads claimed; the
+// one beyond them stays locked.
+TEST(ActivityE2e, TheDispatchMilestonesGiveTheGiftOfTheReachedRowOnce) {
+    test::DevRun run([](json& state) {
+        state["player"]["regdaycount"] = 2;
+        state["fleet"]["spy"]["seniorDispatches"] = 3;
+        state["switches"]["rows"].push_back(activityRow(103, 2147483647));
+    });
+    ASSERT_TRUE(run.seeded);
+    auto& w = run.world;
+    ASSERT_TRUE(run.homeSettled()) << w.status();
+    ASSERT_TRUE(test::tapBarEntry(w, 103)) << w.status();
+    ASSERT_TRUE(w.runUntil([] { return ActivityXSPQPanel::isOpen() && test::settled(); }, 10)) << w.status();
+    auto p = ActivityXSPQPanel::panel();
+    const auto rows = p->rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].name, "Senior agents dispatched in total: 1");
+    EXPECT_EQ(rows[0].state, "Gold x10000, Speed-up (1 h) x1");
+    EXPECT_EQ(rows[0].button, "Claim");
+    EXPECT_TRUE(rows[0].live);
+    EXPECT_EQ(rows[1].name, "Senior agents dispatched in total: 5");
+    EXPECT_FALSE(rows[1].live) << "3 dispatches are below it";
+    EXPECT_TRUE(test::shows(*p->layout, "Senior agents dispatched in total: 1"));
+    EXPECT_NE(p->info().find("Senior agents dispatched: 3."), std::string::npos) << p->info();
+
+    const auto before = run.state();
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->rowButton(1); }));
+    ASSERT_TRUE(w.runUntil([] { return test::toasted("Milestone reward claimed."); }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([&] { return test::settled() && !p->rows().at(0).live; }, 10)) << w.status();
+    const auto after = run.state();
+    EXPECT_EQ(devserver::world::playerFigure(after, "gold"), devserver::world::playerFigure(before, "gold") + 10000);
+    EXPECT_EQ(devserver::world::bagHeld(after, 1004), devserver::world::bagHeld(before, 1004) + 1);
+    EXPECT_EQ(p->rows().at(0).button, "Claimed");
+    EXPECT_TRUE(test::shows(*p->layout, "Claimed"));
+    EXPECT_EQ(test::received(run.control, "DceActivity").size(), 1u);
+}
+
 // The welfare window's retrieval page: the missed daily tasks' row reads
 // what it brings back and the price of its first recovery in gold, then of
 // the second in gems; each recovery takes the price its button reads and

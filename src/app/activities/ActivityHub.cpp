@@ -69,7 +69,7 @@ void ActivityHub::openWindow(ActivityPanelView view) {
 }
 
 void ActivityHub::openActivityPanel(const msg::DseActivityData& pkg) {
-    if (xspq_.take()) ActivityXSPQPanel::show();
+    if (xspq_.take()) ActivityXSPQPanel::open(pkg);
     const bool opened = general_.take();
     if (opened) ActivityPanel::new_(pkg, view_);
     if (xffl_.take()) ActivityXFFLPanel::open(pkg);

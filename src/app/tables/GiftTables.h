@@ -29,7 +29,7 @@ public:
 
 // The gifts of the welfare pages whose messages name only their activity
 // ("ActivityGiftPack.txt", keyed by the activity id): the assistant cursor's
-// day (15) and week (16) gifts and the newcomer offer (20). `giftid` is the
+// day (15) and week (16) gifts. `giftid` is the
 // package of giftData.txt it gives, `cost` the gems it takes (0: free).
 class ActivityGiftPackDataLib : public library::TableClass<ActivityGiftPackDataLib> {
 public:

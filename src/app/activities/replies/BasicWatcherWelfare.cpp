@@ -55,6 +55,7 @@ void onActivityData(msg::DseActivityData& pkg) {
     ActivityFlags::instance().OldApkFlag(pkg.isiosbagaward());
     ActivityHub::instance().openActivityPanel(pkg);
     ActivityXFFLPanel::setPkg(pkg);
+    ActivityXSPQPanel::setPkg(pkg);
 }
 
 // The result of a welfare claim; the first matching branch ends it.
@@ -82,7 +83,7 @@ void onActivity(msg::DseActivity& pkg) {
         SocketSender::instance().RequestCursorData();
         return;  // the events' listener shows the claim's answer
     }
-    if (id == 20 && res == 0) {
+    if (id == 20) {
         ActivityXSPQPanel::Wind(res);
         return;
     }

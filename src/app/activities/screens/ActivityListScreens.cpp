@@ -60,6 +60,11 @@ std::string leftText(const Countdown& left) {
     return buf;
 }
 
+msg::DseActivityData& xspqKept() {
+    static msg::DseActivityData kept;
+    return kept;
+}
+
 msg::DseActivityData& xfflKept() {
     static msg::DseActivityData kept;
     return kept;
@@ -171,31 +176,53 @@ void ActivityTTCGPanel::go() {
     ports::open(ports::Shop{1});
 }
 
-// ---- the newcomer limited offer ----
+// ---- the newcomers' dispatch milestones ----
 
 std::string ActivityXSPQPanel::title() const { return reply::text("ActivityXSPQPanel_name"); }
 std::string ActivityXSPQPanel::info() const {
     // The newcomer window's time left, which the once-a-second tick keeps current.
     const auto& clock = ActivitySystem::instance();
     const Window left = clock.getXSPQTime();
-    if (!left) return reply::text("panel_activity_xspq_info");
-    return reply::text("panel_activity_xspq_info_left", {leftText(*left)});
+    const long long sent = xspqKept().senior_spy_time();
+    if (!left) return reply::text("panel_activity_xspq_info", {sent});
+    return reply::text("panel_activity_xspq_info_left", {leftText(*left), sent});
 }
 std::vector<ActivityListRow> ActivityXSPQPanel::rows() const {
-    // The offer's row of the gift packs names what it gives and its price.
-    const auto pack = ActivityGiftPackDataLib::getDataById(kActivity);
-    const std::string gives = pack ? giftPackageLine(pack->giftid) : std::string();
-    const std::string buy = pack && pack->cost > 0
-                                ? reply::text("panel_activity_xspq_buy_price", {static_cast<long long>(pack->cost)})
-                                : reply::text("panel_activity_xspq_buy");
-    return {{reply::text("ActivityXSPQPanel_name"), gives, buy, true, [] {
-                 if (auto* s = listSender()) s->getActivityGift(kActivity);
-             }}};
+    // One row a milestone, in the order of their dispatch counts; the
+    // account's dispatches and the milestones claimed come with the activity data.
+    std::vector<LimitSpyTimesGiftDataLib::Ptr> steps;
+    for (const auto& [id, row] : LimitSpyTimesGiftDataLib::getData()) steps.push_back(row);
+    std::sort(steps.begin(), steps.end(),
+              [](const auto& a, const auto& b) { return a->times != b->times ? a->times < b->times : a->id < b->id; });
+    const auto& k = xspqKept();
+    std::vector<ActivityListRow> out;
+    for (const auto& s : steps) {
+        const bool claimed = s->id >= 1 && s->id <= 31 && (k.get_reward_times() >> (s->id - 1) & 1) != 0;
+        const bool reached = s->times > 0 && k.senior_spy_time() >= s->times;
+        const int id = s->id;
+        out.push_back({reply::text("panel_activity_xspq_step", {static_cast<long long>(s->times)}),
+                       giftPackageLine(s->giftID),
+                       reply::text(claimed ? "panel_activity_claimed" : "panel_activity_claim"), reached && !claimed, [id] {
+                           if (auto* snd = listSender()) snd->getActivityGift(kActivity, id);
+                       }});
+    }
+    return out;
+}
+
+void ActivityXSPQPanel::setPkg(const msg::DseActivityData& pkg) {
+    xspqKept().CopyFrom(pkg);
+    refresh();
+}
+std::shared_ptr<ActivityXSPQPanel> ActivityXSPQPanel::open(const msg::DseActivityData& pkg) {
+    xspqKept().CopyFrom(pkg);
+    return show();
 }
 
 void ActivityXSPQPanel::Wind(int res) {
     reply::toastCode("panel_activity_xspq_wind_", res);
-    if (res == 0) refresh();
+    // A claimed milestone asks the activity data again, whose reply redraws the screen.
+    if (res != 0 || !isOpen()) return;
+    if (auto* snd = listSender()) snd->ActivityData();
 }
 
 // ---- rewards of drop types no table names ----

@@ -120,16 +120,21 @@ private:
     void redraw();
 };
 
-// The newcomer limited offer (activity 20): its one offer, bought through
-// the activity gift request.
+// The newcomers' dispatch milestones (activity 20): one row a milestone of
+// the senior dispatches, claimable once the account's dispatches reach it,
+// through the activity gift request with the milestone's id.
 class ActivityXSPQPanel : public ActivityListScreen<ActivityXSPQPanel> {
 public:
     static constexpr int kActivity = 20;
+    static std::shared_ptr<ActivityXSPQPanel> open(const msg::DseActivityData& pkg);
+    // Fresh activity data redraws an open screen.
+    static void setPkg(const msg::DseActivityData& pkg);
     std::string panelName() const override { return "ActivityXSPQPanel"; }
     std::string title() const;
     std::string info() const;
     std::vector<ActivityListRow> rows() const;
-    // The result of a purchase: its text; a bought offer redraws the open screen.
+    // The result of a claim: its text; a claimed milestone asks the activity
+    // data again while the screen is open, whose reply redraws it.
     static void Wind(int res);
 };
 
