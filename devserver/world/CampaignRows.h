@@ -1,6 +1,6 @@
 #pragma once
 // The campaign's rows as the local server keeps them: the columns its rules
-// read of the shipped stage tables (stageData.txt, stageSpecialData.txt, the
+// read of the shipped stage tables (stageData.txt, stageModeData.txt, the
 // pirate and transport lines' playGameStageData.txt, the world campaign's
 // stageWorldData.txt, stageWorldBaseData.txt and stageWorldCost.txt) and of the
 // VIP table's daily sweeps (vip.txt). The server does not read the
@@ -40,7 +40,7 @@ const std::vector<EliteRow>& eliteStageRows();
 
 // The pirate lines (1 to 3) and the transport lines (4 to 6): the stage each
 // fights (the first of its playGameStageData row), that stage's row of
-// stageSpecialData.txt (the level it wants, its oil, pay and enemy), and the
+// stageModeData.txt (the level it wants, its oil, pay and enemy), and the
 // attempts a day of every line.
 struct LineRow {
     int line = 0, stage = 0;

@@ -403,7 +403,7 @@ TEST(ModeBattles, TheGlobalArenasOwnRowIsTheCommanderAsItStands) {
 }  // namespace
 
 // An elite stage's and a line's won fight drops the item of its row
-// (stageSpecialData.txt's dropItem: a one-hour speed-up for elite 100001 and
+// (stageModeData.txt's dropItem: a one-hour speed-up for elite 100001 and
 // pirate line 1, an oil barrel for transport line 4) with the row's pay; a
 // lost fight drops nothing. The commander is of level 20, where the lines open.
 TEST(ModeBattles, AnEliteStageOrALineWonDropsTheItemOfItsRow) {

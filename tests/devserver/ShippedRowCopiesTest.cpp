@@ -170,7 +170,7 @@ const std::vector<Copy>& copies() {
                                " award " + std::to_string(s.starReward));
              return out;
          }},
-        {"the campaign's elite stages", "stageSpecialData.txt",
+        {"the campaign's elite stages", "stageModeData.txt",
          [](const ShippedRow& r) {
              const int id = std::stoi(r.at("id"));
              return id >= 100000 && id <= 109999;
@@ -284,7 +284,7 @@ const std::vector<Copy>& copies() {
                  out.push_back(std::to_string(l.line) + " stage |" + std::to_string(l.stage));
              return out;
          }},
-        {"the lines' stage rows", "stageSpecialData.txt",
+        {"the lines' stage rows", "stageModeData.txt",
          [](const ShippedRow& r) {
              for (const auto& l : world::lineRows())
                  if (std::to_string(l.stage) == r.at("id")) return true;

@@ -43,7 +43,7 @@ const Schema<StageDataLib>& StageDataLib::schema() {
 
 const Schema<StageSpecialDataLib>& StageSpecialDataLib::schema() {
     using T = StageSpecialDataLib;
-    static const auto s = Schema<T>("StageSpecialDataLib", "stageSpecialData.txt")
+    static const auto s = Schema<T>("StageSpecialDataLib", "stageModeData.txt")
                           .col(1, &T::id)
                           .col(2, &T::reqStage)
                           .col(3, &T::costOil)

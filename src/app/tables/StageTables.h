@@ -112,7 +112,7 @@ public:
 };
 
 // Elite stages (100000 + campaign) and the NPC stages of the pirate and
-// transport-line modes ("stageSpecialData.txt").
+// transport-line modes ("stageModeData.txt").
 class StageSpecialDataLib : public library::TableClass<StageSpecialDataLib> {
 public:
     int id = 0;

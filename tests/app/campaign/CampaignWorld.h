@@ -158,7 +158,7 @@ public:
                 {120301, 6, 5, 0}});
         tables.file("campaignData.txt", cells(17, {{1, "1"}}) + cells(17, {{1, "2"}}) + cells(17, {{1, "3"}}));
         tables.file("areaData.txt", cells(6, {{1, "10"}}) + cells(6, {{1, "11"}}) + cells(6, {{1, "12"}}));
-        tables.file("stageSpecialData.txt", cells(27, {{1, "100001"}, {2, "110103"}, {3, "10"}, {21, "3"}}) +
+        tables.file("stageModeData.txt", cells(27, {{1, "100001"}, {2, "110103"}, {3, "10"}, {21, "3"}}) +
                                                 cells(27, {{1, "100002"}, {2, "110202"}, {3, "10"}, {21, "3"}}));
         vip(0, 10);
         player().setOil(100);

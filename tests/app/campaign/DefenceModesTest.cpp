@@ -36,7 +36,7 @@ protected:
                                                   tableRow(4, {{1, "9"}, {4, "304"}}));
         // Lines 1 and 4 start at stages 9001 and 9004: level 10 and 20 oil 15.
         w.table("playGameStageData.txt", tableRow(3, {{1, "1"}, {2, "9001"}}) + tableRow(3, {{1, "4"}, {2, "9004"}}));
-        w.table("stageSpecialData.txt", tableRow(20, {{1, "9001"}, {2, "10"}, {3, "15"}}) +
+        w.table("stageModeData.txt", tableRow(20, {{1, "9001"}, {2, "10"}, {3, "15"}}) +
                                             tableRow(20, {{1, "9004"}, {2, "20"}, {3, "15"}}));
         w.level(30);
     }

@@ -166,7 +166,7 @@ TEST(CampaignMap, ArrowDotsFollowChapterAwardsReadyToClaim) {
     EXPECT_FALSE(w.world().GetIfShowAreaRedPot(true, true));
 
     // Elite awards go by fours: campaigns 1 to 4 (areas 11 and 12) read elite campaign 4's record.
-    w.tables.file("stageSpecialData.txt", cells(27, {{1, "100004"}, {21, "3"}}));
+    w.tables.file("stageModeData.txt", cells(27, {{1, "100004"}, {21, "3"}}));
     google::protobuf::RepeatedPtrField<msg::StageData> elite;
     *elite.Add() = record(100004, 3, 0, 0, 1);
     MainStageOptData::instance().processSpecialData(4, elite);
@@ -204,7 +204,7 @@ TEST(CampaignMapHud, TheAwardBoxShowsAWaitingAwardAndItsOpenedLook) {
                   {110601, 6, 5, 0, "0", 6, 77}, {110602, 6, 5, 0}});
         w.tables.file("campaignData.txt", cells(17, {{1, "3"}}) + cells(17, {{1, "4"}}) + cells(17, {{1, "5"}}) +
                                               cells(17, {{1, "6"}}));
-        w.tables.file("stageSpecialData.txt", cells(27, {{1, "100004"}, {21, "3"}}) + cells(27, {{1, "100008"}, {21, "3"}}));
+        w.tables.file("stageModeData.txt", cells(27, {{1, "100004"}, {21, "3"}}) + cells(27, {{1, "100008"}, {21, "3"}}));
         std::vector<msg::StageData> records;
         for (std::size_t i = 0; i < c.states.size(); ++i)
             if (c.states[i] >= 0) records.push_back(record(110301 + 100 * static_cast<int>(i), 3, 0, 0, c.elite ? 2 : c.states[i]));

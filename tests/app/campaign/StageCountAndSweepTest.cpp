@@ -79,7 +79,7 @@ TEST(SweepCount, TheMultiButtonOffersWhatTheDayAllows) {
         w.player().setSweepCount(c.used);
         w.stages({{110101, 6, 9, 0}});
         w.allStages({record(110101, 3, 9 - c.fightsLeft)});
-        w.tables.file("stageSpecialData.txt", cells(27, {{1, "100001"}, {3, "10"}, {21, "9"}}));
+        w.tables.file("stageModeData.txt", cells(27, {{1, "100001"}, {3, "10"}, {21, "9"}}));
         google::protobuf::RepeatedPtrField<msg::StageData> elite;
         *elite.Add() = record(100001, 3, 9 - c.fightsLeft);
         MainStageOptData::instance().processSpecialData(1, elite);

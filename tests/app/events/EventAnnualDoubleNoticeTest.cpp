@@ -50,7 +50,7 @@ std::string stageRow(const char* id, const char* reqStage) {
 // Lines 1 (pirates) and 4 (transport) start with stages asking levels 20 and 30.
 void annualTables(EventGiftWorld& w) {
     w.table("playGameStageData.txt", "1\t|200001\t|100\n4\t|200002\t|100\n");
-    w.table("stageSpecialData.txt", stageRow("200001", "20") + stageRow("200002", "30"));
+    w.table("stageModeData.txt", stageRow("200001", "20") + stageRow("200002", "30"));
 }
 
 const engine::Color3B kWhite{255, 255, 255}, kGold{255, 210, 0}, kGreen{0, 255, 0};

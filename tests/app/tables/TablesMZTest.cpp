@@ -156,7 +156,7 @@ TEST(StageDataLib, TheAutoSweepRunsTheNormalStagesFrom110713HighestFirstWhileThe
 
 TEST(StageSpecialDataLib, EliteRowOfACampaignLiesIn100000To109999) {
     TableWorld w;
-    w.file("stageSpecialData.txt", row(26, {{1, "200012"}}) + row(26, {{1, "100012"}}));
+    w.file("stageModeData.txt", row(26, {{1, "200012"}}) + row(26, {{1, "100012"}}));
     EXPECT_EQ(StageSpecialDataLib::getDataByCampaignId(12)->id, 100012);
     EXPECT_EQ(StageSpecialDataLib::getFirstData()->id, 200012);
     EXPECT_EQ(StageSpecialDataLib::getStageIdByCampaignId(12), 0) << "no row flags the campaign";

@@ -272,11 +272,11 @@ TEST(BattleSetUp, AModesEnemyIsNamedAfterTheStageBeingFought) {
              w.tables.set.add<MainWorldSystem>().setOpenCampain(3);
          }, "campaignData_2_3"},
         {2, "", [](BattleWorld& w) {
-             w.tables.file("stageSpecialData.txt", row(30, {{1, "100004"}}));
+             w.tables.file("stageModeData.txt", row(30, {{1, "100004"}}));
              // The elite stage screen hands its stage over before the battle.
              w.tables.set.add<MainWorldSystem>().init();
              dispatchGameEvent(EventDefines::MAINWORLD_BAKE{MainWorldSystem::BATTLE_TYPE_SPECIAL, 100004});
-         }, "stageSpecialData"},
+         }, "stageModeData"},
         {9, "", [](BattleWorld& w) {
              w.tables.file("defenceStageData.txt", row(12, {{1, "4"}, {11, "9005"}}));
              msg::DseEnterGuard guard;

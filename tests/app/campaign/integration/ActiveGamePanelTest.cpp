@@ -43,7 +43,7 @@ namespace {
 // and its delay day; a Tuesday noon.
 void gateTables(HubWorld& w, bool raceOn = true, int armadaDelay = 0, long long age = 100) {
     w.table("playGameStageData.txt", tableRow(3, {{1, "1"}, {2, "9001"}}) + tableRow(3, {{1, "4"}, {2, "9004"}}));
-    w.table("stageSpecialData.txt", tableRow(20, {{1, "9001"}, {2, "20"}}) + tableRow(20, {{1, "9004"}, {2, "30"}}));
+    w.table("stageModeData.txt", tableRow(20, {{1, "9001"}, {2, "20"}}) + tableRow(20, {{1, "9004"}, {2, "30"}}));
     w.table("FleetsGuessBase.txt", tableRow(11, {{1, "1"}, {2, raceOn ? "1" : "0"}, {3, "28"}}));
     w.table("plotInstanceBaseData.txt", tableRow(20, {{1, "1"}, {3, "25"}, {7, "|2|0"}}));
     w.table("bigSeven.txt", tableRow(14, {{1, "1"}, {2, "10"}, {3, std::to_string(armadaDelay)}}));
