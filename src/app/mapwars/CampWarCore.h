@@ -98,6 +98,8 @@ protected:
     void takeState(const typename War::StateReply& pkg, bool noCooldown);
     // A move's or an attack's cooldown has started (`op` OPT_MOV or OPT_ATK).
     virtual void cooldownStarted(int op) { (void)op; }
+    // Home is asked for from the war (before its models are cleared).
+    virtual void leavingForHome() {}
     // Sends a move to `port` or its attack, or toasts why not while cooling down.
     void requestMove(const CampPort& port, bool attack);
     // The camp holding the port that breaks a tie in the camps' ranking.

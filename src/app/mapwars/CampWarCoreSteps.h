@@ -124,6 +124,7 @@ void CampWarCore<War>::moveToCurrentPosition() {
 
 template <class War>
 void CampWarCore<War>::returnHome() {
+    leavingForHome();
     synTimeLeft_ = SYNTIME;
     inited = false;
     War::Ports::instance().clearData();

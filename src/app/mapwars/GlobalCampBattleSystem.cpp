@@ -124,9 +124,4 @@ void GlobalCampBattleSystem::clearCD() {
     scenekit::send([](SocketSender& s) { s.globalCampBattleClearCD(); });
 }
 
-void GlobalCampBattleSystem::returnHome() {
-    leaveMap();
-    CampWarCore::returnHome();
-}
-
 }  // namespace kh

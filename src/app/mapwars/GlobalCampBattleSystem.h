@@ -70,8 +70,6 @@ public:
     // ---- actions ----
     void moveAndAtkPort(const CampPort* port);
     void clearCD();
-    // Home from the war, which also leaves its map.
-    void returnHome();
     // The player left the war map (Return, or its screen closed): the war
     // goes on without him, so no resynchronisation runs and a state reply
     // still on its way opens nothing. The next entry reply takes him back.
@@ -94,6 +92,8 @@ public:
 
 private:
     void cooldownStarted(int op) override { cdType_ = op == OPT_MOV ? CD_MOVE : CD_ATTACK; }
+    // Home from the war also leaves its map.
+    void leavingForHome() override { leaveMap(); }
     void setDeadCDTime(bool keepInTrustee);
     void voidRepair();
 
