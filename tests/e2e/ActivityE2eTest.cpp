@@ -319,7 +319,7 @@ TEST(ActivityE2e, TheDispatchMilestonesGiveTheGiftOfTheReachedRowOnce) {
     auto p = ActivityXSPQPanel::panel();
     ASSERT_EQ(p->rows().size(), 3u);
     EXPECT_EQ(milestoneRowRead(*p, 1), "Senior agents dispatched in total: 1 | Gold x10000 Speed-up (1 h) x1 | [Claim]");
-    EXPECT_EQ(milestoneRowRead(*p, 2), "Senior agents dispatched in total: 5 | Gold x30000 Speed-up (1 h) x2 | [Dispatch]")
+    EXPECT_EQ(milestoneRowRead(*p, 2), "Senior agents dispatched in total: 5 | Gold x30000 Speed-up (1 h) x2 | [Not reached]")
         << "3 dispatches are below it";
     EXPECT_NE(p->info().find("Senior agents dispatched: 3."), std::string::npos) << p->info();
 

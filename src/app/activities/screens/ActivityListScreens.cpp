@@ -267,18 +267,15 @@ std::shared_ptr<ActivityXSPQPanel> ActivityXSPQPanel::open(const msg::DseActivit
                 screenpath::show(&row, "img_lingqu", m.stage == Stage::Claimed);
                 screenpath::show(&row, "txt_lingqu", m.stage == Stage::Claimed);
                 screenpath::label(&row, "btn_lingqu/txt_name", reply::text("panel_activity_claim"));
-                screenpath::label(&row, "btn_qianwang/txt_name", reply::text("panel_activity_xspq_go"));
+                screenpath::label(&row, "btn_qianwang/txt_name", reply::text("panel_activity_xspq_below"));
                 screenpath::label(&row, "txt_lingqu", reply::text("panel_activity_claimed"));
                 const int id = m.id;
                 screenpath::rebind(&row, "btn_lingqu/btn", [id] {
                     xspqClaimSent() = id;
                     if (auto* snd = listSender()) snd->getActivityGift(kActivity, id);
                 });
-                // Below the milestone: the scouting dispatches the senior agents it counts.
-                screenpath::rebind(&row, "btn_qianwang/btn_red", [] {
-                    close();
-                    ports::open(ports::Shop{1});
-                });
+                // Below the milestone its end reads so and takes no press.
+                screenpath::enable(&row, "btn_qianwang/btn_red", false);
             });
     }
     p->redraw();

@@ -122,9 +122,10 @@ private:
 
 // The newcomers' dispatch milestones (activity 20): one row a milestone of
 // the senior dispatches ("activity_xspq_item": the milestone's count, its
-// gift's cells and one of its three ends): a milestone below the account's
-// dispatches offers the way to the scouting, a reached one its claim
-// (the activity gift request with the milestone's id), a claimed one its stamp.
+// gift's cells and one of its three ends): a milestone beyond the account's
+// dispatches reads so on a button that takes no press, a reached one offers
+// its claim (the activity gift request with the milestone's id), a claimed
+// one shows its stamp.
 class ActivityXSPQPanel : public ReplyScreen<ActivityXSPQPanel> {
     friend class ReplyScreen<ActivityXSPQPanel>;
 
@@ -147,8 +148,8 @@ public:
     std::vector<Milestone> rows() const;
     // The node at `path` in the shown row of milestone `index` (from 1), or nullptr.
     engine::Node* rowPart(int index, const std::string& path) const;
-    // The end the shown row of milestone `index` offers: its claim or its
-    // way to the scouting; nullptr for a claimed one.
+    // The button the shown row of milestone `index` shows: its claim, or
+    // the one beyond reach that takes no press; nullptr for a claimed one.
     engine::Node* rowButton(int index) const;
     // The result of a claim that was granted: its text, and the claimed
     // milestone takes its stamp.
