@@ -301,8 +301,8 @@ std::string milestoneRowRead(const ActivityXSPQPanel& p, int index) {
 // milestone waits for its claim; each row reads its dispatch count and its
 // gift; the milestone the account's senior dispatches reached is claimed by
 // touch, gives exactly the gift its row reads, once, and then shows its
-// stamp; the one beyond them offers the way to the scouting. Back on the
-// home port the dot is gone.
+// stamp; the one beyond them reads "Not reached" and takes no press. Back
+// on the home port the dot is gone.
 TEST(ActivityE2e, TheDispatchMilestonesGiveTheGiftOfTheReachedRowOnce) {
     test::DevRun run([](json& state) {
         state["player"]["regdaycount"] = 2;
@@ -322,6 +322,14 @@ TEST(ActivityE2e, TheDispatchMilestonesGiveTheGiftOfTheReachedRowOnce) {
     EXPECT_EQ(milestoneRowRead(*p, 2), "Senior agents dispatched in total: 5 | Gold x30000 Speed-up (1 h) x2 | [Not reached]")
         << "3 dispatches are below it";
     EXPECT_NE(p->info().find("Senior agents dispatched: 3."), std::string::npos) << p->info();
+    // The third milestone lies below the list's fold: a finger scrolls the
+    // list to it, and it stays in view while the screen's second ticks on
+    // (the time left redraws, the rows and the scroll stay).
+    const auto unscrolled = test::centreOf(*p->rowPart(3, "txt_count"));
+    test::dragFinger(w, {unscrolled.x, unscrolled.y - 20}, {unscrolled.x, test::centreOf(*p->rowPart(1, "txt_count")).y});
+    w.advance(2.5);
+    ASSERT_NE(p->rowPart(3, "txt_count"), nullptr);
+    EXPECT_GT(test::centreOf(*p->rowPart(3, "txt_count")).y, unscrolled.y + 20) << "the list stays scrolled";
 
     const auto before = run.state();
     const auto asked = test::received(run.control, "DceActivityData").size();

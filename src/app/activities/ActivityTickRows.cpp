@@ -28,7 +28,7 @@ void addActivityTickRows(ActivityArea area) {
             // The online gift's and the newcomer offer's time left.
             ports::addTickRows({
                 {610, "ZaiXianPanel.tick", 1, [] { ZaiXianPanel::refresh(); }},
-                {770, "ActivityXSPQPanel.tick", 1, [] { ActivityXSPQPanel::refresh(); }},
+                {770, "ActivityXSPQPanel.tick", 1, [] { ActivityXSPQPanel::tick(); }},
             });
             break;
     }

@@ -247,17 +247,20 @@ std::shared_ptr<ActivityXSPQPanel> ActivityXSPQPanel::open(const msg::DseActivit
         p = build(kLayout);
         if (!p) return nullptr;
         std::weak_ptr<ActivityXSPQPanel> weak = p;
-        auto shown = std::make_shared<std::vector<Milestone>>();
+        // A row reads its milestone from the kept data each time it is drawn,
+        // so a claim restamps the rows on show without scrolling the list.
         p->list_ = screen::rowList(
             p->layout.get(), "list", kRow, kMilestoneRowWidth, kMilestoneRowHeight,
-            [weak, shown] {
+            [weak] {
                 auto self = weak.lock();
-                *shown = self ? self->rows() : std::vector<Milestone>{};
-                return static_cast<int>(shown->size());
+                return self ? static_cast<int>(self->rows().size()) : 0;
             },
-            [shown](LayoutNode& row, int i) {
-                if (i < 1 || i > static_cast<int>(shown->size())) return;
-                const auto& m = (*shown)[static_cast<std::size_t>(i - 1)];
+            [weak](LayoutNode& row, int i) {
+                auto self = weak.lock();
+                if (!self) return;
+                const auto shown = self->rows();
+                if (i < 1 || i > static_cast<int>(shown.size())) return;
+                const auto& m = shown[static_cast<std::size_t>(i - 1)];
                 screenpath::label(&row, "txt_com_1", reply::text("panel_activity_xspq_total"));
                 screenpath::label(&row, "txt_count", std::to_string(m.times));
                 rewardcells::cells(&row, "item/", GiftDataLib::getItemListByGiftId(m.gift), kMilestoneCells);
@@ -292,7 +295,14 @@ void ActivityXSPQPanel::Wind(int res) {
     auto& k = xspqKept();
     const int id = std::exchange(xspqClaimSent(), 0);
     if (id >= 1 && id <= 31) k.set_get_reward_times(k.get_reward_times() | (1 << (id - 1)));
-    refresh();
+    if (auto p = panel()) {
+        p->tickInfo();
+        if (p->list_) p->list_->updateCurrentItemsData();
+    }
+}
+
+void ActivityXSPQPanel::tickInfo() {
+    screenpath::label(layout.get(), "txt_info", info());
 }
 
 // ---- rewards of drop types no table names ----

@@ -141,6 +141,11 @@ public:
     // Opens the screen on the activity data it shows.
     static std::shared_ptr<ActivityXSPQPanel> open(const msg::DseActivityData& pkg);
     static void refresh() { redrawOpen(); }
+    // The second's tick: only the time left changes, the rows and the
+    // list's scroll stay.
+    static void tick() {
+        if (auto p = panel()) p->tickInfo();
+    }
     std::string panelName() const override { return "ActivityXSPQPanel"; }
     std::string title() const;
     std::string info() const;
@@ -157,6 +162,7 @@ public:
 
 private:
     void redraw();
+    void tickInfo();
     std::shared_ptr<List> list_;
 };
 
