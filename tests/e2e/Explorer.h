@@ -2252,10 +2252,12 @@ private:
                 // Frames a thirtieth of a second apart, as a player's run, and
                 // none after the cover went: what its end starts (a request,
                 // and the screen its reply opens) is not held back by a long
-                // wait of the walk's own.
+                // wait of the walk's own. While a tap is timed, once its own
+                // hold is over (the search sent), they follow back to back,
+                // as everywhere else the times are taken.
                 for (int f = 0; f < 8 && covered(); ++f) {
                     run(1.0 / 30);
-                    std::this_thread::sleep_for(std::chrono::microseconds(31250));
+                    if (!awaitingDrawn_ || playsItsOwnTime()) std::this_thread::sleep_for(std::chrono::microseconds(31250));
                 }
                 real += 0.25;
             } else {
