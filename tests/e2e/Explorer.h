@@ -196,8 +196,10 @@ public:
     std::function<bool(const std::string& request)> tryAgainAfter;
     // Called with each screen or scene a tap opened and the real seconds from
     // the tap to the end of the first frame drawn with it on top (the frame
-    // presented, with a drawing backend): how soon a player sees it.
-    std::function<void(const std::string& screen, double seconds)> drawn;
+    // presented, with a drawing backend): how soon a player sees it, without
+    // what played for its own time in between (playsItsOwnTime), whose
+    // seconds come last.
+    std::function<void(const std::string& screen, double seconds, double leftOut)> drawn;
 
     // Walks until the budget is spent or a finding the caller does not know
     // ends it; the failures (the unknown findings; empty: a clean walk).
@@ -450,13 +452,15 @@ private:
     // ---- what is shown ----
 
     // What plays for its own time, which a player watches and does not wait
-    // out: a scene switch's curtain (it closes, the switch runs in it, then
-    // it opens), a battle's rounds, up to the battle's end, and the stage
-    // tower's search curtain, which holds two seconds before the search it
-    // stands for is sent.
+    // out: a scene switch's curtain while it closes (its second before the
+    // switch runs; once the switch ran, what the curtain still waits for, a
+    // reply that builds the next scene, is the client's and the server's),
+    // a battle's rounds, up to the battle's end, and the stage tower's
+    // search curtain, which holds two seconds before the search it stands
+    // for is sent.
     bool playsItsOwnTime() const {
         auto* s = SceneSystem::find();
-        if (s != nullptr && s->checkSceneIsLock()) return true;
+        if (s != nullptr && s->switchPending()) return true;
         auto* tower = ZonghengSystem::find();
         if (tower != nullptr && tower->curtainUp() && sent_.size() == sentAtTap_) return true;
         auto* b = BattleSystem::find();
@@ -1408,16 +1412,23 @@ private:
         for (double t = 0; t < seconds; t += frame) {
             // From the end of the last frame (or the tap): what passed in
             // between, a wait of the walk's own included.
-            const auto stepStart = std::max(lastStepEnd_, tappedClock_);
-            const bool playingBefore = playsItsOwnTime();
+            const auto gapStart = std::max(lastStepEnd_, tappedClock_);
+            const bool playingBefore =
+                awaitingDrawn_ && framesSinceTap_ > 0 && playsItsOwnTime() && sceneName() == tapTops_.back();
             bool playing = false;
+            const auto stepStart = std::chrono::steady_clock::now();
+            // A wait of the walk's own while something played for its own
+            // time is not the client's, even when that time ran out in it: a
+            // player's next frame comes at its turn.
+            if (playingBefore) playingTime_ += stepStart - gapStart;
             world_.engine->director().step(static_cast<float>(frame));
             if (awaitingDrawn_) {
                 // A frame stepped wholly within what plays for its own time
                 // (the curtain's closing second before the switch runs, a
                 // battle's rounds before its result), after the tap's first
-                // frame and on the tap's scene, is not the client's.
-                playing = playingBefore && playsItsOwnTime() && sceneName() == tapTops_.back() && framesSinceTap_ > 0;
+                // frame and on the tap's scene, is not the client's. The frame
+                // the switch runs in is, and so are those after it.
+                playing = playingBefore && playsItsOwnTime() && sceneName() == tapTops_.back();
                 ++framesSinceTap_;
                 noteDrawn(std::chrono::steady_clock::now());
             }
@@ -1438,7 +1449,8 @@ private:
         const std::string top = panels.empty() ? sceneName() : panels.back();
         if (std::find(tapTops_.begin(), tapTops_.end(), top) != tapTops_.end()) return;
         awaitingDrawn_ = false;
-        drawn(top, std::chrono::duration<double>(frameEnd - tappedClock_ - playingTime_).count());
+        drawn(top, std::chrono::duration<double>(frameEnd - tappedClock_ - playingTime_).count(),
+              std::chrono::duration<double>(playingTime_).count());
     }
     // Something on the alert layer that takes the touches of the whole screen
     // and is no control.
@@ -2237,8 +2249,16 @@ private:
                 run(0.5);
                 waited += 0.5;
             } else if (!waiting() && covered() && real < kCoverRealSeconds) {
-                run(0.25);
-                std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                // Frames a thirtieth of a second apart, as a player's run, and
+                // none after the cover went: what its end starts (a request,
+                // and the screen its reply opens) is not held back by a long
+                // wait of the walk's own. While a tap is timed, once its own
+                // hold is over (the search sent), they follow back to back,
+                // as everywhere else the times are taken.
+                for (int f = 0; f < 8 && covered(); ++f) {
+                    run(1.0 / 30);
+                    if (!awaitingDrawn_ || playsItsOwnTime()) std::this_thread::sleep_for(std::chrono::microseconds(31250));
+                }
                 real += 0.25;
             } else {
                 break;

@@ -184,8 +184,9 @@ TEST(ExplorerWalk, World) {
         envNumber("KH_EXPLORE_SEED", static_cast<double>(std::hash<std::string>()(name) % 1000 + static_cast<unsigned>(level))));
     // KH_TAP_TO_DRAWN=FILE: each screen or scene a tap opened, with the real
     // seconds from the tap to the end of the first frame drawn with it on top,
-    // is added to FILE as a line "world@level<TAB>screen<TAB>seconds" (what
-    // bench/walk/measure-tap-to-drawn reads). The frames are then drawn and
+    // is added to FILE as a line "world@level<TAB>screen<TAB>seconds<TAB>left
+    // out" (the seconds of what played for its own time in between, not
+    // counted; what bench/walk/measure-tap-to-drawn reads). The frames are then drawn and
     // presented in a window where one opens (a virtual X server), as a
     // player's are.
     const std::string drawnFile = envText("KH_TAP_TO_DRAWN", "");
@@ -294,8 +295,9 @@ TEST(ExplorerWalk, World) {
     if (!drawnFile.empty()) {
         drawnOut.open(drawnFile, std::ios::app);
         ASSERT_TRUE(drawnOut) << "cannot write " << drawnFile;
-        explorer.drawn = [&drawnOut, walk = name + "@" + std::to_string(level)](const std::string& screen, double seconds) {
-            drawnOut << walk << '\t' << screen << '\t' << seconds << '\n' << std::flush;
+        explorer.drawn = [&drawnOut, walk = name + "@" + std::to_string(level)](const std::string& screen, double seconds,
+                                                                                 double leftOut) {
+            drawnOut << walk << '\t' << screen << '\t' << seconds << '\t' << leftOut << '\n' << std::flush;
         };
     }
 

@@ -458,6 +458,8 @@ void SceneSystem::playBackMove(Callback callback, bool notAuto, Callback afterCa
          })}));
 }
 
+bool SceneSystem::switchPending() const { return transition_ != nullptr && !transition_->switched; }
+
 void SceneSystem::resumeTransition() {
     auto t = transition_;
     if (!t) return;

@@ -123,6 +123,10 @@ public:
     // ---- transition and touch lock ----
     void playBackMove(Callback callback, bool notAuto = false, Callback afterCallBack = nullptr);
     bool checkSceneIsLock() const { return transition_ != nullptr; }
+    // Whether the curtain is still closing: its pause before the switch has
+    // not run out. After the switch it may stay up, waiting for what the
+    // switch asked for (a reply that builds the next scene).
+    bool switchPending() const;
     void setAllTouchEnable(bool isEnable, const std::string& owner = kDefaultOwner);
     bool isLock = false;
     const std::set<std::string>& lockOwners() const { return lockOwners_; }

@@ -181,6 +181,25 @@ TEST(Transition, SwitchesAfterOneSecondAndUnlocksOnce) {
     EXPECT_EQ(after, 1);
 }
 
+// The curtain's second before the switch is its own; once the switch ran,
+// a curtain that waits for SCENE_SWITCH waits for what the switch asked for.
+TEST(Transition, TheSwitchIsPendingOnlyUntilItRuns) {
+    SceneWorld w;
+    auto& s = w.scenes();
+    int switched = 0;
+    s.playBackMove([&] { ++switched; }, true, nullptr);
+    w.run(0.9);
+    EXPECT_EQ(switched, 0);
+    EXPECT_TRUE(s.switchPending());
+    w.run(0.2);
+    EXPECT_EQ(switched, 1);
+    EXPECT_FALSE(s.switchPending());
+    EXPECT_TRUE(s.checkSceneIsLock());
+    dispatchGameEvent(EventDefines::SCENE_SWITCH{});
+    EXPECT_FALSE(s.switchPending());
+    EXPECT_FALSE(s.checkSceneIsLock());
+}
+
 TEST(Transition, AnotherOwnersUnlockDoesNotEndTheTransitionsLock) {
     SceneWorld w;
     auto& s = w.scenes();
