@@ -11,7 +11,7 @@
 #include "app/ports/contests/ArenaShown.h"
 #include "app/ports/fleet/GuidedPhaseLeft.h"
 #include "app/ports/home/NewCommanderArrived.h"
-#include "app/ports/tutorial/CampChoice.h"
+#include "app/ports/home/RoleCreated.h"
 #include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/ports/tutorial/NarratorChat.h"
 #include "app/ports/tutorial/NarratorLine.h"
@@ -19,7 +19,6 @@
 namespace kh::test {
 
 void TutorialFake::standIn() {
-    place<ports::CampChoice>([](const auto&) { return std::string("CampChoice"); });
     place<ports::NarratorLine>([](const auto& n) { return callText("NarratorLine", n.line); });
     place<ports::NarratorChat>([](const auto& c) { return callText("NarratorChat", c.page); });
     hear<ports::GuidedStepDone>(byName<ports::GuidedStepDone>());
@@ -34,6 +33,7 @@ void TutorialFake::standIn() {
     hear<ports::CampaignStagesShown>(byName<ports::CampaignStagesShown>());
     hear<ports::LimitWarGoalClaimed>(byName<ports::LimitWarGoalClaimed>());
     hear<ports::NewCommanderArrived>(byName<ports::NewCommanderArrived>());
+    hear<ports::RoleCreated>(byName<ports::RoleCreated>());
 
 }
 

@@ -6,8 +6,8 @@
 #include "app/shell/core/LoadingFrame.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/ports/battle/DemoFight.h"
-#include "app/ports/tutorial/DemoBattleStarting.h"
-#include "app/ports/tutorial/DemoStageEntering.h"
+#include "app/ports/campaign/CampaignOnMap.h"
+#include "app/ports/home/MainTicksStart.h"
 #include "app/tutorial/TutorialContract.h"
 #include "app/tutorial/TutorialMarks.h"
 #include "app/tutorial/CampChoice.h"
@@ -117,7 +117,7 @@ void DemoSystem::startVirtual() {
     // The reply fuzzer runs the demo without the scene system.
     if (auto* scenes = SceneSystem::find()) scenes->clearScene();
     auto go = [] {
-        dispatchGameEvent(ports::DemoBattleStarting{});
+        ports::open(ports::MainTicksStart{});
         ports::open(ports::DemoFight{});
     };
     AppEnvironment::instance().after(0.1, go);
@@ -125,7 +125,7 @@ void DemoSystem::startVirtual() {
 
 void DemoSystem::startFirstStage() {
     RUNNING = true;
-    dispatchGameEvent(ports::DemoStageEntering{kFirstCampaign});
+    ports::open(ports::CampaignOnMap{kFirstCampaign});
     startTutorialStage(kFirstStage, kFirstStageType, 0);
 }
 

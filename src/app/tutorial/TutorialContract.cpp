@@ -13,7 +13,7 @@
 #include "app/ports/contests/ArenaShown.h"
 #include "app/ports/fleet/GuidedPhaseLeft.h"
 #include "app/ports/home/NewCommanderArrived.h"
-#include "app/ports/tutorial/CampChoice.h"
+#include "app/ports/home/RoleCreated.h"
 #include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/ports/tutorial/NarratorChat.h"
 #include "app/ports/tutorial/NarratorLine.h"
@@ -42,7 +42,9 @@ bool TutorialContract::isRun() {
 bool TutorialContract::RUNNING() { return DemoSystem::instance().RUNNING; }
 
 void addDemoChannels() {
-    ports::addPlace<ports::CampChoice>([](const ports::CampChoice&) { ChooseSystem::instance().ChoosePanelOpen(); });
+    // A role the server took goes on where it stands: the portrait, or the
+    // demo and the channels' reports once it is complete.
+    ports::listen<ports::RoleCreated>([](const ports::RoleCreated&) { ChooseSystem::instance().ChoosePanelOpen(); });
     ports::addPlace<ports::NarratorLine>([](const ports::NarratorLine& n) {
         auto& d = DemoSystem::instance();
         if (n.line == 1) d.showGirlWords1();

@@ -12,7 +12,6 @@
 #include "app/base/replies/GiftPackages.h"
 #include "app/ports/home/RoleCreated.h"
 #include "app/ports/home/ShareClaimAnswered.h"
-#include "app/ports/tutorial/CampChoice.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/PlayerOptData.h"
@@ -60,7 +59,6 @@ void onSetRole(msg::DseSetRole& pkg) {
     player.setCamp(pkg.camp());
     ChoosePersonPanel::Close();
     ChooseCampPanel::Close();
-    ports::open(ports::CampChoice{});
     dispatchGameEvent(ports::RoleCreated{});
 }
 
