@@ -6,12 +6,21 @@
 #include "app/ports/campaign/CampaignAreaShown.h"
 #include "app/ports/campaign/CampaignMapLeft.h"
 #include "app/ports/campaign/CampaignStagesShown.h"
+#include "app/ports/campaign/CombatHubSettled.h"
 #include "app/ports/campaign/LimitWarGoalClaimed.h"
+#include "app/ports/campaign/ScriptedFightMapBack.h"
 #include "app/ports/contests/ArenaLeft.h"
 #include "app/ports/contests/ArenaShown.h"
+#include "app/ports/fleet/FleetScreenShown.h"
 #include "app/ports/fleet/GuidedPhaseLeft.h"
+#include "app/ports/fleet/PartsRemouldAnswered.h"
+#include "app/ports/fleet/ShipyardShown.h"
+#include "app/ports/fleet/SkillUpgradeAnswered.h"
+#include "app/ports/home/LimitBarToggled.h"
 #include "app/ports/home/NewCommanderArrived.h"
 #include "app/ports/home/RoleCreated.h"
+#include "app/ports/home/SystemMenuToggled.h"
+#include "app/ports/services/LevelUpNoticeClosed.h"
 #include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/ports/tutorial/NarratorChat.h"
 #include "app/ports/tutorial/NarratorLine.h"
@@ -34,6 +43,15 @@ void TutorialFake::standIn() {
     hear<ports::LimitWarGoalClaimed>(byName<ports::LimitWarGoalClaimed>());
     hear<ports::NewCommanderArrived>(byName<ports::NewCommanderArrived>());
     hear<ports::RoleCreated>(byName<ports::RoleCreated>());
+    hear<ports::LimitBarToggled>(byName<ports::LimitBarToggled>());
+    hear<ports::SystemMenuToggled>(byName<ports::SystemMenuToggled>());
+    hear<ports::SkillUpgradeAnswered>(byName<ports::SkillUpgradeAnswered>());
+    hear<ports::PartsRemouldAnswered>([](const auto& e) { return callText("PartsRemouldAnswered", e.res); });
+    hear<ports::FleetScreenShown>(byName<ports::FleetScreenShown>());
+    hear<ports::ShipyardShown>(byName<ports::ShipyardShown>());
+    hear<ports::CombatHubSettled>(byName<ports::CombatHubSettled>());
+    hear<ports::ScriptedFightMapBack>(byName<ports::ScriptedFightMapBack>());
+    hear<ports::LevelUpNoticeClosed>([](const auto& e) { return callText("LevelUpNoticeClosed", e.level); });
 
 }
 

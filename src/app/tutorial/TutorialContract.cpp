@@ -8,12 +8,21 @@
 #include "app/ports/campaign/CampaignAreaShown.h"
 #include "app/ports/campaign/CampaignMapLeft.h"
 #include "app/ports/campaign/CampaignStagesShown.h"
+#include "app/ports/campaign/CombatHubSettled.h"
 #include "app/ports/campaign/LimitWarGoalClaimed.h"
+#include "app/ports/campaign/ScriptedFightMapBack.h"
 #include "app/ports/contests/ArenaLeft.h"
 #include "app/ports/contests/ArenaShown.h"
+#include "app/ports/fleet/FleetScreenShown.h"
 #include "app/ports/fleet/GuidedPhaseLeft.h"
+#include "app/ports/fleet/PartsRemouldAnswered.h"
+#include "app/ports/fleet/ShipyardShown.h"
+#include "app/ports/fleet/SkillUpgradeAnswered.h"
+#include "app/ports/home/LimitBarToggled.h"
 #include "app/ports/home/NewCommanderArrived.h"
 #include "app/ports/home/RoleCreated.h"
+#include "app/ports/home/SystemMenuToggled.h"
+#include "app/ports/services/LevelUpNoticeClosed.h"
 #include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/ports/tutorial/NarratorChat.h"
 #include "app/ports/tutorial/NarratorLine.h"
@@ -65,6 +74,32 @@ void addTutorialChannels() {
         return [fn](const auto&) { (TutorialSystem::instance().*fn)(); };
     };
     ports::listen<ports::GuidedStepDone>(system(&TutorialSystem::RunStep));
+    // The controls the steps point at, used, and the replies to what they
+    // sent: the next step.
+    ports::listen<ports::LimitBarToggled>(system(&TutorialSystem::RunStep));
+    ports::listen<ports::SystemMenuToggled>(system(&TutorialSystem::RunStep));
+    ports::listen<ports::SkillUpgradeAnswered>(system(&TutorialSystem::RunStep));
+    ports::listen<ports::PartsRemouldAnswered>(system(&TutorialSystem::RunStep));
+    // The screens whose controls the next step points at, standing.
+    const auto whileRun = [](const auto&) {
+        auto& s = TutorialSystem::instance();
+        if (s.isRun()) s.RunStep();
+    };
+    ports::listen<ports::FleetScreenShown>(whileRun);
+    ports::listen<ports::ShipyardShown>(whileRun);
+    ports::listen<ports::CombatHubSettled>(whileRun);
+    // The battle's pause ends with the map back from the scripted battle, and
+    // with the notice of a level above the third.
+    const auto resume = [] {
+        auto& s = TutorialSystem::instance();
+        s.state().pause = false;
+        s.RunStep();
+    };
+    ports::listen<ports::ScriptedFightMapBack>([resume](const ports::ScriptedFightMapBack&) { resume(); });
+    ports::listen<ports::LevelUpNoticeClosed>([resume](const ports::LevelUpNoticeClosed& e) {
+        constexpr int kPausedAbove = 3;
+        if (e.level > kPausedAbove) resume();
+    });
     ports::listen<ports::GuidedPhaseLeft>(system(&TutorialSystem::init));
     ports::listen<ports::FightBegan>(system(&TutorialSystem::battleStarted));
     ports::listen<ports::FightResultShown>(system(&TutorialSystem::battleOver));

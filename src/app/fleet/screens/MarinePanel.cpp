@@ -20,7 +20,7 @@
 #include "app/fleet/screens/MarineShipPanel.h"
 #include "app/fleet/screens/PartScreens.h"
 #include "app/fleet/screens/ShipChangePanel.h"
-#include "app/ports/tutorial/GuidedStepDone.h"
+#include "app/ports/fleet/FleetScreenShown.h"
 
 namespace kh {
 
@@ -144,8 +144,7 @@ std::shared_ptr<MarinePanel> MarinePanel::open(std::optional<int> tag) {
     // The commander's record carries the power the screen shows; it comes after a change of the fleet.
     p->follow<EventDefines::EVENT_MARINE_REFRESH, EventDefines::EVENT_REFRESH_ITEM, EventDefines::EVENT_REFERSH_USERDATA>();
     p->fill();
-    // While the guided tutorial runs, its next step points into this screen.
-    if (fleet::tutorialRunning()) dispatchGameEvent(ports::GuidedStepDone{});
+    dispatchGameEvent(ports::FleetScreenShown{});
     return p;
 }
 

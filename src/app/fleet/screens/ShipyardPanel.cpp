@@ -15,8 +15,8 @@
 #include "app/tables/ShipTables.h"
 #include "app/models/PaperOptData.h"
 #include "app/models/ShipOptData.h"
-#include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/requests/SocketSender.h"
+#include "app/ports/fleet/ShipyardShown.h"
 
 namespace kh {
 
@@ -74,8 +74,7 @@ std::shared_ptr<ShipyardPanel> ShipyardPanel::open(const Opening& how) {
     screen::onTap(root, "btn_paper", [] { ShipyardPanel::openPapers(); });
     p->follow<EventDefines::EVENT_PAPER_REFRESH, EventDefines::EVENT_REFRESH_ITEM>();
     p->fill();
-    // While the guided tutorial runs, its next step points into this screen.
-    if (fleet::tutorialRunning()) dispatchGameEvent(ports::GuidedStepDone{});
+    dispatchGameEvent(ports::ShipyardShown{});
     return p;
 }
 
