@@ -11,6 +11,7 @@
 #include "app/ports/campaign/ScriptedFightMapBack.h"
 #include "app/ports/contests/ArenaLeft.h"
 #include "app/ports/contests/ArenaShown.h"
+#include "app/ports/HeldInterruptions.h"
 #include "app/ports/fleet/FleetScreenShown.h"
 #include "app/ports/fleet/GuidedPhaseLeft.h"
 #include "app/ports/fleet/PartsRemouldAnswered.h"
@@ -28,6 +29,10 @@
 namespace kh::test {
 
 void TutorialFake::standIn() {
+    // The tutorial holds the interruptions while it runs: here while the test
+    // answers that it runs.
+    if (Module<ports::Records<ports::InterruptionHolder>>::find())
+        ports::addInterruptionHolder("TutorialSystem", [] { return ports::Tutorial::get().isRun(); });
     place<ports::NarratorLine>([](const auto& n) { return callText("NarratorLine", n.line); });
     place<ports::NarratorChat>([](const auto& c) { return callText("NarratorChat", c.page); });
     hear<ports::GuidedStepDone>(byName<ports::GuidedStepDone>());

@@ -17,6 +17,7 @@
 #include "app/ports/battle/FightLeft.h"
 #include "app/ports/RewardWindows.h"
 #include "app/ports/campaign/CampaignOnMap.h"
+#include "app/ports/campaign/FightAgainStage.h"
 #include "app/ports/campaign/CloseCombatHub.h"
 #include "app/ports/campaign/CloseStageScreen.h"
 #include "app/ports/campaign/CombatHub.h"
@@ -128,6 +129,9 @@ void followThePlayerRecord() {
 void followWhatOthersTell() {
     ports::addPlace<ports::CampaignOnMap>([](const ports::CampaignOnMap& e) {
         MainWorldSystem::instance().setOpenCampain(e.campaign);
+    });
+    ports::addPlace<ports::FightAgainStage>([](const ports::FightAgainStage& e) {
+        MainWorldSystem::instance().againStage = e.stage;
     });
     ports::listen<ports::FightLeft>([](const ports::FightLeft&) {
         MainWorldSystem::instance().newStar = 0;

@@ -40,7 +40,7 @@
 #include "app/home/screens/SmrzPanel.h"
 #include "app/home/screens/WXGuanZhuPanel.h"
 #include "app/kit/BasePanel.h"
-#include "app/ports/Tutorial.h"
+#include "app/ports/HeldInterruptions.h"
 #include "app/ports/home/LimitBarToggled.h"
 #include "app/ports/home/SystemMenuToggled.h"
 #include "engine/Button.h"
@@ -694,7 +694,7 @@ void BaseUI::placeRushhour() {
 
 bool BaseUI::followShown() {
     const auto* p = PlayerOptData::find();
-    return p != nullptr && p->getLevel() > 9 && p->getpromoteaward() == 1 && !ports::Tutorial::get().isRun() &&
+    return p != nullptr && p->getLevel() > 9 && p->getpromoteaward() == 1 && !ports::interruptionsHeld() &&
            ports::Activities::get().getGuanzhuIsOpenFlag();
 }
 

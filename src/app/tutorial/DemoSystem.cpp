@@ -1,5 +1,7 @@
 #include "app/tutorial/DemoSystem.h"
 
+#include <utility>
+
 #include "app/base/AppEnvironment.h"
 #include "app/base/AppNeeds.h"
 #include "app/base/SceneSystem.h"
@@ -7,6 +9,7 @@
 #include "app/shell/events/EventDefines.h"
 #include "app/ports/battle/DemoFight.h"
 #include "app/ports/campaign/CampaignOnMap.h"
+#include "app/ports/campaign/FightAgainStage.h"
 #include "app/ports/home/MainTicksStart.h"
 #include "app/tutorial/TutorialContract.h"
 #include "app/tutorial/TutorialMarks.h"
@@ -34,7 +37,7 @@ void DemoSystem::init() {
 }
 
 void DemoSystem::clearSystem() {
-    RUNNING = false;
+    if (std::exchange(RUNNING, false)) ports::open(ports::FightAgainStage{0});
     // Only the demo's own listener: whoever else listens to the steps keeps listening.
     listener_.reset();
 }
@@ -126,6 +129,8 @@ void DemoSystem::startVirtual() {
 void DemoSystem::startFirstStage() {
     RUNNING = true;
     ports::open(ports::CampaignOnMap{kFirstCampaign});
+    // The stage battle's fight-again goes on from the demo's own stage.
+    ports::open(ports::FightAgainStage{kAgainStage});
     startTutorialStage(kFirstStage, kFirstStageType, 0);
 }
 

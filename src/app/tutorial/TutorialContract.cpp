@@ -26,6 +26,7 @@
 #include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/ports/tutorial/NarratorChat.h"
 #include "app/ports/tutorial/NarratorLine.h"
+#include "app/ports/HeldInterruptions.h"
 #include "app/ports/Listeners.h"
 #include "app/tutorial/CampChoice.h"
 #include "app/tutorial/DemoSystem.h"
@@ -47,8 +48,6 @@ bool TutorialContract::isRun() {
     const auto* s = TutorialSystem::find();
     return s && s->isRun();
 }
-
-bool TutorialContract::RUNNING() { return DemoSystem::instance().RUNNING; }
 
 void addDemoChannels() {
     // A role the server took goes on where it stands: the portrait, or the
@@ -104,8 +103,10 @@ void addTutorialChannels() {
     ports::listen<ports::FightBegan>(system(&TutorialSystem::battleStarted));
     ports::listen<ports::FightResultShown>(system(&TutorialSystem::battleOver));
     ports::listen<ports::ArenaShown>(system(&TutorialSystem::arenaShown));
+    // The arena's overlay goes with the arena, and the step goes on.
     ports::listen<ports::ArenaLeft>([](const ports::ArenaLeft&) {
         auto& s = TutorialSystem::instance();
+        if (!s.isRun()) return;
         s.CleanPanel();
         s.RunStep();
     });
@@ -121,6 +122,11 @@ void addTutorialChannels() {
 
     // The guided actions, each sent with its step as its request goes out.
     addTutorialActions();
+    // While it runs, nothing else calls the player away.
+    ports::addInterruptionHolder("TutorialSystem", [] {
+        const auto* s = TutorialSystem::find();
+        return s && s->isRun();
+    });
 }
 
 }  // namespace kh

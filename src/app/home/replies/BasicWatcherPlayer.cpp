@@ -26,7 +26,7 @@
 #include "app/home/screens/ReHeadPanel.h"
 #include "app/home/screens/SmrzPanel.h"
 #include "app/home/screens/WXGuanZhuPanel.h"
-#include "app/ports/Tutorial.h"
+#include "app/ports/HeldInterruptions.h"
 #include "app/home/BaseUI.h"
 #include "app/home/screens/OldPlayerBackPanel.h"
 #include "equipment.pb.h"
@@ -97,7 +97,7 @@ void onSearchPlayer(msg::DseSearchPlayer& pkg) {
 // The come-back gift: its contents in index order; nothing while the tutorial runs.
 void onUserComeBack(msg::DseUserComeBack& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (ports::Tutorial::get().isRun()) return;
+    if (ports::interruptionsHeld()) return;
     OldPlayerBackPanel::open(pkg.giftid(), giftPackageRows(pkg.giftid()));
 }
 

@@ -180,7 +180,7 @@ TEST(DemoStep, NarratorDialoguesAreDismissedByOneTouch) {
     ports::open(ports::NarratorLine{3});
     w.touch();
     EXPECT_EQ(w.actionEnds, 2);
-    EXPECT_FALSE(ports::Tutorial::get().RUNNING());
+    EXPECT_FALSE(w.demo().RUNNING);
     EXPECT_FALSE(w.demo().listening());
     auto* prologue = w.demo().prologue();
     w.step(DemoSystem::DEMO_WORDS);

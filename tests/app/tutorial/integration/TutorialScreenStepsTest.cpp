@@ -25,6 +25,7 @@
 #include "app/services/screens/ShopPanel.h"
 #include "app/ports/campaign/CampaignAreaShown.h"
 #include "app/ports/campaign/CampaignStagesShown.h"
+#include "app/ports/HeldInterruptions.h"
 #include "app/ports/campaign/ScriptedFightMapBack.h"
 #include "app/ports/services/LevelUpNoticeClosed.h"
 #include "app/tutorial/TutorialSteps.h"
@@ -113,6 +114,15 @@ TEST(TutorialScreenSteps, TheBattlesPauseEndsWithTheMapBackAndALevelAboveTheThir
         c.tell();
         EXPECT_EQ(w.state().pause, !c.lifts);
         EXPECT_EQ(w.tutorial().shown.size(), before + (c.lifts ? 1u : 0u));
+    }
+}
+
+// While it runs the tutorial holds what would call the player away; once over, nothing.
+TEST(TutorialScreenSteps, TheRunningTutorialHoldsTheInterruptions) {
+    for (const auto& [stored, held] : {std::pair{41, true}, std::pair{150, false}}) {
+        TutorialTestWorld w;
+        w.home(stored == 150 ? 30 : 5, stored);
+        EXPECT_EQ(ports::interruptionsHeld(), held) << stored;
     }
 }
 
