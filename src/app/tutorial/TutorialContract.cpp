@@ -51,8 +51,11 @@ bool TutorialContract::isRun() {
 
 void addDemoChannels() {
     // A role the server took goes on where it stands: the portrait, or the
-    // demo and the channels' reports once it is complete.
-    ports::listen<ports::RoleCreated>([](const ports::RoleCreated&) { ChooseSystem::instance().ChoosePanelOpen(); });
+    // demo and the channels' reports once it is complete. It goes on before
+    // the others hear of the role (the SDKs' register after the reports).
+    constexpr int kBeforeTheOthers = -1;
+    ports::listen<ports::RoleCreated>([](const ports::RoleCreated&) { ChooseSystem::instance().ChoosePanelOpen(); },
+                                      kBeforeTheOthers);
     ports::addPlace<ports::NarratorLine>([](const ports::NarratorLine& n) {
         auto& d = DemoSystem::instance();
         if (n.line == 1) d.showGirlWords1();
