@@ -27,7 +27,7 @@
 #include "app/ports/tutorial/NarratorChat.h"
 #include "app/ports/tutorial/NarratorLine.h"
 #include "app/ports/HeldInterruptions.h"
-#include "app/ports/Listeners.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/tutorial/CampChoice.h"
 #include "app/tutorial/DemoSystem.h"
 #include "app/tutorial/TutorialActions.h"
@@ -54,8 +54,8 @@ void addDemoChannels() {
     // demo and the channels' reports once it is complete. It goes on before
     // the others hear of the role (the SDKs' register after the reports).
     constexpr int kBeforeTheOthers = -1;
-    ports::listen<ports::RoleCreated>([](const ports::RoleCreated&) { ChooseSystem::instance().ChoosePanelOpen(); },
-                                      kBeforeTheOthers);
+    listen<ports::RoleCreated>([](const ports::RoleCreated&) { ChooseSystem::instance().ChoosePanelOpen(); },
+                               kBeforeTheOthers);
     ports::addPlace<ports::NarratorLine>([](const ports::NarratorLine& n) {
         auto& d = DemoSystem::instance();
         if (n.line == 1) d.showGirlWords1();
@@ -64,7 +64,7 @@ void addDemoChannels() {
     });
     ports::addPlace<ports::NarratorChat>(
         [](const ports::NarratorChat& c) { DemoSystem::instance().showVirtualChat(c.page, c.done); });
-    ports::listen<ports::NewCommanderArrived>([](const ports::NewCommanderArrived&) {
+    listen<ports::NewCommanderArrived>([](const ports::NewCommanderArrived&) {
         auto& d = DemoSystem::instance();
         d.ISREPEAT = false;
         d.isPlayCG = false;
@@ -75,21 +75,21 @@ void addTutorialChannels() {
     auto system = [](void (TutorialSystem::*fn)()) {
         return [fn](const auto&) { (TutorialSystem::instance().*fn)(); };
     };
-    ports::listen<ports::GuidedStepDone>(system(&TutorialSystem::RunStep));
+    listen<ports::GuidedStepDone>(system(&TutorialSystem::RunStep));
     // The controls the steps point at, used, and the replies to what they
     // sent: the next step.
-    ports::listen<ports::LimitBarToggled>(system(&TutorialSystem::RunStep));
-    ports::listen<ports::SystemMenuToggled>(system(&TutorialSystem::RunStep));
-    ports::listen<ports::SkillUpgradeAnswered>(system(&TutorialSystem::RunStep));
-    ports::listen<ports::PartsRemouldAnswered>(system(&TutorialSystem::RunStep));
+    listen<ports::LimitBarToggled>(system(&TutorialSystem::RunStep));
+    listen<ports::SystemMenuToggled>(system(&TutorialSystem::RunStep));
+    listen<ports::SkillUpgradeAnswered>(system(&TutorialSystem::RunStep));
+    listen<ports::PartsRemouldAnswered>(system(&TutorialSystem::RunStep));
     // The screens whose controls the next step points at, standing.
     const auto whileRun = [](const auto&) {
         auto& s = TutorialSystem::instance();
         if (s.isRun()) s.RunStep();
     };
-    ports::listen<ports::FleetScreenShown>(whileRun);
-    ports::listen<ports::ShipyardShown>(whileRun);
-    ports::listen<ports::CombatHubSettled>(whileRun);
+    listen<ports::FleetScreenShown>(whileRun);
+    listen<ports::ShipyardShown>(whileRun);
+    listen<ports::CombatHubSettled>(whileRun);
     // The battle's pause ends with the map back from the scripted battle, and
     // with the notice of a level above the third.
     const auto resume = [] {
@@ -97,31 +97,31 @@ void addTutorialChannels() {
         s.state().pause = false;
         s.RunStep();
     };
-    ports::listen<ports::ScriptedFightMapBack>([resume](const ports::ScriptedFightMapBack&) { resume(); });
-    ports::listen<ports::LevelUpNoticeClosed>([resume](const ports::LevelUpNoticeClosed& e) {
+    listen<ports::ScriptedFightMapBack>([resume](const ports::ScriptedFightMapBack&) { resume(); });
+    listen<ports::LevelUpNoticeClosed>([resume](const ports::LevelUpNoticeClosed& e) {
         constexpr int kPausedAbove = 3;
         if (e.level > kPausedAbove) resume();
     });
-    ports::listen<ports::GuidedPhaseLeft>(system(&TutorialSystem::init));
-    ports::listen<ports::FightBegan>(system(&TutorialSystem::battleStarted));
-    ports::listen<ports::FightResultShown>(system(&TutorialSystem::battleOver));
-    ports::listen<ports::ArenaShown>(system(&TutorialSystem::arenaShown));
+    listen<ports::GuidedPhaseLeft>(system(&TutorialSystem::init));
+    listen<ports::FightBegan>(system(&TutorialSystem::battleStarted));
+    listen<ports::FightResultShown>(system(&TutorialSystem::battleOver));
+    listen<ports::ArenaShown>(system(&TutorialSystem::arenaShown));
     // The arena's overlay goes with the arena, and the step goes on.
-    ports::listen<ports::ArenaLeft>([](const ports::ArenaLeft&) {
+    listen<ports::ArenaLeft>([](const ports::ArenaLeft&) {
         auto& s = TutorialSystem::instance();
         if (!s.isRun()) return;
         s.CleanPanel();
         s.RunStep();
     });
-    ports::listen<ports::CampaignAreaShown>([](const ports::CampaignAreaShown&) {
+    listen<ports::CampaignAreaShown>([](const ports::CampaignAreaShown&) {
         auto& s = TutorialSystem::instance();
         s.CleanPanel();
         s.campaignAreaShown();
     });
-    ports::listen<ports::CampaignMapLeft>(system(&TutorialSystem::CleanPanel));
-    ports::listen<ports::CampaignStagesShown>(system(&TutorialSystem::stagesShown));
-    ports::listen<ports::LimitWarGoalClaimed>(system(&TutorialSystem::limitWarClaimed));
-    ports::listen<ports::DemoFightPrepared>([](const ports::DemoFightPrepared&) { tutorial_system::addTutorialResources(); });
+    listen<ports::CampaignMapLeft>(system(&TutorialSystem::CleanPanel));
+    listen<ports::CampaignStagesShown>(system(&TutorialSystem::stagesShown));
+    listen<ports::LimitWarGoalClaimed>(system(&TutorialSystem::limitWarClaimed));
+    listen<ports::DemoFightPrepared>([](const ports::DemoFightPrepared&) { tutorial_system::addTutorialResources(); });
 
     // The guided actions, each sent with its step as its request goes out.
     addTutorialActions();
