@@ -168,6 +168,18 @@ struct TutorialRun {
         if (!world.runUntil([] { return test::settled(); }, 10)) return testing::AssertionFailure() << world.status();
         return testing::AssertionSuccess();
     }
+    // The action went out as its own request, with no combined request, and
+    // the stored step stayed where it was.
+    // `combinedBefore`: the combined requests the server had before the press.
+    testing::AssertionResult sentAsItIs(const std::string& plain, int stored, std::size_t combinedBefore) {
+        if (!world.runUntil([&] { return !received(plain).empty(); }, 10))
+            return testing::AssertionFailure() << "no " << plain << ": " << world.status();
+        if (received("DceCombineProto").size() != combinedBefore) return testing::AssertionFailure() << "a combined request";
+        if (!world.runUntil([] { return test::settled(); }, 10)) return testing::AssertionFailure() << world.status();
+        if (PlayerOptData::instance().getGuidestep() != stored)
+            return testing::AssertionFailure() << "stored " << PlayerOptData::instance().getGuidestep();
+        return testing::AssertionSuccess();
+    }
     // A button of the home HUD, pressed through the touch input.
     bool pressHome(const std::string& corner, const std::string& path) {
         auto* home = BaseUIState::instance().screen;
@@ -443,7 +455,7 @@ TEST(TutorialE2e, ACommanderAtTheShipyardPhaseBuildsTheShipAsItsCheckpoint) {
 }
 
 // The lineup phase from its first step on the home port: the fleet button,
-// the third cell's change button, a ship of the lineup list stored as checkpoint 27, and
+// the third cell's change button, a ship of the lineup list set by its own request, and
 // the campaign phase's first step.
 static void lineupPhase(TutorialRun& run) {
     auto& w = run.world;
@@ -458,13 +470,15 @@ static void lineupPhase(TutorialRun& run) {
     EXPECT_TRUE(test::arrowMeansOnly(run.world, change));
     ASSERT_TRUE(press(change()));
 
-    // A ship of the lineup list is next; setting it is the checkpoint.
+    // A ship of the lineup list is next; it is set by its own request, and
+    // the stored step stays at the build's until the next stage fight.
     ASSERT_TRUE(run.shownOn(ShipChangePanel::isOpen, "onStep26"));
     const auto choose = [] { return ports::findTutorialAnchor("ShipChangePanel.getGuidestep"); };
     ASSERT_NE(choose(), nullptr);
     EXPECT_TRUE(test::arrowMeansOnly(run.world, choose));
+    const std::size_t combined = run.received("DceCombineProto").size();
     ASSERT_TRUE(press(choose()));
-    EXPECT_TRUE(run.storedAsCheckpoint("DceSetSoldier", 27));
+    EXPECT_TRUE(run.sentAsItIs("DceSetSoldier", 23, combined));
     // With the ship set the tutorial closes the fleet, back to the home port.
     EXPECT_TRUE(w.runUntil([] { return !MarinePanel::isOpen() && !ShipChangePanel::isOpen(); }, 5)) << w.status();
     // and the campaign phase begins at once at the home port's campaign button.

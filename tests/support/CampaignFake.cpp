@@ -1,6 +1,7 @@
 #include "CampaignFake.h"
 
 #include "app/ports/RewardWindows.h"
+#include "app/ports/campaign/CampaignOnMap.h"
 #include "app/ports/campaign/CloseCombatHub.h"
 #include "app/ports/campaign/CloseStageScreen.h"
 #include "app/ports/campaign/CombatHub.h"
@@ -26,6 +27,7 @@ void CampaignFake::standInForPlaces() {
     ports::addPlace<ports::PieceStage>([this](const ports::PieceStage& p) { note("PieceStage", {p.stageId, p.elite, p.area}); });
     ports::addPlace<ports::ScoutedFleet>([this](const ports::ScoutedFleet& f) { note("ScoutedFleet", f.uid, f.level); });
     ports::addPlace<ports::CountAsk>([this](const ports::CountAsk& ask) { note("openCountAsk", {ask.max}); });
+    ports::addPlace<ports::CampaignOnMap>([this](const ports::CampaignOnMap& c) { note("CampaignOnMap", {c.campaign}); });
     ports::addPlace<ports::EliteOnNextMapEntry>([this](const ports::EliteOnNextMapEntry&) { note("EliteOnNextMapEntry"); });
     ports::addPlace<ports::ChestWindow>([this](const ports::ChestWindow& c) {
         if (!c.stamp) return note(callText("openChest", c.drops, c.style));

@@ -4,6 +4,7 @@
 #include "app/ports/fleet/FreeAircraftBuildChanged.h"
 #include "app/ports/home/AlarmSettingsScreen.h"
 #include "app/ports/home/ChoosePerson.h"
+#include "app/ports/home/MainTicksStart.h"
 #include "app/ports/home/MarqueePass.h"
 #include "app/ports/home/ReHead.h"
 #include "app/ports/home/SupplyCentre.h"
@@ -12,7 +13,6 @@
 #include "app/ports/services/AwardsWaitingChanged.h"
 #include "app/ports/services/BattleReportsChanged.h"
 #include "app/ports/services/ChatHistoryArrived.h"
-#include "app/ports/tutorial/DemoBattleStarting.h"
 #include "app/ports/StateChanges.h"
 
 namespace kh::test {
@@ -26,7 +26,6 @@ HomeFake::HomeFake() {
     hear<ports::AlarmSettingsChanged>();
     hear<ports::CampAndPortraitChanged>();
     hear<ports::FreeAircraftBuildChanged>();
-    hear<ports::DemoBattleStarting>();
 }
 
 HomeFake& HomeFake::bindIn(ModuleSet& set) {
@@ -36,7 +35,8 @@ HomeFake& HomeFake::bindIn(ModuleSet& set) {
         .standIn<ports::SupplyCentre>()
         .standIn<ports::ChoosePerson>()
         .standIn<ports::ReHead>()
-        .standIn<ports::AlarmSettingsScreen>();
+        .standIn<ports::AlarmSettingsScreen>()
+        .standIn<ports::MainTicksStart>();
     return fake;
 }
 

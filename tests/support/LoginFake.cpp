@@ -6,18 +6,16 @@
 #include "app/ports/login/FriendsShare.h"
 #include "app/ports/login/Purchase.h"
 #include "app/ports/login/QiHooExit.h"
+#include "app/ports/login/RoleCompleteReport.h"
 #include "app/ports/login/ShareCard.h"
 #include "app/ports/login/SupportReport.h"
+#include "app/ports/login/TutorialFinishReport.h"
 #include "app/ports/login/UcSdkExit.h"
-#include "app/ports/tutorial/RoleFoundComplete.h"
-#include "app/ports/tutorial/TutorialFinished.h"
 
 namespace kh::test {
 
 LoginFake::LoginFake() {
     hear<ports::RoleCreated>();
-    hear<ports::RoleFoundComplete>();
-    hear<ports::TutorialFinished>();
     hear<ports::ShareClaimAnswered>([](const auto& e) { return std::tuple{e.granted}; });
 }
 
@@ -30,7 +28,9 @@ LoginFake& LoginFake::bindIn(ModuleSet& set) {
         .standIn<ports::UcSdkExit>()
         .standIn<ports::QiHooExit>()
         .standIn<ports::SupportReport>()
-        .standIn<ports::CommentReward>();
+        .standIn<ports::CommentReward>()
+        .standIn<ports::RoleCompleteReport>()
+        .standIn<ports::TutorialFinishReport>();
     return fake;
 }
 

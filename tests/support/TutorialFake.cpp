@@ -6,12 +6,22 @@
 #include "app/ports/campaign/CampaignAreaShown.h"
 #include "app/ports/campaign/CampaignMapLeft.h"
 #include "app/ports/campaign/CampaignStagesShown.h"
+#include "app/ports/campaign/CombatHubSettled.h"
 #include "app/ports/campaign/LimitWarGoalClaimed.h"
+#include "app/ports/campaign/ScriptedFightMapBack.h"
 #include "app/ports/contests/ArenaLeft.h"
 #include "app/ports/contests/ArenaShown.h"
+#include "app/ports/HeldInterruptions.h"
+#include "app/ports/fleet/FleetScreenShown.h"
 #include "app/ports/fleet/GuidedPhaseLeft.h"
+#include "app/ports/fleet/PartsRemouldAnswered.h"
+#include "app/ports/fleet/ShipyardShown.h"
+#include "app/ports/fleet/SkillUpgradeAnswered.h"
+#include "app/ports/home/LimitBarToggled.h"
 #include "app/ports/home/NewCommanderArrived.h"
-#include "app/ports/tutorial/CampChoice.h"
+#include "app/ports/home/RoleCreated.h"
+#include "app/ports/home/SystemMenuToggled.h"
+#include "app/ports/services/LevelUpNoticeClosed.h"
 #include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/ports/tutorial/NarratorChat.h"
 #include "app/ports/tutorial/NarratorLine.h"
@@ -19,7 +29,10 @@
 namespace kh::test {
 
 void TutorialFake::standIn() {
-    place<ports::CampChoice>([](const auto&) { return std::string("CampChoice"); });
+    // The tutorial holds the interruptions while it runs: here while the test
+    // answers that it runs.
+    if (Module<ports::Records<ports::InterruptionHolder>>::find())
+        ports::addInterruptionHolder("TutorialSystem", [] { return ports::Tutorial::get().isRun(); });
     place<ports::NarratorLine>([](const auto& n) { return callText("NarratorLine", n.line); });
     place<ports::NarratorChat>([](const auto& c) { return callText("NarratorChat", c.page); });
     hear<ports::GuidedStepDone>(byName<ports::GuidedStepDone>());
@@ -34,6 +47,16 @@ void TutorialFake::standIn() {
     hear<ports::CampaignStagesShown>(byName<ports::CampaignStagesShown>());
     hear<ports::LimitWarGoalClaimed>(byName<ports::LimitWarGoalClaimed>());
     hear<ports::NewCommanderArrived>(byName<ports::NewCommanderArrived>());
+    hear<ports::RoleCreated>(byName<ports::RoleCreated>());
+    hear<ports::LimitBarToggled>(byName<ports::LimitBarToggled>());
+    hear<ports::SystemMenuToggled>(byName<ports::SystemMenuToggled>());
+    hear<ports::SkillUpgradeAnswered>(byName<ports::SkillUpgradeAnswered>());
+    hear<ports::PartsRemouldAnswered>([](const auto& e) { return callText("PartsRemouldAnswered", e.res); });
+    hear<ports::FleetScreenShown>(byName<ports::FleetScreenShown>());
+    hear<ports::ShipyardShown>(byName<ports::ShipyardShown>());
+    hear<ports::CombatHubSettled>(byName<ports::CombatHubSettled>());
+    hear<ports::ScriptedFightMapBack>(byName<ports::ScriptedFightMapBack>());
+    hear<ports::LevelUpNoticeClosed>([](const auto& e) { return callText("LevelUpNoticeClosed", e.level); });
 
 }
 

@@ -178,7 +178,7 @@ void addStageModes() {
     };
     stage.closeScreens = [] { MainWorldStageSelectNormalPanel::close(); };
     stage.fightAgain = [](BattleHost& host, std::optional<int> next) {
-        if (ports::Tutorial::get().RUNNING()) host.setCurrentStage(10010);
+        if (const int again = campaignModule<MainWorldSystem>().againStage) host.setCurrentStage(again);
         if (next) {
             const auto [exp, gold] = MainWorldSystem::firstClearRewards(*next);
             host.setNextStage(true);

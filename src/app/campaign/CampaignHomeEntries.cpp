@@ -19,7 +19,7 @@
 #include "app/campaign/screens/OilSupplyPanel.h"
 #include "app/requests/SocketSender.h"
 #include "app/ports/HomeEntries.h"
-#include "app/ports/Tutorial.h"
+#include "app/ports/HeldInterruptions.h"
 
 namespace kh {
 
@@ -87,11 +87,11 @@ void addPveHomeEntries() {
                         raid.attacktimes > 0 || canUse(&CanUseSystem::getAirplanestageFlag) ||
                         guard.ifShowRewardRedPot();
              }},
-        // Drawn when the tasks' pass asks; hidden while the tutorial runs.
+        // Drawn when the tasks' pass asks; hidden while interruptions are held.
         {.key = "topLeft/richang_btn/btn",
          .open = [] { DayMissionSystem::instance().OpenPanel(); }},
         {.key = "topLeft/richang_btn",
-         .visible = [] { return !ports::Tutorial::get().isRun(); },
+         .visible = [] { return !ports::interruptionsHeld(); },
          .redraw = HomeRedraw::WhenAsked},
         {.key = "topLeft/richang_btn/flag",
          .dot = [] { return dailyTasks() == 1 || dailyExtras(); },

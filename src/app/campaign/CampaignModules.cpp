@@ -16,6 +16,8 @@
 #include "app/campaign/CampaignModelNeeds.h"
 #include "app/ports/battle/FightLeft.h"
 #include "app/ports/RewardWindows.h"
+#include "app/ports/campaign/CampaignOnMap.h"
+#include "app/ports/campaign/FightAgainStage.h"
 #include "app/ports/campaign/CloseCombatHub.h"
 #include "app/ports/campaign/CloseStageScreen.h"
 #include "app/ports/campaign/CombatHub.h"
@@ -29,7 +31,6 @@
 #include "app/ports/contests/ContestFightStarting.h"
 #include "app/ports/fleet/PieceSourcesClosed.h"
 #include "app/ports/home/AutoFightMarksArrived.h"
-#include "app/ports/tutorial/DemoStageEntering.h"
 #include "app/ports/Campaign.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/EventManager.h"
@@ -122,12 +123,15 @@ void followThePlayerRecord() {
     });
 }
 
-// What the others tell of the campaign's state: the first-start demo's
-// campaign, the stars a fight leaves behind (a contest's fight is none of a
+// What the others tell or set of the campaign's state: the campaign the map
+// opens on (the first-start demo's), the stars a fight leaves behind (a contest's fight is none of a
 // stage's), and the wars' auto-fight marks the hub's cards show.
 void followWhatOthersTell() {
-    listen<ports::DemoStageEntering>([](const ports::DemoStageEntering& e) {
+    ports::addPlace<ports::CampaignOnMap>([](const ports::CampaignOnMap& e) {
         MainWorldSystem::instance().setOpenCampain(e.campaign);
+    });
+    ports::addPlace<ports::FightAgainStage>([](const ports::FightAgainStage& e) {
+        MainWorldSystem::instance().againStage = e.stage;
     });
     listen<ports::FightLeft>([](const ports::FightLeft&) {
         MainWorldSystem::instance().newStar = 0;

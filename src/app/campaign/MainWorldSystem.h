@@ -158,6 +158,8 @@ public:
     int getNormalStageData() const { return normalStage_; }
 
     int oldStar = 0, newStar = 0;
+    // A fight-again of a main stage is first set to this stage (0: none).
+    int againStage = 0;
     reply::OneShot IsOpenNormalStagePanel;
     // The stage a blueprint source chose, kept from the map entry that took it
     // until the stage screen it opens shows it (0: none); taken once.

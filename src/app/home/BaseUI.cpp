@@ -33,7 +33,6 @@
 #include "app/ports/home/LimitBarRefreshed.h"
 #include "app/ports/home/MarqueeMissing.h"
 #include "app/ports/home/MarqueePassEnded.h"
-#include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/ports/Activities.h"
 #include "app/ports/HomeEntries.h"
 #include "app/base/SceneKit.h"
@@ -41,7 +40,9 @@
 #include "app/home/screens/SmrzPanel.h"
 #include "app/home/screens/WXGuanZhuPanel.h"
 #include "app/kit/BasePanel.h"
-#include "app/ports/Tutorial.h"
+#include "app/ports/HeldInterruptions.h"
+#include "app/ports/home/LimitBarToggled.h"
+#include "app/ports/home/SystemMenuToggled.h"
 #include "engine/Button.h"
 #include "engine/ClippingNode.h"
 #include "engine/CompositeActions.h"
@@ -284,7 +285,7 @@ void BaseUI::wireTopLeft() {
         }
         // A tap refreshes the bar at once.
         if (st2.limitUnfolded) updateLimitActivity();
-        dispatchGameEvent(ports::GuidedStepDone{});
+        dispatchGameEvent(ports::LimitBarToggled{});
     });
     setText(find("topLeft", "btn_kf_active/name"), text("btn_KF_limt_active"));
     show(find("topLeft", "btn_kf_active/flag"), false);
@@ -692,7 +693,7 @@ void BaseUI::placeRushhour() {
 
 bool BaseUI::followShown() {
     const auto* p = PlayerOptData::find();
-    return p != nullptr && p->getLevel() > 9 && p->getpromoteaward() == 1 && !ports::Tutorial::get().isRun() &&
+    return p != nullptr && p->getLevel() > 9 && p->getpromoteaward() == 1 && !ports::interruptionsHeld() &&
            ports::Activities::get().getGuanzhuIsOpenFlag();
 }
 
@@ -760,7 +761,7 @@ void BaseUI::buildDrawer() {
 }
 
 void BaseUI::toggleDrawer() {
-    dispatchGameEvent(ports::GuidedStepDone{});
+    dispatchGameEvent(ports::SystemMenuToggled{});
     const bool opening = shown(find("bottomRight", "sys_btn/open_btn/img"));
     show(find("bottomRight", "sys_btn/open_btn/img"), !opening);
     show(find("bottomRight", "sys_btn/open_btn/img_2"), opening);

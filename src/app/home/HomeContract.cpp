@@ -6,7 +6,7 @@
 #include "app/ports/Activities.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Contests.h"
-#include "app/ports/Tutorial.h"
+#include "app/ports/HeldInterruptions.h"
 
 namespace kh {
 
@@ -22,7 +22,7 @@ bool HomeContract::isAlarmSettingsOpen() { return SetAlarmPanel::isOpen(); }
 // tournament's fight description is open.
 bool HomeContract::scenePictureAllowed() {
     if (ports::Campaign::get().getBattleLostFlag()) return false;
-    if (ports::Tutorial::get().isRun()) return false;
+    if (ports::interruptionsHeld()) return false;
     if (TutorialManager::instance().branch_type != 0) return false;
     if (ports::Activities::get().isopen()) return false;
     return ports::Contests::get().isTournamentFightDescOpen();

@@ -17,6 +17,7 @@
 #include "app/ports/fleet/FreeAircraftBuildChanged.h"
 #include "app/ports/home/AlarmSettingsScreen.h"
 #include "app/ports/home/ChoosePerson.h"
+#include "app/ports/home/MainTicksStart.h"
 #include "app/ports/home/MarqueePass.h"
 #include "app/ports/home/ReHead.h"
 #include "app/ports/home/SupplyCentre.h"
@@ -26,7 +27,6 @@
 #include "app/ports/services/AwardsWaitingChanged.h"
 #include "app/ports/services/BattleReportsChanged.h"
 #include "app/ports/services/ChatHistoryArrived.h"
-#include "app/ports/tutorial/DemoBattleStarting.h"
 #include "app/ports/Contests.h"
 #include "app/home/MainSystem.h"
 #include "app/home/SupplySystem.h"
@@ -127,9 +127,7 @@ void addHomeChannels() {
     });
     listen<FreeAircraftBuildChanged>([](const FreeAircraftBuildChanged&) { BaseScene::showBuildFlag(); });
     // The demo's virtual battle starts the main tick's two loops.
-    listen<DemoBattleStarting>([](const DemoBattleStarting&) {
-        MainSystem::instance().init();
-    });
+    addPlace<MainTicksStart>([](const MainTicksStart&) { MainSystem::instance().init(); });
     listen<SdkExitConfirmed>([](const SdkExitConfirmed& e) { MainScene::UCExitGame(e.text); });
     // A pushed panel folds the activity bars, except the one whose button
     // opened it; an empty stack forgets which did. The panels of a teardown

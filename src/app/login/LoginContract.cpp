@@ -25,11 +25,11 @@
 #include "app/ports/login/FriendsShare.h"
 #include "app/ports/login/Purchase.h"
 #include "app/ports/login/QiHooExit.h"
+#include "app/ports/login/RoleCompleteReport.h"
 #include "app/ports/login/ShareCard.h"
 #include "app/ports/login/SupportReport.h"
+#include "app/ports/login/TutorialFinishReport.h"
 #include "app/ports/login/UcSdkExit.h"
-#include "app/ports/tutorial/RoleFoundComplete.h"
-#include "app/ports/tutorial/TutorialFinished.h"
 #include "app/shell/core/Channels.h"
 #include "platform/Contract.h"
 #include "platform/KeyValueStore.h"
@@ -125,8 +125,8 @@ void addLoginChannels() {
     listen<ports::RoleCreated>([](const ports::RoleCreated&) {
         SDKManager::instance().RoleRegister();
     });
-    listen<ports::RoleFoundComplete>([](const ports::RoleFoundComplete&) { reportRoleComplete(); });
-    listen<ports::TutorialFinished>([](const ports::TutorialFinished&) {
+    ports::addPlace<ports::RoleCompleteReport>([](const ports::RoleCompleteReport&) { reportRoleComplete(); });
+    ports::addPlace<ports::TutorialFinishReport>([](const ports::TutorialFinishReport&) {
         SDKManager::instance().FinishTutorial();
     });
     // The share goes out whatever the server's verdict on the claim.

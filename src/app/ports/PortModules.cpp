@@ -1,6 +1,7 @@
 #include "app/ports/PortModules.h"
 
 #include "app/ports/BattleModes.h"
+#include "app/ports/HeldInterruptions.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
 #include "app/shell/managers/EventManager.h"
@@ -26,6 +27,7 @@ void addPortModules(ModuleSet& set) {
     set.add<Records<TickStart>>();
     set.add<Records<HomeEntry>>();
     set.add<Records<RequestTaker>>();
+    set.add<Records<InterruptionHolder>>();
     set.add<Places>();
     set.add<SetListeners>();
 }

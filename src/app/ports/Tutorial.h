@@ -23,8 +23,6 @@ struct Tutorial : Contract<Tutorial> {
     // Whether the tutorial runs (the main sequence short of its rest, a level
     // branch, or the step-80 sequence).
     virtual bool isRun() { return unbound("isRun", false); }
-    // Whether the first-start demo runs.
-    virtual bool RUNNING() { return unbound("RUNNING", false); }
 };
 
 }  // namespace kh::ports

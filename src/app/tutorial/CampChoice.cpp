@@ -5,7 +5,7 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/ports/Places.h"
 #include "app/ports/home/ChoosePerson.h"
-#include "app/ports/tutorial/RoleFoundComplete.h"
+#include "app/ports/login/RoleCompleteReport.h"
 #include "app/shell/core/Channels.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/events/EventDefines.h"
@@ -49,6 +49,6 @@ void ChooseSystem::setRole(const std::string& name, int head, int camp, bool ran
 }
 
 // The channel SDKs report a new role each time the role is found complete.
-void ChooseSystem::roleReports() { dispatchGameEvent(ports::RoleFoundComplete{}); }
+void ChooseSystem::roleReports() { ports::open(ports::RoleCompleteReport{}); }
 
 }  // namespace kh

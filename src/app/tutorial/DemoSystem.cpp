@@ -1,13 +1,16 @@
 #include "app/tutorial/DemoSystem.h"
 
+#include <utility>
+
 #include "app/base/AppEnvironment.h"
 #include "app/base/AppNeeds.h"
 #include "app/base/SceneSystem.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/ports/battle/DemoFight.h"
-#include "app/ports/tutorial/DemoBattleStarting.h"
-#include "app/ports/tutorial/DemoStageEntering.h"
+#include "app/ports/campaign/CampaignOnMap.h"
+#include "app/ports/campaign/FightAgainStage.h"
+#include "app/ports/home/MainTicksStart.h"
 #include "app/tutorial/TutorialContract.h"
 #include "app/tutorial/TutorialMarks.h"
 #include "app/tutorial/CampChoice.h"
@@ -33,7 +36,7 @@ void DemoSystem::init() {
 }
 
 void DemoSystem::clearSystem() {
-    RUNNING = false;
+    if (std::exchange(RUNNING, false)) ports::open(ports::FightAgainStage{0});
     // Only the demo's own listener: whoever else listens to the steps keeps listening.
     listener_.reset();
 }
@@ -116,7 +119,7 @@ void DemoSystem::startVirtual() {
     // The reply fuzzer runs the demo without the scene system.
     if (auto* scenes = SceneSystem::find()) scenes->clearScene();
     auto go = [] {
-        dispatchGameEvent(ports::DemoBattleStarting{});
+        ports::open(ports::MainTicksStart{});
         ports::open(ports::DemoFight{});
     };
     AppEnvironment::instance().after(0.1, go);
@@ -124,7 +127,9 @@ void DemoSystem::startVirtual() {
 
 void DemoSystem::startFirstStage() {
     RUNNING = true;
-    dispatchGameEvent(ports::DemoStageEntering{kFirstCampaign});
+    ports::open(ports::CampaignOnMap{kFirstCampaign});
+    // The stage battle's fight-again goes on from the demo's own stage.
+    ports::open(ports::FightAgainStage{kAgainStage});
     startTutorialStage(kFirstStage, kFirstStageType, 0);
 }
 

@@ -29,6 +29,7 @@ public:
     static constexpr const char* kVideo = "res/normal/video/cg.mp4";
     static constexpr const char* kTitleVideo = "res/normal/video/title.mp4";
     static constexpr const char* kFirstStage = "100101";
+    static constexpr int kAgainStage = 10010;
     static constexpr int kFirstStageType = 1;  // a main campaign battle
     static constexpr int kFirstCampaign = 1;
     // The prologue: its lines fade in from 1 s and the last is gone 17.5 s

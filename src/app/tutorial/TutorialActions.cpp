@@ -63,10 +63,6 @@ void sendTaken(int id, const Pkg& request, int step) {
             const auto& m = static_cast<const msg::DceCreateShip&>(request);
             return c.SetGuideStep23(m.shipid(), std::string(m.name()), step);
         }
-        case ID_DceSetSoldier: {
-            const auto& m = static_cast<const msg::DceSetSoldier&>(request);
-            return c.SetGuideStep27(std::string(m.shipid()), m.pos(), step);
-        }
         case ID_DceBattleStart: {
             const auto& m = static_cast<const msg::DceBattleStart&>(request);
             if (m.type() == kArenaFight) return c.SetGuideStep93(m.type(), std::string(m.targetid()), m.rank(), m.selfrank(), step);
@@ -98,11 +94,14 @@ void sendTaken(int id, const Pkg& request, int step) {
 
 }  // namespace
 
+// The line-up goes out as it is: the stage fight that follows stores the
+// step past it, so a restart in between only shows the line-up again. The
+// ship upgrade stays a checkpoint: the ship screen's way back resumes from
+// the stored step, which would otherwise show the upgrade phase again.
 int tutorialActionStep(int id, const Pkg& request, int step) {
     switch (id) {
         case ID_DceSpy: return drawStep(static_cast<const msg::DceSpy&>(request), step);
         case ID_DceCreateShip: return step <= 19 ? 23 : 0;
-        case ID_DceSetSoldier: return step < 27 ? 27 : 0;
         case ID_DceBattleStart: return battleStep(static_cast<const msg::DceBattleStart&>(request), step);
         case ID_DceUpgradeShip: return !static_cast<const msg::DceUpgradeShip&>(request).alltactic() && step < 41 ? 41 : 0;
         case ID_DceEquipParts: return step <= 48 ? 58 : 0;

@@ -8,15 +8,25 @@
 #include "app/ports/campaign/CampaignAreaShown.h"
 #include "app/ports/campaign/CampaignMapLeft.h"
 #include "app/ports/campaign/CampaignStagesShown.h"
+#include "app/ports/campaign/CombatHubSettled.h"
 #include "app/ports/campaign/LimitWarGoalClaimed.h"
+#include "app/ports/campaign/ScriptedFightMapBack.h"
 #include "app/ports/contests/ArenaLeft.h"
 #include "app/ports/contests/ArenaShown.h"
+#include "app/ports/fleet/FleetScreenShown.h"
 #include "app/ports/fleet/GuidedPhaseLeft.h"
+#include "app/ports/fleet/PartsRemouldAnswered.h"
+#include "app/ports/fleet/ShipyardShown.h"
+#include "app/ports/fleet/SkillUpgradeAnswered.h"
+#include "app/ports/home/LimitBarToggled.h"
 #include "app/ports/home/NewCommanderArrived.h"
-#include "app/ports/tutorial/CampChoice.h"
+#include "app/ports/home/RoleCreated.h"
+#include "app/ports/home/SystemMenuToggled.h"
+#include "app/ports/services/LevelUpNoticeClosed.h"
 #include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/ports/tutorial/NarratorChat.h"
 #include "app/ports/tutorial/NarratorLine.h"
+#include "app/ports/HeldInterruptions.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/tutorial/CampChoice.h"
 #include "app/tutorial/DemoSystem.h"
@@ -39,10 +49,13 @@ bool TutorialContract::isRun() {
     return s && s->isRun();
 }
 
-bool TutorialContract::RUNNING() { return DemoSystem::instance().RUNNING; }
-
 void addDemoChannels() {
-    ports::addPlace<ports::CampChoice>([](const ports::CampChoice&) { ChooseSystem::instance().ChoosePanelOpen(); });
+    // A role the server took goes on where it stands: the portrait, or the
+    // demo and the channels' reports once it is complete. It goes on before
+    // the others hear of the role (the SDKs' register after the reports).
+    constexpr int kBeforeTheOthers = -1;
+    listen<ports::RoleCreated>([](const ports::RoleCreated&) { ChooseSystem::instance().ChoosePanelOpen(); },
+                               kBeforeTheOthers);
     ports::addPlace<ports::NarratorLine>([](const ports::NarratorLine& n) {
         auto& d = DemoSystem::instance();
         if (n.line == 1) d.showGirlWords1();
@@ -63,12 +76,40 @@ void addTutorialChannels() {
         return [fn](const auto&) { (TutorialSystem::instance().*fn)(); };
     };
     listen<ports::GuidedStepDone>(system(&TutorialSystem::RunStep));
+    // The controls the steps point at, used, and the replies to what they
+    // sent: the next step.
+    listen<ports::LimitBarToggled>(system(&TutorialSystem::RunStep));
+    listen<ports::SystemMenuToggled>(system(&TutorialSystem::RunStep));
+    listen<ports::SkillUpgradeAnswered>(system(&TutorialSystem::RunStep));
+    listen<ports::PartsRemouldAnswered>(system(&TutorialSystem::RunStep));
+    // The screens whose controls the next step points at, standing.
+    const auto whileRun = [](const auto&) {
+        auto& s = TutorialSystem::instance();
+        if (s.isRun()) s.RunStep();
+    };
+    listen<ports::FleetScreenShown>(whileRun);
+    listen<ports::ShipyardShown>(whileRun);
+    listen<ports::CombatHubSettled>(whileRun);
+    // The battle's pause ends with the map back from the scripted battle, and
+    // with the notice of a level above the third.
+    const auto resume = [] {
+        auto& s = TutorialSystem::instance();
+        s.state().pause = false;
+        s.RunStep();
+    };
+    listen<ports::ScriptedFightMapBack>([resume](const ports::ScriptedFightMapBack&) { resume(); });
+    listen<ports::LevelUpNoticeClosed>([resume](const ports::LevelUpNoticeClosed& e) {
+        constexpr int kPausedAbove = 3;
+        if (e.level > kPausedAbove) resume();
+    });
     listen<ports::GuidedPhaseLeft>(system(&TutorialSystem::init));
     listen<ports::FightBegan>(system(&TutorialSystem::battleStarted));
     listen<ports::FightResultShown>(system(&TutorialSystem::battleOver));
     listen<ports::ArenaShown>(system(&TutorialSystem::arenaShown));
+    // The arena's overlay goes with the arena, and the step goes on.
     listen<ports::ArenaLeft>([](const ports::ArenaLeft&) {
         auto& s = TutorialSystem::instance();
+        if (!s.isRun()) return;
         s.CleanPanel();
         s.RunStep();
     });
@@ -84,6 +125,11 @@ void addTutorialChannels() {
 
     // The guided actions, each sent with its step as its request goes out.
     addTutorialActions();
+    // While it runs, nothing else calls the player away.
+    ports::addInterruptionHolder("TutorialSystem", [] {
+        const auto* s = TutorialSystem::find();
+        return s && s->isRun();
+    });
 }
 
 }  // namespace kh

@@ -15,7 +15,6 @@ namespace kh {
 class TutorialContract final : public Module<TutorialContract>, public ports::Tutorial {
 public:
     bool isRun() override;
-    bool RUNNING() override;
 };
 
 // The demo's places and what it hears, registered by addDemoModules.

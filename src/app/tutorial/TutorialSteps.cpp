@@ -9,7 +9,6 @@
 #include "app/kit/BasePanel.h"
 #include "app/ports/Activities.h"
 #include "app/ports/TutorialAnchors.h"
-#include "app/ports/tutorial/TutorialFinished.h"
 #include "app/tutorial/TutorialMarks.h"
 #include "app/tutorial/TutorialOverlay.h"
 #include "app/tutorial/TutorialSystem.h"
@@ -810,7 +809,7 @@ void TutorialSteps::onStep80(TutorialSystem& system) {
         system.runNamed(it->second);
         if (it->second == "onStep80_13") {
             m.Tutorial_middle_pause_step = 0;
-            dispatchGameEvent(ports::TutorialFinished{});
+            TutorialSystem::reportFinished();
         }
     }
     m.step = 82;

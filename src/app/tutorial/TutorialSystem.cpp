@@ -9,6 +9,7 @@
 #include "app/base/SceneSystem.h"
 #include "app/shell/core/Config.h"
 #include "app/models/PlayerOptData.h"
+#include "app/ports/login/TutorialFinishReport.h"
 #include "app/kit/BasePanel.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/GuiManager.h"
@@ -164,6 +165,8 @@ std::string TutorialSystem::branchStepName(int branch, int position, bool speFla
     if (s == 0) return "StepFinishLvl" + std::to_string(row.level);
     return "lvl" + std::to_string(row.level) + "_onStep" + tutorial_system::twoDigits(s);
 }
+
+void TutorialSystem::reportFinished() { ports::open(ports::TutorialFinishReport{}); }
 
 void TutorialSystem::runNamed(const std::string& name) {
     if (name.empty()) return;

@@ -120,6 +120,8 @@ public:
     // tests may add theirs.
     std::map<std::string, std::function<void()>> steps;
     void runNamed(const std::string& name);
+    // The closing dialogue has shown: the tutorial is over for the channel SDK.
+    static void reportFinished();
 
     // The step functions run so far, in order (a short history for the log
     // and the tests).

@@ -12,7 +12,7 @@
 #include "app/ports/campaign/ChosenStageShown.h"
 #include "app/ports/campaign/PieceStage.h"
 #include "app/ports/contests/ContestFightStarting.h"
-#include "app/ports/tutorial/DemoStageEntering.h"
+#include "app/ports/campaign/CampaignOnMap.h"
 #include "CampaignWorld.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
 
@@ -323,7 +323,7 @@ TEST(FightCheck, APassingFightStartsTheBattleAndRemembersThePanel) {
 // campaign the demo opens, the stars a left battle and a contest's fight forget.
 TEST(FightCheck, TheDemoABattleLeftAndAContestsFightSetTheStageState) {
     CampaignWorld w;
-    dispatchGameEvent(ports::DemoStageEntering{1});
+    ports::open(ports::CampaignOnMap{1});
     EXPECT_EQ(w.world().campaign(), 1);
     w.world().oldStar = 2;
     w.world().newStar = 3;

@@ -453,6 +453,47 @@ Coupling measure() {
     return c;
 }
 
+// The features that reach each other, directly or through others, over
+// every channel counted: each strongly connected component of two or more,
+// and the feature pairs (ordered, and both ways) that make them.
+void printKnots(const std::map<Pair, std::vector<Finding>>& byPair) {
+    std::set<std::string> features;
+    std::set<std::pair<std::string, std::string>> edges;
+    for (const auto& [pair, findings] : byPair) {
+        const auto& [kind, from, to] = pair;
+        features.insert(from);
+        features.insert(to);
+        if (!findings.empty()) edges.insert({from, to});
+    }
+    std::map<std::string, std::set<std::string>> reach;
+    for (const auto& [from, to] : edges) reach[from].insert(to);
+    for (const auto& k : features)
+        for (const auto& i : features)
+            if (reach[i].contains(k)) reach[i].insert(reach[k].begin(), reach[k].end());
+    long bothWays = 0;
+    for (const auto& [from, to] : edges) bothWays += from < to && edges.contains({to, from});
+    std::cout << "coupling ordered pairs: " << edges.size() << ", both ways: " << bothWays << "\n";
+    std::set<std::string> placed;
+    for (const auto& f : features) {
+        if (placed.contains(f)) continue;
+        std::vector<std::string> knot{f};
+        for (const auto& g : features)
+            if (g != f && reach[f].contains(g) && reach[g].contains(f)) knot.push_back(g);
+        placed.insert(knot.begin(), knot.end());
+        if (knot.size() < 2) continue;
+        std::cout << "coupling knot of " << knot.size() << ":";
+        for (const auto& g : knot) std::cout << " " << g;
+        std::cout << "\n";
+    }
+    std::cout << "coupling outside every knot:";
+    for (const auto& f : features) {
+        bool alone = true;
+        for (const auto& g : features) alone = alone && (g == f || !(reach[f].contains(g) && reach[g].contains(f)));
+        if (alone) std::cout << " " << f;
+    }
+    std::cout << "\n";
+}
+
 struct Ceiling {
     std::map<std::string, long> kinds;  // "includes 0"
     std::map<Pair, long> pairs;         // "calls activities events 46"
@@ -525,6 +566,7 @@ TEST(Coupling, EachKindOfFeatureCouplingStaysAtItsCeiling) {
         std::cout << "coupling " << kind << " " << from << " -> " << to << ": " << findings.size() << "\n";
         for (const auto& f : findings) std::cout << "  " << f.where << ": " << f.what << "\n";
     }
+    printKnots(coupling.byPair);
     const auto compare = [](const std::string& what, long count, long limit) {
         EXPECT_LE(count, limit) << what << ": " << count - limit
                                 << " more than the ceiling (the new ones are among those printed above)";

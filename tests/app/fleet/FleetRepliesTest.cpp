@@ -81,11 +81,11 @@ TEST(ShipReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseRenameRole", "res: 3", {}, {"That name is taken."}, false},
         {"DseRenameGuild", "res: 2", {}, {"Only the leader may rename the guild."}, false},
         {"DseShipLockOperation", "sucess: 1", {}, {"The lock could not be changed"}, true},
-        {"DseUpgradeSkill", "res: 0 byauto: true", {"Tutorial.GuidedStepDone"}, {}, true, {}, [] { return SkillUpResultPanel::isOpen(); }},
-        {"DseUpgradeSkill", "res: 1 restore: true", {"Tutorial.GuidedStepDone"}, {"The skill cannot be restored"}, true},
-        {"DseUpgradeSkill", "res: 1", {"Tutorial.GuidedStepDone"}, {"Not enough skill items"}, true},
+        {"DseUpgradeSkill", "res: 0 byauto: true", {"Tutorial.SkillUpgradeAnswered"}, {}, true, {}, [] { return SkillUpResultPanel::isOpen(); }},
+        {"DseUpgradeSkill", "res: 1 restore: true", {"Tutorial.SkillUpgradeAnswered"}, {"The skill cannot be restored"}, true},
+        {"DseUpgradeSkill", "res: 1", {"Tutorial.SkillUpgradeAnswered"}, {"Not enough skill items"}, true},
         // An automatic upgrade that failed shows its text and no result dialog.
-        {"DseUpgradeSkill", "res: 2 byauto: true", {"Tutorial.GuidedStepDone"}, {"The skill is at its highest level"}, true, {},
+        {"DseUpgradeSkill", "res: 2 byauto: true", {"Tutorial.SkillUpgradeAnswered"}, {"The skill is at its highest level"}, true, {},
          [] { return !SkillUpResultPanel::isOpen(); }},
         {"DseGetTactic", "tactic { captionid: 's-1' }", {}, {}, false},
         // A set ship asks whether the tutorial runs, whose next step closes the fleet.
@@ -399,7 +399,7 @@ TEST(PartReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseUpgradeParts", "res: 2 alltactic: true", {}, {"No part can be upgraded"}, true},
         // Every fitted part at three times the player's level: the result screen and no hint.
         {"DseUpgradeParts", "res: 0 alltactic: true", {}, {}, true, {}, [] { return MarineAllUpgradeResultPanel::isOpen(); }},
-        {"DseRemouldParts", "res: 0", {"Tutorial.GuidedStepDone"},
+        {"DseRemouldParts", "res: 0", {"Tutorial.PartsRemouldAnswered(0)"},
          {"The part was remoulded"}, false},
         {"DsePartsOperation", "res: 0 optype: 0", {}, {"The part was revolved"}, false},
         {"DsePartsOperation", "res: 2 optype: 0", {}, {}, false},

@@ -17,8 +17,8 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/home/FirstPlayerDataArrived.h"
 #include "app/ports/home/RoleCreated.h"
-#include "app/ports/tutorial/RoleFoundComplete.h"
-#include "app/ports/tutorial/TutorialFinished.h"
+#include "app/ports/login/RoleCompleteReport.h"
+#include "app/ports/login/TutorialFinishReport.h"
 #include "app/shell/core/Channels.h"
 #include "app/shell/managers/EventManager.h"
 #include "platform/NativeBridge.h"
@@ -48,12 +48,14 @@ struct ReportWorld {
         o.channel = c.channel;
         return o;
     }
-    // Tells the event and gives the native methods it called, in order.
+    // Tells the event (or opens the place) and gives the native methods it
+    // called, in order.
     template <class E>
-    std::vector<std::string> reportsOf(const E& event) const {
+    std::vector<std::string> reportsOf(const E& what) const {
         const auto& calls = platform::NativeBridge::instance().calls();
         const std::size_t before = calls.size();
-        dispatchGameEvent(event);
+        if constexpr (ports::PlaceType<E>) ports::open(what);
+        else dispatchGameEvent(what);
         std::vector<std::string> out;
         for (std::size_t i = before; i < calls.size(); ++i) out.push_back(calls[i].method);
         return out;
@@ -87,7 +89,7 @@ TEST(ChannelReports, TheFirstPlayerDataSendsGooglePlaysUnfinishedOrdersAgain) {
     }
 }
 
-TEST(ChannelReports, ARoleFoundCompleteIsReportedToTheChannelsSdks) {
+TEST(ChannelReports, ACompleteRoleIsReportedToTheChannelsSdks) {
     const std::vector<Case> cases = {
         {TargetPlatform::IPhone, 100, {"RoleRegister"}},
         {TargetPlatform::IPad, 302, {}},
@@ -98,7 +100,7 @@ TEST(ChannelReports, ARoleFoundCompleteIsReportedToTheChannelsSdks) {
     };
     for (const auto& c : cases) {
         ReportWorld w(c);
-        EXPECT_EQ(w.reportsOf(ports::RoleFoundComplete{}), c.reports) << static_cast<int>(c.platform) << " " << c.channel;
+        EXPECT_EQ(w.reportsOf(ports::RoleCompleteReport{}), c.reports) << static_cast<int>(c.platform) << " " << c.channel;
     }
 }
 
@@ -106,7 +108,7 @@ TEST(ChannelReports, ARoleTakenAndTheTutorialsEndGoToTheReporters) {
     ReportWorld w({TargetPlatform::Linux, 1, {}});
     auto& sdk = SDKManager::instance();
     dispatchGameEvent(ports::RoleCreated{});
-    dispatchGameEvent(ports::TutorialFinished{});
+    ports::open(ports::TutorialFinishReport{});
     EXPECT_EQ(sdk.calls(), (std::vector<std::string>{"RoleRegister", "FinishTutorial"}));
 }
 

@@ -15,11 +15,10 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/ports/StateChanges.h"
-#include "app/ports/tutorial/GuidedStepDone.h"
+#include "app/ports/campaign/CombatHubSettled.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Records.h"
-#include "app/ports/Tutorial.h"
 #include "app/ports/TutorialAnchors.h"
 #include "app/base/SceneKit.h"
 #include "engine/Director.h"
@@ -169,13 +168,11 @@ std::shared_ptr<ActiveGamePanel> ActiveGamePanel::open() {
     pvescreen::onTap(p->layout.get(), "topRight", [] { closePanelOnClick(); });
     p->build();
     followJumps();
-    // While the guided tutorial runs, its next step points at the first card
-    // once the hub has settled.
-    if (ports::Tutorial::get().isRun())
-        if (auto* e = engine::Engine::currentOrNull())
-            e->scheduler().scheduleOnce([](float) {
-                if (panel()) dispatchGameEvent(ports::GuidedStepDone{});
-            }, 0.2f);
+    // The first card is where it stays once the hub has settled.
+    if (auto* e = engine::Engine::currentOrNull())
+        e->scheduler().scheduleOnce([](float) {
+            if (panel()) dispatchGameEvent(ports::CombatHubSettled{});
+        }, 0.2f);
     return p;
 }
 

@@ -24,10 +24,10 @@
 #include <utility>
 #include "app/ports/campaign/CampaignMapLeft.h"
 #include "app/ports/fleet/LineUp.h"
-#include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
 #include "app/ports/Places.h"
+#include "app/ports/campaign/ScriptedFightMapBack.h"
 #include "app/base/TutorialManager.h"
 #include "app/models/PlayerOptData.h"
 #include "app/shell/core/GameTimer.h"
@@ -246,10 +246,7 @@ void MainWorldCampaignUI::followLateJumps() {
     if (std::exchange(ChengJiuSystem::instance().special_flag, false)) enterElite();
     if (VirtualBattleShipDataLib::isReplaceVirtualData()) {
         VirtualBattleShipDataLib::setReplaceVirtualData(false);
-        GameTimer::after(1.0, [] {
-            if (auto* t = TutorialManager::find()) t->pause = false;
-            dispatchGameEvent(ports::GuidedStepDone{});
-        });
+        GameTimer::after(1.0, [] { dispatchGameEvent(ports::ScriptedFightMapBack{}); });
     }
 }
 

@@ -26,7 +26,6 @@
 #include "app/ports/fleet/LineUp.h"
 #include "app/ports/Places.h"
 #include "app/ports/Places.h"
-#include "app/ports/Tutorial.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
@@ -145,13 +144,12 @@ std::shared_ptr<ArenaPanel> ArenaPanel::open() {
     if (openExchange_) ArenaDuiHuanPanel::open();
     SceneSystem::instance().setAllTouchEnable(true);
     // The curtain of a return from battle opens once the screen stands; the
-    // tutorial goes on once the list stands still.
-    const bool tutorial = ports::Tutorial::get().isRun();
+    // list stands still by then.
     if (auto* e = engine::Engine::currentOrNull())
         e->scheduler().scheduleOnce(
-            [tutorial](float) {
+            [](float) {
                 dispatchGameEvent(EventDefines::SCENE_SWITCH{});
-                if (tutorial && isOpen()) dispatchGameEvent(ports::ArenaShown{});
+                if (isOpen()) dispatchGameEvent(ports::ArenaShown{});
             },
             0.5f);
     return p;
@@ -328,8 +326,7 @@ void ArenaPanel::closePanel() {
     openExchange_ = false;
     ownRank_ = 0;
     ReplyScreen::closePanel();
-    // The tutorial forgets the arena's overlay and goes on.
-    if (ports::Tutorial::get().isRun()) dispatchGameEvent(ports::ArenaLeft{});
+    dispatchGameEvent(ports::ArenaLeft{});
 }
 
 }  // namespace kh

@@ -6,7 +6,7 @@
 // plunder are the contests').
 
 #include "app/ports/StateChanges.h"
-#include "app/ports/tutorial/GuidedStepDone.h"
+#include "app/ports/fleet/PartsRemouldAnswered.h"
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/PartsSystem.h"
 #include "app/requests/SocketSender.h"
@@ -106,7 +106,7 @@ void onUpgradeParts(msg::DseUpgradeParts& pkg) {
 
 void onRemouldParts(msg::DseRemouldParts& pkg) {
     PartsTransformPanel::Wind_Words(pkg.res());
-    dispatchGameEvent(ports::GuidedStepDone{});
+    dispatchGameEvent(ports::PartsRemouldAnswered{pkg.res()});
 }
 
 void onDecomposeParts(msg::DseDecomposeParts& pkg) {

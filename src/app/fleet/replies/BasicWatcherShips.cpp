@@ -10,7 +10,6 @@
 // failure there is shown with the code's text instead of passing silently.
 
 #include "app/ports/StateChanges.h"
-#include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/fleet/AlloySystem.h"
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/ShipSystem.h"
@@ -41,6 +40,7 @@
 #include "app/fleet/screens/ShipyardPanel.h"
 #include "app/fleet/screens/ShipyardShipGet.h"
 #include "app/ports/Tutorial.h"
+#include "app/ports/fleet/SkillUpgradeAnswered.h"
 #include "fleet.pb.h"
 #include "login.pb.h"
 #include "social.pb.h"
@@ -172,7 +172,7 @@ void onShipLock(msg::DseShipLockOperation& pkg) {
 
 void onUpgradeSkill(msg::DseUpgradeSkill& pkg) {
     WaitCloser wait(Wait::NoImage);
-    dispatchGameEvent(ports::GuidedStepDone{});
+    dispatchGameEvent(ports::SkillUpgradeAnswered{});
     if (pkg.byauto()) SkillUpResultPanel::new_(pkg);
     else SkillPanel::Wind_Words(pkg.res(), pkg.restore());
 }

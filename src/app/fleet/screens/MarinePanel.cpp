@@ -20,7 +20,7 @@
 #include "app/fleet/screens/MarineShipPanel.h"
 #include "app/fleet/screens/PartScreens.h"
 #include "app/fleet/screens/ShipChangePanel.h"
-#include "app/ports/tutorial/GuidedStepDone.h"
+#include "app/ports/fleet/FleetScreenShown.h"
 
 namespace kh {
 
@@ -146,8 +146,7 @@ std::shared_ptr<MarinePanel> MarinePanel::open(std::optional<int> tag) {
     listen<EventDefines::EVENT_REFRESH_ITEM>(*p, p->redraw());
     listen<EventDefines::EVENT_REFERSH_USERDATA>(*p, p->redraw());
     p->fill();
-    // While the guided tutorial runs, its next step points into this screen.
-    if (fleet::tutorialRunning()) dispatchGameEvent(ports::GuidedStepDone{});
+    dispatchGameEvent(ports::FleetScreenShown{});
     return p;
 }
 

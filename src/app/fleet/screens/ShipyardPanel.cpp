@@ -15,8 +15,8 @@
 #include "app/tables/ShipTables.h"
 #include "app/models/PaperOptData.h"
 #include "app/models/ShipOptData.h"
-#include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/requests/SocketSender.h"
+#include "app/ports/fleet/ShipyardShown.h"
 
 namespace kh {
 
@@ -75,8 +75,7 @@ std::shared_ptr<ShipyardPanel> ShipyardPanel::open(const Opening& how) {
     listen<EventDefines::EVENT_PAPER_REFRESH>(*p, p->redraw());
     listen<EventDefines::EVENT_REFRESH_ITEM>(*p, p->redraw());
     p->fill();
-    // While the guided tutorial runs, its next step points into this screen.
-    if (fleet::tutorialRunning()) dispatchGameEvent(ports::GuidedStepDone{});
+    dispatchGameEvent(ports::ShipyardShown{});
     return p;
 }
 

@@ -12,7 +12,6 @@
 #include "app/base/replies/GiftPackages.h"
 #include "app/ports/home/RoleCreated.h"
 #include "app/ports/home/ShareClaimAnswered.h"
-#include "app/ports/tutorial/CampChoice.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/PlayerOptData.h"
@@ -27,7 +26,7 @@
 #include "app/home/screens/ReHeadPanel.h"
 #include "app/home/screens/SmrzPanel.h"
 #include "app/home/screens/WXGuanZhuPanel.h"
-#include "app/ports/Tutorial.h"
+#include "app/ports/HeldInterruptions.h"
 #include "app/home/BaseUI.h"
 #include "app/home/screens/OldPlayerBackPanel.h"
 #include "equipment.pb.h"
@@ -60,7 +59,6 @@ void onSetRole(msg::DseSetRole& pkg) {
     player.setCamp(pkg.camp());
     ChoosePersonPanel::Close();
     ChooseCampPanel::Close();
-    ports::open(ports::CampChoice{});
     dispatchGameEvent(ports::RoleCreated{});
 }
 
@@ -99,7 +97,7 @@ void onSearchPlayer(msg::DseSearchPlayer& pkg) {
 // The come-back gift: its contents in index order; nothing while the tutorial runs.
 void onUserComeBack(msg::DseUserComeBack& pkg) {
     WaitCloser wait(Wait::Framed);
-    if (ports::Tutorial::get().isRun()) return;
+    if (ports::interruptionsHeld()) return;
     OldPlayerBackPanel::open(pkg.giftid(), giftPackageRows(pkg.giftid()));
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/base/TutorialManager.h"
 #include "app/shell/core/Config.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/events/EventDefines.h"
@@ -13,7 +12,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/kit/AlertFrame.h"
 #include "app/ports/login/Purchase.h"
-#include "app/ports/tutorial/GuidedStepDone.h"
+#include "app/ports/services/LevelUpNoticeClosed.h"
 #include "app/services/ShopSystem.h"
 #include "engine/Label.h"
 
@@ -23,8 +22,6 @@ namespace {
 
 constexpr float kPayRowWidth = 560, kPayRowHeight = 110;
 constexpr int kMonthCardId = 7;
-// Above this level the level-up notice lifts the battle pause of the tutorial.
-constexpr int kTutorialPauseLevel = 3;
 
 PlayerOptData* svPlayer() { return &PlayerOptData::instance(); }
 
@@ -250,11 +247,9 @@ void PlayerLevelUpPanel::setSwallow(bool swallow) {
 }
 
 void PlayerLevelUpPanel::closePanel() {
-    const bool pausing = level > kTutorialPauseLevel;
+    const int closed = level;
     ReplyScreen<PlayerLevelUpPanel>::closePanel();
-    if (!pausing) return;
-    if (auto* t = TutorialManager::find()) t->pause = false;
-    dispatchGameEvent(ports::GuidedStepDone{});
+    dispatchGameEvent(ports::LevelUpNoticeClosed{closed});
 }
 
 // ---- text boards ------------------------------------------------------------

@@ -504,23 +504,19 @@ TEST_F(CampaignMapHud, EveryJumpToTheEliteCampaignIsTakenOnceAndGatedByLevel) {
 TEST_F(CampaignMapHud, TheMapAfterTheScriptedBattleResumesTheTutorialASecondLater) {
     auto& env = AppEnvironment::instance();
     w.set.add<GameTimer>(env.scheduler, [] { return 0LL; });
-    auto& tutorial = TutorialManager::instance();
-    tutorial.pause = true;
     VirtualBattleShipDataLib::setReplaceVirtualData(true);
     w.clearCalls();
     enterCampaign();
     EXPECT_FALSE(VirtualBattleShipDataLib::isReplaceVirtualData());
-    EXPECT_EQ(w.tutorial->count("GuidedStepDone"), 0);
+    EXPECT_EQ(w.tutorial->count("ScriptedFightMapBack"), 0);
     w.run(0.5);
-    EXPECT_EQ(w.tutorial->count("GuidedStepDone"), 0) << "not before the second";
-    EXPECT_TRUE(tutorial.pause);
+    EXPECT_EQ(w.tutorial->count("ScriptedFightMapBack"), 0) << "not before the second";
     w.run(0.7);
-    EXPECT_EQ(w.tutorial->count("GuidedStepDone"), 1);
-    EXPECT_FALSE(tutorial.pause);
+    EXPECT_EQ(w.tutorial->count("ScriptedFightMapBack"), 1);
     w.clearCalls();
     enterCampaign();
     w.run(1.5);
-    EXPECT_EQ(w.tutorial->count("GuidedStepDone"), 0) << "without the scripted battle the map resumes nothing";
+    EXPECT_EQ(w.tutorial->count("ScriptedFightMapBack"), 0) << "without the scripted battle the map resumes nothing";
 }
 
 TEST_F(CampaignMapHud, TheRankingAsksForTheKindsListAndInStoreReviewLeadsHome) {

@@ -305,7 +305,7 @@ TEST_F(HomeScreen, BarButtonsFoldOneBarAndUnfoldTheOther) {
     EXPECT_FALSE(s.kfUnfolded);
     EXPECT_TRUE(s.limitUnfolded);
     EXPECT_TRUE(visible("topLeft", "list_bg"));
-    EXPECT_TRUE(w.tutorial->has("GuidedStepDone"));
+    EXPECT_TRUE(w.tutorial->has("LimitBarToggled"));
     SceneWorld::click(at("topLeft", "btn_limt_active/btn"));
     EXPECT_FALSE(s.limitUnfolded);
     EXPECT_FALSE(visible("topLeft", "list_bg"));

@@ -20,7 +20,7 @@ namespace {
 TEST(PlayerReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     const std::vector<ReplyCase> cases = {
         {"DseSetRole", "res: 0 name: 'Nagato' head: 102 camp: 1",
-         {"Tutorial.CampChoice", "Login.RoleCreated"},
+         {"Tutorial.RoleCreated", "Login.RoleCreated"},
          {},
          true},
         {"DseSetRole", "res: 2", {}, {english("panel_chooseperson_txt_windword")}, true},

@@ -8,7 +8,6 @@
 
 #include "app/ports/HomeEntries.h"
 #include "BagTestWorld.h"
-#include "app/base/TutorialManager.h"
 #include "app/tables/CashDataLib.h"
 #include "app/tables/VipTables.h"
 #include "app/kit/AlertFrame.h"
@@ -165,20 +164,14 @@ TEST(FirstCharge, TheNoticeSaysWhatTheProductGave) {
     EXPECT_FALSE(FirstChargeAlert::isOpen());
 }
 
-TEST(PlayerLevelUp, ClosingLiftsTheBattlePauseAboveLevelThree) {
-    struct Case {
-        int level;
-        bool lifts;
-    };
-    for (const auto& c : std::vector<Case>{{3, false}, {4, true}, {12, true}}) {
+TEST(PlayerLevelUp, ClosingTellsTheLevelItShowed) {
+    for (int level : {3, 4, 12}) {
         BagTestWorld w;
-        TutorialManager::instance().pause = true;
-        auto p = PlayerLevelUpPanel::new_(c.level);
+        auto p = PlayerLevelUpPanel::new_(level);
         ASSERT_NE(p, nullptr);
         press(p, "btn_ok/btn_red");
         EXPECT_FALSE(PlayerLevelUpPanel::isOpen());
-        EXPECT_EQ(TutorialManager::instance().pause, !c.lifts) << c.level;
-        EXPECT_EQ(w.tutorial->count("GuidedStepDone"), c.lifts ? 1 : 0) << c.level;
+        EXPECT_EQ(w.tutorial->calls, std::vector<std::string>{"LevelUpNoticeClosed(" + std::to_string(level) + ")"}) << level;
     }
 }
 

@@ -20,9 +20,10 @@
 #include "app/home/MainSystem.h"
 #include "app/home/screens/ChoosePersonPanel.h"
 #include "app/ports/home/NewCommanderArrived.h"
+#include "app/ports/home/RoleCreated.h"
 #include "app/ports/tutorial/NarratorChat.h"
 #include "app/ports/tutorial/NarratorLine.h"
-#include "app/ports/tutorial/RoleFoundComplete.h"
+#include "app/ports/login/RoleCompleteReport.h"
 #include "app/ports/Tutorial.h"
 #include "app/tutorial/CampChoice.h"
 #include "app/tutorial/DemoSystem.h"
@@ -179,7 +180,7 @@ TEST(DemoStep, NarratorDialoguesAreDismissedByOneTouch) {
     ports::open(ports::NarratorLine{3});
     w.touch();
     EXPECT_EQ(w.actionEnds, 2);
-    EXPECT_FALSE(ports::Tutorial::get().RUNNING());
+    EXPECT_FALSE(w.demo().RUNNING);
     EXPECT_FALSE(w.demo().listening());
     auto* prologue = w.demo().prologue();
     w.step(DemoSystem::DEMO_WORDS);
@@ -242,18 +243,18 @@ TEST(DemoStep, TheRoleChoiceGoesOnFromWhatIsMissing) {
     }
 }
 
-// A role found complete is told (the login reports it to the channel's
-// SDKs); one without a camp goes on to the camp choice instead.
+// A role the server took and found complete goes to the channels' reports
+// (the login's); one without a camp goes on to the camp choice instead.
 TEST(DemoStep, ACompleteRoleIsToldForTheChannelReports) {
     for (int camp : {1, 0}) {
         DemoWorld w;
         test::ChannelLog log;
-        log.hear<ports::RoleFoundComplete>();
+        log.standIn<ports::RoleCompleteReport>();
         auto& player = PlayerOptData::instance();
         player.setCamp(camp);
         player.setHead(101);
         player.setLevel(9);
-        ChooseSystem::instance().ChoosePanelOpen();
+        dispatchGameEvent(ports::RoleCreated{});
         EXPECT_EQ(log.names().size(), camp != 0 ? 1u : 0u) << "camp " << camp;
     }
 }

@@ -25,6 +25,9 @@
 #include "app/services/screens/ShopPanel.h"
 #include "app/ports/campaign/CampaignAreaShown.h"
 #include "app/ports/campaign/CampaignStagesShown.h"
+#include "app/ports/HeldInterruptions.h"
+#include "app/ports/campaign/ScriptedFightMapBack.h"
+#include "app/ports/services/LevelUpNoticeClosed.h"
 #include "app/tutorial/TutorialSteps.h"
 #include "common.pb.h"
 #include "fleet.pb.h"
@@ -87,6 +90,39 @@ TEST(TutorialScreenSteps, AUsedControlMovesTheRunningTutorialOn) {
         const std::size_t before = w.tutorial().shown.size();
         c.use(w);
         EXPECT_EQ(w.tutorial().shown.size(), before + static_cast<std::size_t>(c.steps));
+    }
+}
+
+// The battle's pause ends with the map back from the scripted battle and with
+// the level-up notice of a level above the third, and the step goes on.
+TEST(TutorialScreenSteps, TheBattlesPauseEndsWithTheMapBackAndALevelAboveTheThird) {
+    const struct {
+        const char* what;
+        std::function<void()> tell;
+        bool lifts;
+    } cases[] = {
+        {"map back", [] { dispatchGameEvent(ports::ScriptedFightMapBack{}); }, true},
+        {"level 3", [] { dispatchGameEvent(ports::LevelUpNoticeClosed{3}); }, false},
+        {"level 4", [] { dispatchGameEvent(ports::LevelUpNoticeClosed{4}); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TutorialTestWorld w;
+        w.home(5, 41);
+        w.state().pause = true;
+        const std::size_t before = w.tutorial().shown.size();
+        c.tell();
+        EXPECT_EQ(w.state().pause, !c.lifts);
+        EXPECT_EQ(w.tutorial().shown.size(), before + (c.lifts ? 1u : 0u));
+    }
+}
+
+// While it runs the tutorial holds what would call the player away; once over, nothing.
+TEST(TutorialScreenSteps, TheRunningTutorialHoldsTheInterruptions) {
+    for (const auto& [stored, held] : {std::pair{41, true}, std::pair{150, false}}) {
+        TutorialTestWorld w;
+        w.home(stored == 150 ? 30 : 5, stored);
+        EXPECT_EQ(ports::interruptionsHeld(), held) << stored;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "TouchPress.h"
 #include "TutorialTestWorld.h"
 #include "app/ports/TutorialAnchors.h"
+#include "app/ports/login/TutorialFinishReport.h"
 #include "app/base/SceneSystem.h"
 #include "app/home/BaseUI.h"
 #include "app/tutorial/TutorialSteps.h"
@@ -199,7 +200,7 @@ TEST(TutorialSubSequence, BothRoadsRunTheirSubStepsAndEndInTheClosingDialogue) {
         EXPECT_EQ(subSteps, limitWar ? limitWarRoad : campaignRoad);
         EXPECT_EQ(w.state().Tutorial_middle_pause_step, 0);
         EXPECT_FALSE(w.tutorial().isRun()) << "the tutorial stops running when the dialogue shows";
-        EXPECT_EQ(w.login->count("TutorialFinished"), 1);
+        EXPECT_EQ(w.login->places.of<ports::TutorialFinishReport>().size(), 1u);
     }
 }
 
