@@ -27,9 +27,6 @@ struct Home : Contract<Home> {
 
     // The node that holds the chat feed ("bottomLeft/chatNode"), or nullptr.
     virtual engine::Node* chatNode() { return unbound<engine::Node*>("chatNode", nullptr); }
-    // Whether the notification settings screen is open (the server's
-    // settings then arm no reminders).
-    virtual bool isAlarmSettingsOpen() { return unbound("isAlarmSettingsOpen", false); }
 
     // ---- the panel stack ----
     // Whether the first panel over the scene may replace the live scene by its

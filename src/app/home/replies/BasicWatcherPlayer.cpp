@@ -10,7 +10,7 @@
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/GiftPackages.h"
-#include "app/ports/home/RoleCreated.h"
+#include "app/models/PlayerDataEvents.h"
 #include "app/ports/home/ShareClaimAnswered.h"
 #include "app/ports/tutorial/CampChoice.h"
 #include "app/shell/events/EventDefines.h"
@@ -61,7 +61,7 @@ void onSetRole(msg::DseSetRole& pkg) {
     ChoosePersonPanel::Close();
     ChooseCampPanel::Close();
     ports::open(ports::CampChoice{});
-    dispatchGameEvent(ports::RoleCreated{});
+    dispatchGameEvent(RoleCreated{});
 }
 
 void onGetWeakCamp(msg::DseGetWeakCamp& pkg) {
