@@ -10,7 +10,6 @@ namespace kh {
 
 class HomeContract final : public Module<HomeContract>, public ports::Home {
 public:
-    engine::Node* chatNode() override;
     bool scenePictureAllowed() override;
 };
 
