@@ -15,7 +15,7 @@
 #include "app/home/BaseScene.h"
 #include "app/home/screens/ChatPlayerMenu.h"
 #include "app/home/screens/ChatReportPanel.h"
-#include "app/home/screens/SetAlarmPanel.h"
+#include "app/services/screens/SetAlarmPanel.h"
 #include "app/kit/AlertFrame.h"
 #include "app/services/NewChatSystem.h"
 #include "app/services/screens/ChatNewPanel.h"

@@ -2,14 +2,12 @@
 
 #include "app/ports/activities/CursorGiftsWaiting.h"
 #include "app/ports/fleet/FreeAircraftBuildChanged.h"
-#include "app/ports/home/AlarmSettingsScreen.h"
 #include "app/ports/home/ChoosePerson.h"
 #include "app/ports/home/MainTicksStart.h"
 #include "app/ports/home/MarqueePass.h"
 #include "app/ports/home/ReHead.h"
 #include "app/ports/home/SupplyCentre.h"
 #include "app/ports/mapwars/CampAndPortraitChanged.h"
-#include "app/ports/services/AlarmSettingsChanged.h"
 #include "app/ports/services/AwardsWaitingChanged.h"
 #include "app/ports/services/BattleReportsChanged.h"
 #include "app/ports/services/ChatHistoryArrived.h"
@@ -23,7 +21,6 @@ HomeFake::HomeFake() {
     hear<ports::AwardsWaitingChanged>([](const auto& e) { return std::tuple{e.waiting}; });
     hear<ports::ChatHistoryArrived>();
     hear<ports::BattleReportsChanged>();
-    hear<ports::AlarmSettingsChanged>();
     hear<ports::CampAndPortraitChanged>();
     hear<ports::FreeAircraftBuildChanged>();
 }
@@ -35,7 +32,6 @@ HomeFake& HomeFake::bindIn(ModuleSet& set) {
         .standIn<ports::SupplyCentre>()
         .standIn<ports::ChoosePerson>()
         .standIn<ports::ReHead>()
-        .standIn<ports::AlarmSettingsScreen>()
         .standIn<ports::MainTicksStart>();
     return fake;
 }

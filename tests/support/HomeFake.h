@@ -1,10 +1,9 @@
 #pragma once
 // A stand-in for the home feature (ports::Home) in test worlds that leave
-// the home port out: it keeps every call of its contract and every event the
-// home port hears as text ("StateChanged(\"dailyTasks\")",
-// "isAlarmSettingsOpen", "AwardsWaitingChanged(true)"), in order, and stands
-// in for its places; the contract answers what the test set (ContractFake.h),
-// no chat node until it does.
+// the home port out: it keeps every event the home port hears as text
+// ("StateChanged(\"dailyTasks\")", "AwardsWaitingChanged(true)"), in order,
+// and stands in for its places; its contract answers what the test set
+// (ContractFake.h).
 
 #include <string>
 #include <vector>
@@ -24,11 +23,10 @@ public:
     HomeFake();
     // Binds the fake and stands in for the home port's places (`places`).
     static HomeFake& bindIn(ModuleSet& set);
-    // The record keeps whether the notification settings are open; the panel
-    // stack's question on every push and the chat node are answered, not noted.
-    static bool noted(std::string_view op) { return op == "isAlarmSettingsOpen"; }
+    // The panel stack's question, asked on every push, is answered, not noted.
+    static bool noted(std::string_view) { return false; }
     // The home port's places opened (the marquee's passes, the supply centre,
-    // the portrait screens, the notification settings).
+    // the portrait screens).
     ChannelLog places;
 
 private:

@@ -1,6 +1,6 @@
 #include "LoginFake.h"
 
-#include "app/ports/home/RoleCreated.h"
+#include "app/models/PlayerDataEvents.h"
 #include "app/ports/home/ShareClaimAnswered.h"
 #include "app/ports/login/CommentReward.h"
 #include "app/ports/login/FriendsShare.h"
@@ -15,7 +15,7 @@
 namespace kh::test {
 
 LoginFake::LoginFake() {
-    hear<ports::RoleCreated>();
+    hear<RoleCreated>();
     hear<ports::ShareClaimAnswered>([](const auto& e) { return std::tuple{e.granted}; });
 }
 

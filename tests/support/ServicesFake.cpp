@@ -6,7 +6,6 @@
 #include "app/ports/campaign/RaceShipGuessPlaced.h"
 #include "app/ports/fleet/AlloysAutoResolved.h"
 #include "app/ports/fleet/NextFreeAircraftBuild.h"
-#include "app/ports/home/AlarmSettingsClosed.h"
 #include "app/ports/home/HomeScreenCleared.h"
 #include "app/ports/home/MarqueeMissing.h"
 #include "app/ports/home/MarqueePassEnded.h"
@@ -34,7 +33,6 @@ ServicesFake::ServicesFake() {
     hear<ports::MarqueePassEnded>();
     hear<ports::MarqueeMissing>();
     hear<ports::HomeScreenCleared>();
-    hear<ports::AlarmSettingsClosed>();
     hear<ports::ShopDiscountSwitched>();
     hear<ports::AlloysAutoResolved>();
     hear<ports::OceanCruiseUnderWay>([](const auto& e) { return std::tuple{e.seconds}; });

@@ -19,7 +19,7 @@
 #include "app/ports/fleet/SkillUpgradeAnswered.h"
 #include "app/ports/home/LimitBarToggled.h"
 #include "app/ports/home/NewCommanderArrived.h"
-#include "app/ports/home/RoleCreated.h"
+#include "app/models/PlayerDataEvents.h"
 #include "app/ports/home/SystemMenuToggled.h"
 #include "app/ports/services/LevelUpNoticeClosed.h"
 #include "app/ports/tutorial/GuidedStepDone.h"
@@ -47,7 +47,7 @@ void TutorialFake::standIn() {
     hear<ports::CampaignStagesShown>(byName<ports::CampaignStagesShown>());
     hear<ports::LimitWarGoalClaimed>(byName<ports::LimitWarGoalClaimed>());
     hear<ports::NewCommanderArrived>(byName<ports::NewCommanderArrived>());
-    hear<ports::RoleCreated>(byName<ports::RoleCreated>());
+    hear<RoleCreated>(byName<RoleCreated>());
     hear<ports::LimitBarToggled>(byName<ports::LimitBarToggled>());
     hear<ports::SystemMenuToggled>(byName<ports::SystemMenuToggled>());
     hear<ports::SkillUpgradeAnswered>(byName<ports::SkillUpgradeAnswered>());

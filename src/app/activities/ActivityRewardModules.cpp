@@ -18,7 +18,7 @@
 #include "app/ports/activities/RewardDisplay.h"
 #include "app/ports/activities/RewardDisplayList.h"
 #include "app/ports/events/RechargeGiftScreenAsked.h"
-#include "app/ports/home/FirstPlayerDataArrived.h"
+#include "app/models/PlayerDataEvents.h"
 #include "app/ports/services/DiscountShopChanged.h"
 #include "app/ports/Activities.h"
 #include "app/models/PlayerOptData.h"
@@ -51,7 +51,7 @@ void addActivityRewardModules(ModuleSet& set) {
     });
     ports::addPlace<ports::RechargePoints>([](const ports::RechargePoints&) { ActivityRechargePointPanel::open(); });
     // A new player's first login asks for the recharge-every-day data silently.
-    listen<ports::FirstPlayerDataArrived>([](const ports::FirstPlayerDataArrived&) {
+    listen<FirstPlayerDataArrived>([](const FirstPlayerDataArrived&) {
         if (PlayerOptData::instance().getRegDayCount() <= 14) WelfareSystem::instance().SetRechargeEveryFlag(false);
     });
     listen<ports::RechargeGiftDataSent>(

@@ -15,7 +15,7 @@
 #include "app/campaign/GoldIslandSystem.h"
 #include "app/campaign/GuardSystem.h"
 #include "app/ports/campaign/ScoutedFleet.h"
-#include "app/ports/home/FirstPlayerDataTaken.h"
+#include "app/models/PlayerDataEvents.h"
 #include "app/ports/Places.h"
 #include "app/campaign/OceanCruiseSystem.h"
 #include "app/campaign/PveCommon.h"
@@ -47,7 +47,7 @@ namespace {
 // oil field (from 25), the plane stages (from their level). Each is its own
 // listener, so a failing one leaves the others asked, in this order.
 void askForTheFirstData() {
-    using Taken = ports::FirstPlayerDataTaken;
+    using Taken = FirstPlayerDataTaken;
     listen<Taken>([](const Taken& t) {
         const auto row = FullLevelDataLib::getData();
         if (row && t.level >= row->openLevel) FullAssaultSystem::instance().requestRefresh();

@@ -8,7 +8,7 @@
 #include "app/events/screens/GoodsScreens.h"
 #include "app/ports/Events.h"
 #include "app/shell/managers/EventManager.h"
-#include "app/ports/home/FirstPlayerDataArrived.h"
+#include "app/models/PlayerDataEvents.h"
 
 namespace kh {
 
@@ -23,8 +23,8 @@ void addEventGoodsModules(ModuleSet& set) {
 
     set.addContract<ports::Events, EventsContract>();
     // The navy supply notes the server day of the run's first login (its dot then lights).
-    listen<ports::FirstPlayerDataArrived>(
-        [](const ports::FirstPlayerDataArrived&) { ActivityHJTGSystem::instance().recordLoginTime(); });
+    listen<FirstPlayerDataArrived>(
+        [](const FirstPlayerDataArrived&) { ActivityHJTGSystem::instance().recordLoginTime(); });
 
     // The normal world's entry takes its name and icons from the edition's switch row.
     eventcatalogue::add(77, {[&jzzb] { jzzb.openFromCatalogue(); },

@@ -224,8 +224,10 @@ BaseUI::BaseUI() {
         initZBIcon();
         // The controls' own starts (the chat strip, the wars' checks, ...).
         const auto entries = ports::records<ports::HomeEntry>().all();
-        for (const auto& e : entries)
+        for (const auto& e : entries) {
             if (e.enter) e.enter();
+            if (e.fill) e.fill(find("", e.key));
+        }
         send([](SocketSender& ss) { ss.getTalentList(); });
         send([](SocketSender& ss) { ss.GetSeikoPieceList(); });
         if (const auto* cursor = ports::homeEntry("cursor"); cursor && cursor->visible && cursor->visible()) {
@@ -419,8 +421,9 @@ void BaseUI::initZBIcon() {
 }
 
 void BaseUI::initChat() {
-    if (!liveBaseUI()) return;
-    if (const auto* e = ports::homeEntry("bottomLeft/chatNode"); e && e->enter) e->enter();
+    BaseUI* ui = liveBaseUI();
+    if (!ui) return;
+    if (const auto* e = ports::homeEntry("bottomLeft/chatNode"); e && e->fill) e->fill(ui->find("", e->key));
 }
 
 // ============================================================ per-second refresh

@@ -1,21 +1,12 @@
 #include "app/home/HomeContract.h"
 
 #include "app/base/TutorialManager.h"
-#include "app/home/BaseUI.h"
-#include "app/home/screens/SetAlarmPanel.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Contests.h"
 #include "app/ports/HeldInterruptions.h"
 
 namespace kh {
-
-engine::Node* HomeContract::chatNode() {
-    auto* ui = BaseUI::getInstance();
-    return ui ? ui->find("bottomLeft", "chatNode") : nullptr;
-}
-
-bool HomeContract::isAlarmSettingsOpen() { return SetAlarmPanel::isOpen(); }
 
 // Not after a lost encounter battle, not while the tutorial runs or a level
 // branch is active, not over the activity screen, and only while the guild

@@ -10,8 +10,6 @@ namespace kh {
 
 class HomeContract final : public Module<HomeContract>, public ports::Home {
 public:
-    engine::Node* chatNode() override;
-    bool isAlarmSettingsOpen() override;
     bool scenePictureAllowed() override;
 };
 

@@ -15,7 +15,6 @@
 #include "app/ports/activities/CursorGiftsWaiting.h"
 #include "app/ports/contests/CrossServerActivity.h"
 #include "app/ports/fleet/FreeAircraftBuildChanged.h"
-#include "app/ports/home/AlarmSettingsScreen.h"
 #include "app/ports/home/ChoosePerson.h"
 #include "app/ports/home/MainTicksStart.h"
 #include "app/ports/home/MarqueePass.h"
@@ -23,7 +22,6 @@
 #include "app/ports/home/SupplyCentre.h"
 #include "app/ports/login/SdkExitConfirmed.h"
 #include "app/ports/mapwars/CampAndPortraitChanged.h"
-#include "app/ports/services/AlarmSettingsChanged.h"
 #include "app/ports/services/AwardsWaitingChanged.h"
 #include "app/ports/services/BattleReportsChanged.h"
 #include "app/ports/services/ChatHistoryArrived.h"
@@ -33,7 +31,6 @@
 #include "app/home/screens/ChoosePersonPanel.h"
 #include "app/home/screens/ExitGamePanel.h"
 #include "app/home/screens/ReHeadPanel.h"
-#include "app/home/screens/SetAlarmPanel.h"
 #include "app/home/screens/SmrzPanel.h"
 #include "app/kit/BasePanel.h"
 #include "app/kit/KitEvents.h"
@@ -115,11 +112,9 @@ void addHomeChannels() {
     addPlace<SupplyCentre>([](const SupplyCentre&) { SupplySystem::openPanel(); });
     addPlace<ChoosePerson>([](const ChoosePerson& p) { ChoosePersonPanel::open(p.camp); });
     addPlace<ReHead>([](const ReHead&) { ReHeadPanel::open(); });
-    addPlace<AlarmSettingsScreen>([](const AlarmSettingsScreen&) { SetAlarmPanel::open(); });
     listen<ChatHistoryArrived>([](const ChatHistoryArrived&) { BaseUI::initChat(); });
     listen<AwardsWaitingChanged>([](const AwardsWaitingChanged& e) { BaseUI::onAward(e.waiting); });
     listen<BattleReportsChanged>([](const BattleReportsChanged&) { BaseUI::initZBIcon(); });
-    listen<AlarmSettingsChanged>([](const AlarmSettingsChanged&) { SetAlarmPanel::refresh(); });
     listen<CursorGiftsWaiting>([](const CursorGiftsWaiting& e) { BaseUI::ifCursorShowRedPot(e.waiting); });
     listen<CampAndPortraitChanged>([](const CampAndPortraitChanged&) {
         BaseUI::UpdateHead();

@@ -18,8 +18,7 @@
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/Login.h"
 #include "app/ports/Places.h"
-#include "app/ports/home/FirstPlayerDataArrived.h"
-#include "app/ports/home/RoleCreated.h"
+#include "app/models/PlayerDataEvents.h"
 #include "app/ports/home/ShareClaimAnswered.h"
 #include "app/ports/login/CommentReward.h"
 #include "app/ports/login/FriendsShare.h"
@@ -121,8 +120,8 @@ void addLoginChannels() {
     ports::addPlace<ports::QiHooExit>([](const ports::QiHooExit&) {
         ChannelAdapters::instance().ExitRequestForQiHoo360();
     });
-    listen<ports::FirstPlayerDataArrived>([](const ports::FirstPlayerDataArrived&) { reportFirstLogin(); });
-    listen<ports::RoleCreated>([](const ports::RoleCreated&) {
+    listen<FirstPlayerDataArrived>([](const FirstPlayerDataArrived&) { reportFirstLogin(); });
+    listen<RoleCreated>([](const RoleCreated&) {
         SDKManager::instance().RoleRegister();
     });
     ports::addPlace<ports::RoleCompleteReport>([](const ports::RoleCompleteReport&) { reportRoleComplete(); });

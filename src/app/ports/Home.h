@@ -11,10 +11,6 @@
 #include "app/ports/Places.h"
 #include "platform/Contract.h"
 
-namespace kh::engine {
-class Node;
-}
-
 namespace kh::ports {
 
 // A gift of the come-back offer as its panel lists it (a row of the gift table).
@@ -25,11 +21,6 @@ struct GiftRow {
 struct Home : Contract<Home> {
     static constexpr const char* kContractName = "Home";
 
-    // The node that holds the chat feed ("bottomLeft/chatNode"), or nullptr.
-    virtual engine::Node* chatNode() { return unbound<engine::Node*>("chatNode", nullptr); }
-    // Whether the notification settings screen is open (the server's
-    // settings then arm no reminders).
-    virtual bool isAlarmSettingsOpen() { return unbound("isAlarmSettingsOpen", false); }
 
     // ---- the panel stack ----
     // Whether the first panel over the scene may replace the live scene by its

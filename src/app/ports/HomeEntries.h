@@ -25,6 +25,10 @@
 
 #include "app/ports/Records.h"
 
+namespace kh::engine {
+class Node;
+}
+
 namespace kh::ports {
 
 // When the screen draws a record's dot and visibility by itself; besides,
@@ -50,6 +54,10 @@ struct HomeEntry {
     // Runs each time the screen is built (the control's own start: a check
     // of its feature, the strip it fills).
     std::function<void()> enter{};
+    // Runs where `enter` runs, with the screen's node at the key (nullptr
+    // when the screen has none): the strip the feature fills in it (the chat
+    // feed). The node is the screen's and lives only as long as it does.
+    std::function<void(engine::Node*)> fill{};
     // Runs after the dot was drawn: the owner's open screens that show the
     // same dot redraw theirs.
     std::function<void()> alsoRedraw{};

@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "app/ports/services/AlarmSettingsChanged.h"
-#include "app/ports/Home.h"
+#include "app/services/screens/SetAlarmPanel.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/shell/core/Channels.h"
 #include "app/shell/core/Config.h"
@@ -266,8 +265,9 @@ void SetAlarmSystem::SetPkgData(const msg::DsePushNotificationSetting& pkg) {
         if (st.has_mute_start()) Ltime = st.mute_start();
         if (st.has_mute_end()) Rtime = st.mute_end();
     }
-    if (!ports::Home::get().isAlarmSettingsOpen()) SendAll();
-    dispatchGameEvent(ports::AlarmSettingsChanged{});
+    // An open settings screen draws what came and arms nothing: its closing does.
+    if (!SetAlarmPanel::isOpen()) SendAll();
+    SetAlarmPanel::refresh();
 }
 
 std::vector<bool> SetAlarmSystem::getAllOpData() const {

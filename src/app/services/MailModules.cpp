@@ -2,8 +2,7 @@
 #include "app/ports/campaign/OilFieldSweepRunning.h"
 #include "app/ports/campaign/RaceShipGuessPlaced.h"
 #include "app/ports/fleet/NextFreeAircraftBuild.h"
-#include "app/ports/home/AlarmSettingsClosed.h"
-#include "app/ports/home/FirstPlayerDataArrived.h"
+#include "app/models/PlayerDataEvents.h"
 #include "app/ports/services/ActiveGame.h"
 #include "app/ports/services/MailGivenWay.h"
 #include "app/shell/managers/EventManager.h"
@@ -45,7 +44,7 @@ void addMailModules(ModuleSet& set) {
     listen<BattleReviewAsked>([](const BattleReviewAsked& e) {
         if (auto* m = EmailSystem::find()) m->SetReviewType(e.kind);
     });
-    listen<ports::FirstPlayerDataArrived>([](const ports::FirstPlayerDataArrived&) {
+    listen<FirstPlayerDataArrived>([](const FirstPlayerDataArrived&) {
         AlarmSystem::instance().Send_SevenDay_Back();
     });
     // The reminders of what runs elsewhere, in seconds from now.
@@ -53,9 +52,6 @@ void addMailModules(ModuleSet& set) {
     listen<ports::RaceShipGuessPlaced>([](const ports::RaceShipGuessPlaced&) { AlarmSystem::instance().Send_Shop_OceanJianDui(); });
     listen<ports::OilFieldSweepRunning>([](const ports::OilFieldSweepRunning& e) { AlarmSystem::instance().Send_Guard_Oil(e.seconds); });
     listen<ports::NextFreeAircraftBuild>([](const ports::NextFreeAircraftBuild& e) { AlarmSystem::instance().Send_Shop_PlaneCenter(e.seconds); });
-    // The settings screen drew the replies it was open over, which armed
-    // nothing: its closing arms the reminders under the kept settings.
-    listen<ports::AlarmSettingsClosed>([](const ports::AlarmSettingsClosed&) { SetAlarmSystem::instance().SendAll(); });
     addMailBattleModes();
     addServiceTickRows();
     addMailHomeEntries();

@@ -13,7 +13,6 @@
 #include "app/models/ChatOptData.h"
 #include "app/models/GuildOptData.h"
 #include "app/ports/Activities.h"
-#include "app/ports/Home.h"
 #include "app/ports/HomeEntries.h"
 #include "app/services/AdviserSystem.h"
 #include "app/services/AwardCenterSystem.h"
@@ -137,10 +136,10 @@ void addSocialHomeEntries() {
          .redraw = HomeRedraw::WhenAsked},
         // The chat strip, once the chat history has arrived.
         {.key = "bottomLeft/chatNode",
-         .enter =
-             [] {
+         .fill =
+             [](engine::Node* strip) {
                  if (!ChatOptData::instance().isInitData) return;
-                 NewChatSystem::instance().Init(ports::Home::get().chatNode(), 1);
+                 NewChatSystem::instance().Init(strip, 1);
              }},
         {.key = "bottomLeft/chat_flag",
          .dot = [] { return NewChatSystem::instance().PersonChatFlag; },

@@ -20,7 +20,7 @@
 #include "app/ports/fleet/SkillUpgradeAnswered.h"
 #include "app/ports/home/LimitBarToggled.h"
 #include "app/ports/home/NewCommanderArrived.h"
-#include "app/ports/home/RoleCreated.h"
+#include "app/models/PlayerDataEvents.h"
 #include "app/ports/home/SystemMenuToggled.h"
 #include "app/ports/services/LevelUpNoticeClosed.h"
 #include "app/ports/tutorial/GuidedStepDone.h"
@@ -54,7 +54,7 @@ void addDemoChannels() {
     // demo and the channels' reports once it is complete. It goes on before
     // the others hear of the role (the SDKs' register after the reports).
     constexpr int kBeforeTheOthers = -1;
-    listen<ports::RoleCreated>([](const ports::RoleCreated&) { ChooseSystem::instance().ChoosePanelOpen(); },
+    listen<RoleCreated>([](const RoleCreated&) { ChooseSystem::instance().ChoosePanelOpen(); },
                                kBeforeTheOthers);
     ports::addPlace<ports::NarratorLine>([](const ports::NarratorLine& n) {
         auto& d = DemoSystem::instance();

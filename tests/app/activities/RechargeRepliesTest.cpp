@@ -16,7 +16,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/activities/RechargeGiftOffered.h"
 #include "app/ports/events/LikeRecharge.h"
-#include "app/ports/home/FirstPlayerDataArrived.h"
+#include "app/models/PlayerDataEvents.h"
 #include "app/models/PlayerOptData.h"
 #include "app/shell/managers/EventManager.h"
 #include "login.pb.h"
@@ -122,7 +122,7 @@ TEST(RechargeReplies, ANewPlayersFirstArrivalDisarmsTheDailyRechargeScreen) {
         PlayerOptData::instance().processData(player);
         test::openActivityEntry(998);
         ASSERT_EQ(w.sentCount("DceRechargeSevenDayRequestData"), 1);
-        dispatchGameEvent(ports::FirstPlayerDataArrived{});
+        dispatchGameEvent(FirstPlayerDataArrived{});
         w.deliverText<msg::DseRechargeSevenDayRequestData>("data { everydaystate: [1, 0] } continueday: 1");
         EXPECT_EQ(log.names(), c.opens ? std::vector<std::string>{"LikeRecharge"} : std::vector<std::string>{});
     }

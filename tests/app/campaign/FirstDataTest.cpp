@@ -2,7 +2,7 @@
 // that the first player data is taken, each behind its gate, in one order.
 
 #include "PveWorld.h"
-#include "app/ports/home/FirstPlayerDataTaken.h"
+#include "app/models/PlayerDataEvents.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh::test {
@@ -31,7 +31,7 @@ TEST(SideModesFirstData, EachModeAsksForItsDataBehindItsGate) {
         w.table("fulllevel.txt", tableRow(7, {{1, "1"}, {2, "1"}, {3, "30"}, {4, "200"}}));
         w.table("FleetRaidBaseData.txt", tableRow(7, {{1, "1"}, {2, "45"}, {4, "5"}}));
         w.level(c.level);
-        dispatchGameEvent(ports::FirstPlayerDataTaken{c.level});
+        dispatchGameEvent(FirstPlayerDataTaken{c.level});
         EXPECT_EQ(w.sent(), c.sent) << "level " << c.level;
     }
 }

@@ -7,7 +7,7 @@
 #include "CampaignFake.h"
 #include "ActivityEntryTaps.h"
 #include "EventGoodsWorld.h"
-#include "app/ports/home/FirstPlayerDataArrived.h"
+#include "app/models/PlayerDataEvents.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
 #include "platform/KeyValueStore.h"
@@ -136,7 +136,7 @@ TEST_F(EventGoodsNavySupply, TheRunsFirstArrivalNotesTheDayAndLaterRecordsDoNot)
     ASSERT_TRUE(store.getStringForKey(ActivityHJTGSystem::KEY_DAY_TIME).empty());
     dispatchGameEvent(EventDefines::EVENT_REFERSH_USERDATA{});
     EXPECT_FALSE(hjtg().dayFirstLogin()) << "a refresh of the record is no arrival";
-    dispatchGameEvent(ports::FirstPlayerDataArrived{});
+    dispatchGameEvent(FirstPlayerDataArrived{});
     EXPECT_TRUE(hjtg().dayFirstLogin());
     EXPECT_EQ(store.getStringForKey(ActivityHJTGSystem::KEY_DAY_TIME), "20260101");
     ASSERT_TRUE(test::openActivityEntry(114));

@@ -15,8 +15,7 @@
 #include "app/login/PlatformQUERN.h"
 #include "app/login/SDKManager.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/ports/home/FirstPlayerDataArrived.h"
-#include "app/ports/home/RoleCreated.h"
+#include "app/models/PlayerDataEvents.h"
 #include "app/ports/login/RoleCompleteReport.h"
 #include "app/ports/login/TutorialFinishReport.h"
 #include "app/shell/core/Channels.h"
@@ -75,7 +74,7 @@ TEST(ChannelReports, TheFirstPlayerDataIsReportedToTheChannelsSdks) {
     };
     for (const auto& c : cases) {
         ReportWorld w(c);
-        EXPECT_EQ(w.reportsOf(ports::FirstPlayerDataArrived{}), c.reports) << static_cast<int>(c.platform) << " " << c.channel;
+        EXPECT_EQ(w.reportsOf(FirstPlayerDataArrived{}), c.reports) << static_cast<int>(c.platform) << " " << c.channel;
     }
 }
 
@@ -84,7 +83,7 @@ TEST(ChannelReports, TheFirstPlayerDataSendsGooglePlaysUnfinishedOrdersAgain) {
     for (int channel : {NEW_USA_ANDROID_SERVER, 5}) {
         ReportWorld w({TargetPlatform::Android, channel, {}});
         PlatformNewUSGoogle::instance().handleIncompleteOrder(2, PendingOrder{"A", "sig", "{}", ""});
-        dispatchGameEvent(ports::FirstPlayerDataArrived{});
+        dispatchGameEvent(FirstPlayerDataArrived{});
         EXPECT_EQ(w.f.unanswered.size(), channel == NEW_USA_ANDROID_SERVER ? 1u : 0u) << channel;
     }
 }
@@ -107,7 +106,7 @@ TEST(ChannelReports, ACompleteRoleIsReportedToTheChannelsSdks) {
 TEST(ChannelReports, ARoleTakenAndTheTutorialsEndGoToTheReporters) {
     ReportWorld w({TargetPlatform::Linux, 1, {}});
     auto& sdk = SDKManager::instance();
-    dispatchGameEvent(ports::RoleCreated{});
+    dispatchGameEvent(RoleCreated{});
     ports::open(ports::TutorialFinishReport{});
     EXPECT_EQ(sdk.calls(), (std::vector<std::string>{"RoleRegister", "FinishTutorial"}));
 }

@@ -31,8 +31,7 @@
 #include "app/models/ServerClock.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/ports/home/AutoFightMarksArrived.h"
-#include "app/ports/home/FirstPlayerDataArrived.h"
-#include "app/ports/home/FirstPlayerDataTaken.h"
+#include "app/models/PlayerDataEvents.h"
 #include "app/ports/home/GlobalArenaLockedAtLogin.h"
 #include "app/ports/home/NewCommanderArrived.h"
 #include "login.pb.h"
@@ -83,12 +82,12 @@ void firstArrival(int level) {
         if (auto* s = sender()) s->getCenterRecovery();
     });
     // Told before the daily recharge's silent request: its screen is not to open on that reply.
-    step("first player data", [] { dispatchGameEvent(ports::FirstPlayerDataArrived{}); });
+    step("first player data", [] { dispatchGameEvent(FirstPlayerDataArrived{}); });
     step("daily recharge", [&] {
         if (PlayerOptData::instance().getRegDayCount() > 14) return;
         if (auto* s = sender()) s->GetReChargeEveryData();
     });
-    step("first player data taken", [&] { dispatchGameEvent(ports::FirstPlayerDataTaken{level}); });
+    step("first player data taken", [&] { dispatchGameEvent(FirstPlayerDataTaken{level}); });
 }
 
 // The login-completion hub, on every arrival; the first one also starts the game.

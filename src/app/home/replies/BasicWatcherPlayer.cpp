@@ -10,7 +10,7 @@
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/GiftPackages.h"
-#include "app/ports/home/RoleCreated.h"
+#include "app/models/PlayerDataEvents.h"
 #include "app/ports/home/ShareClaimAnswered.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
@@ -59,7 +59,7 @@ void onSetRole(msg::DseSetRole& pkg) {
     player.setCamp(pkg.camp());
     ChoosePersonPanel::Close();
     ChooseCampPanel::Close();
-    dispatchGameEvent(ports::RoleCreated{});
+    dispatchGameEvent(RoleCreated{});
 }
 
 void onGetWeakCamp(msg::DseGetWeakCamp& pkg) {

@@ -1,7 +1,7 @@
 #include "app/services/screens/SystemSetingPanel.h"
 
 #include "app/kit/AudioManager.h"
-#include "app/ports/home/AlarmSettingsScreen.h"
+#include "app/services/screens/SetAlarmPanel.h"
 #include "engine/AudioEngine.h"
 #include "engine/Engine.h"
 
@@ -20,7 +20,7 @@ std::shared_ptr<SystemSetingPanel> SystemSetingPanel::new_() {
         if (auto self = weak.lock()) self->draw();
     });
     // The notifications have their own screen.
-    screen::onTap(p->layout.get(), "btn_alarm", [] { ports::open(ports::AlarmSettingsScreen{}); });
+    screen::onTap(p->layout.get(), "btn_alarm", [] { SetAlarmPanel::open(); });
     p->draw();
     return p;
 }

@@ -34,7 +34,7 @@
 #include "app/services/ShopSystem.h"
 #include "app/services/screens/PlayerServiceScreens.h"
 #include "app/home/screens/ReHeadPanel.h"
-#include "app/home/screens/SetAlarmPanel.h"
+#include "app/services/screens/SetAlarmPanel.h"
 #include "app/base/SceneKit.h"
 #include "app/kit/PlaceholderFrames.h"
 #include "engine/Button.h"

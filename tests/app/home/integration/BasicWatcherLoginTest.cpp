@@ -26,8 +26,7 @@
 #include "app/shell/core/Channels.h"
 #include "app/shell/events/EventDefines.h"
 #include "app/ports/home/AutoFightMarksArrived.h"
-#include "app/ports/home/FirstPlayerDataArrived.h"
-#include "app/ports/home/FirstPlayerDataTaken.h"
+#include "app/models/PlayerDataEvents.h"
 #include "app/ports/home/GlobalArenaLockedAtLogin.h"
 #include "ChannelLog.h"
 #include "login.pb.h"
@@ -107,7 +106,7 @@ TEST_F(HubTest, AHigherPlayerEntersTheHomePortOnceAndASecondArrivalOnlyRefreshes
 
     w.clearSent();
     ChannelLog taken;
-    taken.hear<ports::FirstPlayerDataTaken>();
+    taken.hear<FirstPlayerDataTaken>();
     auto again = userData(3);
     again.set_name("Rear Admiral");
     w.deliver(again);
@@ -178,7 +177,7 @@ TEST(Hub, TheFirstArrivalRequestsFollowTheirGates) {
         std::vector<int> levels;
         std::vector<std::string> sentBefore;
         Subscription heard;
-        listen<ports::FirstPlayerDataTaken>(heard, [&](const ports::FirstPlayerDataTaken& t) {
+        listen<FirstPlayerDataTaken>(heard, [&](const FirstPlayerDataTaken& t) {
             levels.push_back(t.level);
             sentBefore = world.sent();
         });
@@ -204,7 +203,7 @@ TEST_F(HubTest, AFailingStepIsLoggedAndTheHomePortStillStarts) {
     int& base = w.countEvent<EventDefines::BASE_ENTER>();
     int& userEvent = w.countEvent<EventDefines::EVENT_REFERSH_USERDATA>();
     ChannelLog taken;
-    taken.hear<ports::FirstPlayerDataTaken>();
+    taken.hear<FirstPlayerDataTaken>();
     w.deliver(userData(10));
     EXPECT_TRUE(w.logged("no beacon"));
     EXPECT_TRUE(ticking());
@@ -217,7 +216,7 @@ TEST_F(HubTest, AFailingStepIsLoggedAndTheHomePortStillStarts) {
 // The features' once-only steps of the login (the navy supply's day, a new
 // player's silent recharge-every-day request) hear the first arrival alone.
 TEST_F(HubTest, TheFirstArrivalIsToldOnce) {
-    int& first = w.countEvent<ports::FirstPlayerDataArrived>();
+    int& first = w.countEvent<FirstPlayerDataArrived>();
     w.deliver(userData(5));
     EXPECT_EQ(first, 1);
     w.deliver(userData(5));

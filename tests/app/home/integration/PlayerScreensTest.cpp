@@ -40,7 +40,6 @@
 #include "app/ports/Home.h"
 #include "app/ports/Services.h"
 #include "app/ports/home/ReHead.h"
-#include "app/ports/services/AlarmSettingsChanged.h"
 #include "app/home/screens/ChatPlayerMenu.h"
 #include "app/home/screens/ChooseCampPanel.h"
 #include "app/home/screens/ChoosePersonPanel.h"
@@ -50,7 +49,6 @@
 #include "app/home/screens/OldPlayerBackPanel.h"
 #include "app/home/screens/ReHeadPanel.h"
 #include "app/fleet/screens/RenamePanel.h"
-#include "app/home/screens/SetAlarmPanel.h"
 #include "app/home/screens/SmrzPanel.h"
 #include "app/models/PlayerOptData.h"
 #include "app/home/screens/WXGuanZhuPanel.h"
@@ -84,12 +82,10 @@ TEST_F(PlayerScreens, OperationsOnClosedScreensAreHarmlessAndOpenFlagsReadFalse)
     EXPECT_FALSE(ReHeadPanel::isOpen());
     EXPECT_FALSE(OilSupplyPanel::isOpen());
     EXPECT_FALSE(SmrzPanel::isOpen());
-    EXPECT_FALSE(SetAlarmPanel::isOpen());
     ChoosePersonPanel::Close();
     ChooseCampPanel::Close();
     WXGuanZhuPanel::close();
     OldPlayerBackPanel::close();
-    SetAlarmPanel::refresh();
     RenamePanel::Wind_Words(3);  // a toast still shows the code's text
     OilSupplyPanel::Supply_Wind_Words(1);
     EXPECT_EQ(BasePanel::getPanelCount(), 0);
@@ -261,7 +257,7 @@ TEST_F(PlayerScreens, ThePortraitChangeOffersTheCampsPortraitsAndSendsTheChosenO
     EXPECT_FALSE(ReHeadPanel::isOpen()) << "the close button takes it away";
 }
 
-TEST_F(PlayerScreens, TheIdentityAndSettingsScreensRedrawFromTheirRepliesOnlyWhileOpen) {
+TEST_F(PlayerScreens, TheIdentityScreenRedrawsFromItsRepliesOnlyWhileOpen) {
     msg::DseIdentity id;
     id.set_state(2);
     id.set_needidentity(true);
@@ -320,20 +316,6 @@ TEST_F(PlayerScreens, TheIdentityAndSettingsScreensRedrawFromTheirRepliesOnlyWhi
     EXPECT_EQ(labelText(*smrz, "txt_state"), english("panel_smrz_state_verified"));
     SmrzPanel::close();
     frame();
-
-    auto& home = ports::Home::get();
-    EXPECT_FALSE(home.isAlarmSettingsOpen());
-    auto alarm = SetAlarmPanel::open();
-    ASSERT_NE(alarm, nullptr);
-    EXPECT_TRUE(home.isAlarmSettingsOpen()) << "an open settings screen holds back the re-arming";
-    // New settings kept by the services: their redraw shows them.
-    services->answer("getAlarmSettings", ports::AlarmSettings{{true, false}, 22, 7});
-    dispatchGameEvent(ports::AlarmSettingsChanged{});
-    EXPECT_EQ(labelText(*alarm, "txt_switch_1"), english("panel_set_alarm_on"));
-    EXPECT_EQ(labelText(*alarm, "txt_switch_2"), english("panel_set_alarm_off"));
-    EXPECT_EQ(labelText(*alarm, "txt_quiet"), "22:00 - 7:59");
-    SetAlarmPanel::close();
-    EXPECT_FALSE(home.isAlarmSettingsOpen());
 }
 
 // The come-back reply opens the offer with the gift's rows in index order;

@@ -11,8 +11,7 @@
 #include "app/models/PlayerOptData.h"
 #include "EnglishText.h"
 #include "TouchPress.h"
-#include "app/home/HomeModules.h"
-#include "app/home/screens/SetAlarmPanel.h"
+#include "app/services/screens/SetAlarmPanel.h"
 #include "app/models/ServerClock.h"
 #include "app/ports/HomeEntries.h"
 #include "app/services/AlarmSystem.h"
@@ -37,7 +36,6 @@ bool nativeSentId(int id) {
 
 TEST(AlarmSettingsScreen, ASwitchTouchGoesToTheServerAndClosingArmsTheReminders) {
     MailWorld w;
-    addHomeModules(*w.modules);
     ActivitiesFake::bindIn(*w.modules);  // the home entries ask whether an event is on
     auto state = devserver::standardWorld()["state"];
     loadShippedTexts({"panel_set_alarm", "panel_system_setting"});
@@ -82,7 +80,6 @@ TEST(AlarmSettingsScreen, ASwitchTouchGoesToTheServerAndClosingArmsTheReminders)
 // going along unchanged; the server's answer is drawn.
 TEST(AlarmSettingsScreen, TheQuietButtonsMoveTheQuietHoursOnThroughTheServer) {
     MailWorld w;
-    addHomeModules(*w.modules);
     ActivitiesFake::bindIn(*w.modules);
     auto state = devserver::standardWorld()["state"];
     loadShippedTexts({"panel_set_alarm", "panel_system_setting"});
@@ -136,7 +133,6 @@ namespace {
 // quiet buttons are named the first and the last hour.
 TEST(AlarmSettingsScreen, EverySwitchIsNamedUnderItsGroupAndTheQuietHoursTheirBounds) {
     MailWorld w;
-    addHomeModules(*w.modules);
     ActivitiesFake::bindIn(*w.modules);
     loadShippedTexts({"panel_set_alarm", "panel_system_setting"});
     auto alarm = SetAlarmPanel::open();

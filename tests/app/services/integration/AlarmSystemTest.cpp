@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../MailWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "app/ports/Services.h"
-#include "app/ports/home/FirstPlayerDataArrived.h"
+#include "app/models/PlayerDataEvents.h"
 #include "app/services/AlarmSystem.h"
+#include "app/services/screens/SetAlarmPanel.h"
+#include "EnglishText.h"
+#include "engine/Label.h"
 #include "app/shell/core/Channels.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "login.pb.h"
@@ -46,6 +51,12 @@ std::optional<Sent> sentId(int id) {
     for (const auto& s : sends())
         if (s.id == id) return s;
     return std::nullopt;
+}
+
+// The text of a label of an open screen.
+std::string shown(BasePanel& p, const std::string& name) {
+    auto* l = dynamic_cast<engine::Label*>(p.layout->getChild(name).get());
+    return l ? l->getString() : "<no label>";
 }
 
 void quietHours(int from, int to) {
@@ -182,18 +193,26 @@ TEST(Alarms, TheServersSettingsReplaceTheSwitchesAndRearmUnlessTheScreenIsOpen) 
     EXPECT_TRUE(SetAlarmSystem::isOn(1));
     EXPECT_FALSE(SetAlarmSystem::isOn(5));
 
-    w.home->answer("isAlarmSettingsOpen", true);
+    loadShippedTexts({"panel_set_alarm"});
+    auto screen = SetAlarmPanel::open();
+    ASSERT_TRUE(screen);
     w.deliverText<msg::DsePushNotificationSetting>("setting { enable: [true, true, false] mute_start: 22 mute_end: 7 }");
     EXPECT_TRUE(platform::NativeBridge::instance().calls().empty()) << "nothing is scheduled while the screen is open";
     EXPECT_EQ(settings.getAllOpData(), (std::vector<bool>{true, true, false}));
     EXPECT_FALSE(SetAlarmSystem::isOn(4)) << "a switch the list lacks is off";
     EXPECT_EQ(ports::Services::get().getAlarmSettings().Ltime, 22);
-    EXPECT_TRUE(w.home->called("AlarmSettingsChanged")) << "the open screen is redrawn";
+    EXPECT_EQ(shown(*screen, "txt_switch_3"), english("panel_set_alarm_off")) << "the open screen is redrawn";
+    EXPECT_EQ(shown(*screen, "txt_quiet"), "22:00 - 7:59");
 
-    w.home->answer("isAlarmSettingsOpen", false);
+    SetAlarmPanel::close();
+    const auto armedAtClose = sends().size();
     w.deliverText<msg::DsePushNotificationSetting>("setting { enable: [true, true] mute_start: -1 mute_end: -1 }");
-    EXPECT_TRUE(sentId(1)) << "the daily reminders are armed again";
-    EXPECT_FALSE(sentId(3)) << "switch 3 is off";
+    const auto sentNow = [&](int id) {
+        const auto all = sends();
+        return std::any_of(all.begin() + static_cast<long>(armedAtClose), all.end(), [id](const Sent& s) { return s.id == id; });
+    };
+    EXPECT_TRUE(sentNow(1)) << "the daily reminders are armed again";
+    EXPECT_FALSE(sentNow(3)) << "switch 3 is off";
 }
 
 TEST(Alarms, TheSettingsKeepWhatTheReplyCarriesAndAReplyWithoutThemStillRearms) {
@@ -213,7 +232,10 @@ TEST(Alarms, TheSettingsKeepWhatTheReplyCarriesAndAReplyWithoutThemStillRearms) 
 
     // Every re-arming withdraws the reminders first: the native service's calls show it.
     const auto serviceCalls = [] { return platform::NativeBridge::instance().calls().size(); };
-    w.home->answer("isAlarmSettingsOpen", true);
+    loadShippedTexts({"panel_set_alarm"});
+    auto screen = SetAlarmPanel::open();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(shown(*screen, "txt_switch_1"), english("panel_set_alarm_on"));
     auto before = serviceCalls();
     w.deliverText<msg::DsePushNotificationSetting>("setting { enable: false }");
     EXPECT_FALSE(ports::Services::get().getAlarmSettings().switches[0]);
@@ -221,24 +243,23 @@ TEST(Alarms, TheSettingsKeepWhatTheReplyCarriesAndAReplyWithoutThemStillRearms) 
     EXPECT_EQ(ports::Services::get().getAlarmSettings().Rtime, 7);
     EXPECT_EQ(serviceCalls(), before) << "an open settings screen is not re-armed";
 
-    w.home->answer("isAlarmSettingsOpen", false);
+    EXPECT_EQ(shown(*screen, "txt_switch_1"), english("panel_set_alarm_off")) << "the open screen is redrawn";
+    SetAlarmPanel::close();
     w.deliverText<msg::DsePushNotificationSetting>("setting { enable: [true, true] mute_start: 1 mute_end: 6 }");
     before = serviceCalls();
-    w.home->calls.clear();
     w.deliverText<msg::DsePushNotificationSetting>("err: 3");
     a = ports::Services::get().getAlarmSettings();
     EXPECT_TRUE(a.switches[1]) << "a reply without settings changes nothing";
     EXPECT_EQ(a.Ltime, 1);
     EXPECT_EQ(a.Rtime, 6);
     EXPECT_GT(serviceCalls(), before) << "but still re-arms";
-    EXPECT_TRUE(w.home->called("AlarmSettingsChanged"));
 }
 
 TEST(Alarms, TheComeBackReminderIsArmedSevenDaysAheadWhateverTheSwitches) {
     MailWorld w;
     w.clockAt(kTuesdayMidnight);
     quietHours(0, 0);
-    dispatchGameEvent(ports::FirstPlayerDataArrived{});
+    dispatchGameEvent(FirstPlayerDataArrived{});
     ASSERT_TRUE(sentId(25));
     EXPECT_EQ(sentId(25)->delay, 7 * kDay);
     EXPECT_EQ(sentId(25)->type, 3);

@@ -20,7 +20,7 @@
 #include "app/home/MainSystem.h"
 #include "app/home/screens/ChoosePersonPanel.h"
 #include "app/ports/home/NewCommanderArrived.h"
-#include "app/ports/home/RoleCreated.h"
+#include "app/models/PlayerDataEvents.h"
 #include "app/ports/tutorial/NarratorChat.h"
 #include "app/ports/tutorial/NarratorLine.h"
 #include "app/ports/login/RoleCompleteReport.h"
@@ -254,7 +254,7 @@ TEST(DemoStep, ACompleteRoleIsToldForTheChannelReports) {
         player.setCamp(camp);
         player.setHead(101);
         player.setLevel(9);
-        dispatchGameEvent(ports::RoleCreated{});
+        dispatchGameEvent(RoleCreated{});
         EXPECT_EQ(log.names().size(), camp != 0 ? 1u : 0u) << "camp " << camp;
     }
 }

@@ -2,8 +2,7 @@
 // The notification settings: the switches and the quiet hours kept by the
 // player services, redrawn by every settings reply while open; opening it
 // asks the server for the settings it keeps (a request naming nothing). While the
-// screen is open a reply does not re-arm the reminders (the services ask
-// ports::Home::isAlarmSettingsOpen). A tap on a switch sends the 19
+// screen is open a reply does not re-arm the reminders. A tap on a switch sends the 19
 // switches with that one turned over and the quiet hours, a tap on a quiet
 // button the switches with that quiet hour moved on; the server's answer
 // redraws the screen. Closing it arms the reminders under what it holds.

@@ -1,9 +1,8 @@
-#include "app/home/screens/SetAlarmPanel.h"
+#include "app/services/screens/SetAlarmPanel.h"
 
 #include "app/base/SceneKit.h"
-#include "app/ports/home/AlarmSettingsClosed.h"
+#include "app/services/AlarmSystem.h"
 #include "app/ports/Services.h"
-#include "app/shell/managers/EventManager.h"
 #include "app/requests/SocketSender.h"
 
 namespace kh {
@@ -49,7 +48,9 @@ void SetAlarmPanel::stepQuiet(bool end) {
 
 void SetAlarmPanel::closePanel() {
     ReplyScreen<SetAlarmPanel>::closePanel();
-    dispatchGameEvent(ports::AlarmSettingsClosed{});
+    // The replies it was open over armed nothing: its closing arms the
+    // reminders under the kept settings.
+    if (auto* settings = SetAlarmSystem::find()) settings->SendAll();
 }
 
 void SetAlarmPanel::draw() {
