@@ -189,12 +189,15 @@ void addMapWarHubRecords() {
     // cross-server activity list does not list it, so without the card a
     // commander would have no way in before a first battle of it. Its entry
     // names the level when it refuses.
-    ports::records<HubCard>().add({"atlantice", HubList::Versus, 23, "panel_ActivityAtlanticeBattle_title", "atlantice_battle",
-                                   [] {
-                                       auto row = oceanBattleBaseDataLib::getDataById(1);
-                                       return ports::levelGate(scenekit::playerLevel(), row ? row->reqLevel : 15);
-                                   },
-                                   {}, openOceanBattle});
+    // Its data reply to the hub's requests opens the hub.
+    HubCard ocean{"atlantice", HubList::Versus, 23, "panel_ActivityAtlanticeBattle_title", "atlantice_battle",
+                  [] {
+                      auto row = oceanBattleBaseDataLib::getDataById(1);
+                      return ports::levelGate(scenekit::playerLevel(), row ? row->reqLevel : 15);
+                  },
+                  {}, openOceanBattle};
+    ocean.opensOnReply = [] { AtlanticeBattleSystem::instance().setShowActiviPanel(true); };
+    ports::records<HubCard>().add(std::move(ocean));
 
     auto& targets = ports::records<ports::JumpTarget>();
     auto mode = [](int number) { return ports::JumpKey{JumpKind::HubMode, number}; };
