@@ -1,7 +1,7 @@
 #pragma once
 // A stand-in for the login feature (ports::Login) in test worlds that leave
-// it out: its contract answers the region and the device as the test says
-// (ContractFake.h: `answer("region", "eu")`), every call and what the login
+// it out: its contract answers the device as the test says
+// (ContractFake.h: `answer("GetModel", "pad")`), every call and what the login
 // hears are kept as text ("RoleCreated"), in order, and it stands in for the
 // login's places.
 

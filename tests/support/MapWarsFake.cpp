@@ -1,14 +1,13 @@
 #include "MapWarsFake.h"
 
 #include "app/ports/mapwars/CampChange.h"
-#include "app/ports/mapwars/CombatHubOverOceanBattle.h"
 
 namespace kh::test {
 
 MapWarsFake& MapWarsFake::bindIn(ModuleSet& set) {
     auto& fake = StandInFake::bindIn(set);
     if (ports::Places::find() == nullptr) return fake;  // a world without the channels
-    fake.places.standIn<ports::CampChange>().standIn<ports::CombatHubOverOceanBattle>();
+    fake.places.standIn<ports::CampChange>();
     return fake;
 }
 

@@ -18,12 +18,12 @@
 #include "app/ports/activities/CursorGiftsWaiting.h"
 #include "app/ports/activities/HubReplyTaken.h"
 #include "app/ports/Events.h"
-#include "app/ports/Login.h"
 #include "arena.pb.h"
 #include "festival.pb.h"
 #include "lottery.pb.h"
 #include "platform/BuildSettings.h"
 #include "app/base/AppEnvironment.h"
+#include "app/base/ChosenServer.h"
 #include "platform/Json.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
@@ -238,7 +238,7 @@ void ActivityHub::getTenPackage() {
 }
 
 void ActivityHub::bindBrothersCode(const std::string& code, std::function<void(bool)> done) {
-    const std::string region = ports::Login::get().region();
+    const std::string region = chosenserver::region();
     auto url = webAddress(activityHost(), "/invitation/bind",
                           {{"uid", IODefines::instance().uid},
                            {"region", region},

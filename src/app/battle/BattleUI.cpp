@@ -5,7 +5,6 @@
 #include "app/battle/BattleScene.h"
 #include "app/battle/BattleSystem.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/ports/Contests.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
@@ -208,7 +207,9 @@ std::vector<BattleUI::PlaceMark> BattleUI::lineUpMarks(int mine, int enemy) {
 
 void BattleUI::CreateDFTZPersonHead() {
     auto* root = root_.get();
-    const auto list = ports::Contests::get().tacticlist();
+    const auto* mode = battle().mode();
+    const auto board = mode && mode->lineUp ? mode->lineUp() : ports::LineUpBoard{};
+    const auto& list = board.fighters;
     std::vector<std::string> uids;
     for (const auto& f : list) uids.push_back(f.uid);
     auto uidOf = [](const BattleTeamPtr& t) { return t ? t->uid : std::string(); };
@@ -233,7 +234,7 @@ void BattleUI::CreateDFTZPersonHead() {
         showNode(root, item + "/txt_xiachang", m.fought);
         showNode(root, item + "/light", m.lit);
     }
-    const bool left = ports::Contests::get().SelfIsInLeft();
+    const bool left = board.selfLeft;
     holderImage(root, "dftz_panel/team_1", left ? "#my_team.png" : "#my_team_enemy.png");
     holderImage(root, "dftz_panel/team_2", left ? "#my_team_enemy.png" : "#my_team.png");
 }

@@ -5,12 +5,12 @@
 #include <charconv>
 
 #include "app/base/AppEnvironment.h"
+#include "app/base/ChosenServer.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/ports/campaign/PlayerScouted.h"
 #include "app/ports/RewardWindows.h"
 #include "app/ports/fleet/FleetScreen.h"
 #include "app/ports/fleet/Refit.h"
-#include "app/ports/Login.h"
 #include "app/campaign/PveCommon.h"
 #include "app/base/SceneSystem.h"
 #include "app/shell/core/WebAddress.h"
@@ -247,7 +247,7 @@ bool GuardSystem::ifShowRewardRedPot() const {
 void GuardSystem::LoginRequest() {
     if (!AppEnvironment::instance().post) return;
     const std::string base = StartupGlobals::instance().SERVER_ADDRESS;
-    const std::string region = ports::Login::get().region();
+    const std::string region = chosenserver::region();
     const std::string uid = IODefines::instance().uid;
     auto& post = AppEnvironment::instance().post;
     // The module set outlives neither callback's check: each looks the

@@ -314,6 +314,15 @@ void addChampionshipBattleModes() {
                    .replay = ports::BattleReplayMark::Fresh,
                    .tally = true,
                    .keepsTeams = true};
+    // The board of the ten duellists (places 1-5 the left team, 6-10 the
+    // right) over each duel, the player's team named on its side.
+    peak.lineUp = [] {
+        auto& d = DianFengTiaoZhanSystem::instance();
+        ports::LineUpBoard board;
+        board.selfLeft = d.SelfIsInLeft();
+        for (const auto& f : d.tacticlist) board.fighters.push_back({f.uid, f.camp, f.head});
+        return board;
+    };
     peak.result = [](const ports::BattleOutcome&) { return ports::BattleResult{Screen::BattleOverDFTZPanel}; };
     // The team battle's result values: its score, achievement points and
     // gold, the reward times left, and whether its rewards were doubled.

@@ -20,17 +20,6 @@ bool ContestsContract::getPanelIsOpen() { return AllGameRankPanel::getPanelIsOpe
 
 // ---- the peak challenge ----
 
-std::vector<ports::PeakFighter> ContestsContract::tacticlist() {
-    std::vector<ports::PeakFighter> list;
-    auto& s = DianFengTiaoZhanSystem::instance();
-    for (const auto& f : s.tacticlist) list.push_back({f.uid, f.camp, f.head});
-    return list;
-}
-
-bool ContestsContract::SelfIsInLeft() {
-    auto& s = DianFengTiaoZhanSystem::instance();
-    return s.SelfIsInLeft();
-}
 bool ContestsContract::peakFriendPickerWaits() {
     const auto& s = DianFengTiaoZhanSystem::instance();
     return s.friendpanelopen;

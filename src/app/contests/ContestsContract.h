@@ -13,8 +13,6 @@ namespace kh {
 class ContestsContract final : public Module<ContestsContract>, public ports::Contests {
 public:
     bool getPanelIsOpen() override;
-    std::vector<ports::PeakFighter> tacticlist() override;
-    bool SelfIsInLeft() override;
     bool peakFriendPickerWaits() override;
 
     bool chatbattle() override;

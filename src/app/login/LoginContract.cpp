@@ -31,14 +31,8 @@
 #include "app/ports/login/UcSdkExit.h"
 #include "app/shell/core/Channels.h"
 #include "platform/Contract.h"
-#include "platform/KeyValueStore.h"
 
 namespace kh {
-
-std::string LoginContract::region() {
-    auto* store = platform::KeyValueStore::find();
-    return store ? store->getStringForKey(LoginSystem::REGION) : std::string{};
-}
 
 std::string LoginContract::GetModel() {
     return LoginSystem::instance().GetModel();

@@ -14,7 +14,6 @@ namespace kh {
 
 class LoginContract final : public Module<LoginContract>, public ports::Login {
 public:
-    std::string region() override;
     std::string GetModel() override;
     std::string getUniqueCode() override;
 };

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/base/ChosenServer.h"
 #include "platform/Json.h"
 #include "platform/ModuleSet.h"
 
@@ -74,7 +75,7 @@ public:
     static constexpr const char* ISBIND_CUR = "IsBInd_cur";
     static constexpr const char* ACCOUNT = "AccountKey";
     static constexpr const char* TOKEN_UNIQUE = "token_unique";
-    static constexpr const char* REGION = "RegionKey";
+    static constexpr const char* REGION = chosenserver::kRegionKey;
     static constexpr const char* REGIONNAME = "RegionNameKey";
     static constexpr const char* REGIONSTATE = "RegionStateKey";
     static constexpr const char* OPENID_LIST = "openid_list";

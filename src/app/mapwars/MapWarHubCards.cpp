@@ -20,7 +20,6 @@
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/MapWarModules.h"
 #include "app/ports/campaign/CombatHub.h"
-#include "app/ports/Activities.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Campaign.h"
@@ -145,7 +144,7 @@ std::string guildCounter(LayoutNode& card) {
 
 // The guild war over the hub: only while its switch is on.
 void enterGuildWar() {
-    if (!ports::Activities::get().getGuildBattleIsOpenFlag())
+    if (!GuildBattleSystem::switchOn())
         return scenekit::toast(scenekit::text("panel_guildBattle_contribute_26"));
     GuildBattleSystem::instance().isOpenContributeRank = true;
     scenekit::send([](SocketSender& s) {
@@ -190,12 +189,15 @@ void addMapWarHubRecords() {
     // cross-server activity list does not list it, so without the card a
     // commander would have no way in before a first battle of it. Its entry
     // names the level when it refuses.
-    ports::records<HubCard>().add({"atlantice", HubList::Versus, 23, "panel_ActivityAtlanticeBattle_title", "atlantice_battle",
-                                   [] {
-                                       auto row = oceanBattleBaseDataLib::getDataById(1);
-                                       return ports::levelGate(scenekit::playerLevel(), row ? row->reqLevel : 15);
-                                   },
-                                   {}, openOceanBattle});
+    // Its data reply to the hub's requests opens the hub.
+    HubCard ocean{"atlantice", HubList::Versus, 23, "panel_ActivityAtlanticeBattle_title", "atlantice_battle",
+                  [] {
+                      auto row = oceanBattleBaseDataLib::getDataById(1);
+                      return ports::levelGate(scenekit::playerLevel(), row ? row->reqLevel : 15);
+                  },
+                  {}, openOceanBattle};
+    ocean.opensOnReply = [] { AtlanticeBattleSystem::instance().setShowActiviPanel(true); };
+    ports::records<HubCard>().add(std::move(ocean));
 
     auto& targets = ports::records<ports::JumpTarget>();
     auto mode = [](int number) { return ports::JumpKey{JumpKind::HubMode, number}; };

@@ -11,7 +11,6 @@
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/MapWars.h"
 #include "app/ports/campaign/ServerDayBegan.h"
-#include "app/ports/mapwars/CombatHubOverOceanBattle.h"
 #include "app/ports/mapwars/GuildBattleDataSent.h"
 #include "app/ports/mapwars/GuildBattleEntrySent.h"
 #include "app/ports/services/WarBroadcast.h"
@@ -34,10 +33,7 @@ void addOceanWarModules(ModuleSet& set) {
         if (e.war == ports::WarBroadcast::War::Guild)
             GuildBattleSystem::instance().addReportList({e.id, e.param, 0, e.line});
     });
-    // The ocean battle: the combat-mode hub over its data reply, and the new
-    // day's worship on its open screen.
-    ports::addPlace<ports::CombatHubOverOceanBattle>(
-        [](const ports::CombatHubOverOceanBattle&) { AtlanticeBattleSystem::instance().setShowActiviPanel(true); });
+    // The ocean battle: the new day's worship on its open screen.
     listen<ports::ServerDayBegan>([](const ports::ServerDayBegan&) { AtlanticeBattleSystem::instance().mobai_day(); },
                                          ports::dayturn::kOceanWorship);
     addOceanWarBattleModes();

@@ -226,6 +226,20 @@ protected:
     ~BattleHost() = default;
 };
 
+// One fighter of a line-up board over the battle screen.
+struct LineUpFighter {
+    std::string uid;
+    int camp = 0, head = 0;
+};
+
+// The line-up board a mode shows over its battles (the peak challenge's ten
+// fighters, in their places): the fighters, and whether the player's team
+// is the left one.
+struct LineUpBoard {
+    std::vector<LineUpFighter> fighters;
+    bool selfLeft = true;
+};
+
 struct BattleMode {
     int key = 0;  // the battle type
 
@@ -249,6 +263,8 @@ struct BattleMode {
     std::function<bool()> mayEnd{};
     // The caption the battle screen shows under its opening (the stage fought).
     std::function<std::optional<std::string>()> stageCaption{};
+    // The line-up board of the battle at hand, where the mode shows one.
+    std::function<LineUpBoard()> lineUp{};
     int rounds = 30;          // the most rounds the battle screen counts
     bool arenaMusic = false;  // the battle plays the arena's music
 

@@ -24,12 +24,6 @@ class DseRobberyOneKey;
 
 namespace kh::ports {
 
-// One fighter of the peak challenge's line-up, as the battle screen shows it.
-struct PeakFighter {
-    std::string uid;
-    int camp = 0, head = 0;
-};
-
 struct Contests : Contract<Contests> {
     static constexpr const char* kContractName = "Contests";
     using Gate = std::pair<bool, std::string>;
@@ -38,10 +32,6 @@ struct Contests : Contract<Contests> {
     virtual bool getPanelIsOpen() { return unbound("getPanelIsOpen", false); }
 
     // ---- the peak challenge ----
-    // The battle screen's line-up: the ten fighters (places 1-5 the left
-    // team, 6-10 the right), and whether the player is in the left team.
-    virtual std::vector<PeakFighter> tacticlist() { return unbound<std::vector<PeakFighter>>("tacticlist", {}); }
-    virtual bool SelfIsInLeft() { return unbound("SelfIsInLeft", true); }
     // Whether the peak challenge asked for the friend list to invite a friend
     // (its own listener then takes the next list, not the friends screen).
     // Without the contests every list is the friends screen's, so the least

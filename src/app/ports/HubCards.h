@@ -98,6 +98,10 @@ struct HubCard {
     // Draws the card's badge over its picture (none: no badge), on a locked
     // card as on an open one, when the card is built and when it is redrawn.
     std::function<void(LayoutNode& card)> badge = {};
+    // A mode whose data reply opens the hub: runs as the hub is asked for on
+    // its list, before the hub's requests go out, so the mode's reply to
+    // them opens the hub (none: the mode's reply opens nothing).
+    std::function<void()> opensOnReply = {};
 };
 
 // A description of texts read one after the other, white and the highlight

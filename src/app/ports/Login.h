@@ -14,8 +14,6 @@ namespace kh::ports {
 struct Login : Contract<Login> {
     static constexpr const char* kContractName = "Login";
 
-    // The region the player last chose at the login ("" before the first).
-    virtual std::string region() { return unbound<std::string>("region", {}); }
     // The device model as the login reports it.
     virtual std::string GetModel() { return unbound<std::string>("GetModel", {}); }
     // The device's unique code as the login reports it.

@@ -10,7 +10,7 @@
 #include "app/mapwars/AtlanticeBattleSystem.h"
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/ports/campaign/DramaEncounterLeft.h"
-#include "app/ports/mapwars/CombatHubOverOceanBattle.h"
+#include "app/ports/HubCards.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/EventManager.h"
 
@@ -49,10 +49,14 @@ TEST(WhatTheMapWarsHear, TheDramaEncounterLeftStartsTheCampWarAfresh) {
     EXPECT_FALSE(w.war().inited);
 }
 
+// The hub asked for on its versus list: the ocean battle's card arms its
+// data reply to open the hub.
 TEST(WhatTheMapWarsHear, TheCombatHubOverTheOceanBattleArmsItsData) {
     CampWarWorld w(std::make_unique<engine::HeadlessBackend>(), guildWarOptions());
     AtlanticeBattleSystem::instance().setShowActiviPanel(false);
-    ports::open(ports::CombatHubOverOceanBattle{});
+    const auto* card = ports::records<ports::HubCard>().find("atlantice");
+    ASSERT_TRUE(card && card->opensOnReply);
+    card->opensOnReply();
     EXPECT_TRUE(AtlanticeBattleSystem::instance().getShowActiviPanel());
 }
 

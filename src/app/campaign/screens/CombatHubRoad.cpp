@@ -5,7 +5,8 @@
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/ports/Contests.h"
 #include "app/ports/contests/CombatHubOverContests.h"
-#include "app/ports/mapwars/CombatHubOverOceanBattle.h"
+#include "app/ports/HubCards.h"
+#include "app/ports/Records.h"
 #include "app/requests/SocketSender.h"
 
 namespace kh {
@@ -14,7 +15,10 @@ void requestCombatHub(bool pve) {
     using scenekit::send;
     ActiveGamePanel::isPVE = pve;
     ports::open(ports::CombatHubOverContests{.everyContest = true});
-    if (!pve) ports::open(ports::CombatHubOverOceanBattle{});
+    // The modes of the list whose data replies open the hub arm them.
+    const auto list = pve ? ports::HubList::Pve : ports::HubList::Versus;
+    for (const auto& card : ports::records<ports::HubCard>().all())
+        if (card.list == list && card.opensOnReply) card.opensOnReply();
     const int plot = DramaEncounterSystem::instance().getCurPolt();
     send([plot](SocketSender& ss) { ss.PlotCopyWarOpen(plot); });
     send([](SocketSender& ss) { ss.getShipList(); });

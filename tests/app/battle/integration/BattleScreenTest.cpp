@@ -53,6 +53,15 @@ protected:
         return l ? l->getString() : "<no label>";
     }
     platform::KeyValueStore& store() { return platform::KeyValueStore::instance(); }
+    // The peak challenge's mode as the contests register it: its board of ten
+    // fighters, places 1-5 of camp 1.
+    static void addPeakMode() {
+        ports::LineUpBoard board;  // the player's team on the left
+        for (int i = 1; i <= BattleUI::kLineUp; ++i) board.fighters.push_back({"u" + std::to_string(i), i <= 5 ? 1 : 2, 101});
+        ports::BattleMode peak{.key = BattleSystem::BATTLE_TYPE_DFTZ};
+        peak.lineUp = [board] { return board; };
+        ports::records<ports::BattleMode>().add(std::move(peak));
+    }
 
     BattleSceneWorld w;
     std::shared_ptr<BattleUI> ui;
@@ -221,10 +230,7 @@ TEST(BattleScreenLineUp, PlacesBeforeEachTeamsFighterAreFoughtAndTheFighterIsLit
 }
 
 TEST_F(BattleScreen, ThePeakChallengeLineUpShowsCampsPlacesAndTheFightersReached) {
-    std::vector<ports::PeakFighter> list;
-    for (int i = 1; i <= 10; ++i) list.push_back({"u" + std::to_string(i), i <= 5 ? 1 : 2, 101});
-    ContestsFake::instance().answer("tacticlist", list);
-    ContestsFake::instance().answer("SelfIsInLeft", true);
+    addPeakMode();
     w.battle().tmpMine = std::make_shared<BattleTeamOptData>();
     w.battle().tmpMine->uid = "u3";
     w.battle().tmpEnemy = std::make_shared<BattleTeamOptData>();
@@ -254,10 +260,7 @@ TEST_F(BattleScreen, ThePeakChallengeLineUpShowsCampsPlacesAndTheFightersReached
 // place and each team's mark lies inside the window, clear of the corner
 // controls.
 TEST_F(BattleScreen, ThePeakChallengeLineUpLiesInsideTheWindowAtEveryWidth) {
-    std::vector<ports::PeakFighter> list;
-    for (int i = 1; i <= BattleUI::kLineUp; ++i) list.push_back({"u" + std::to_string(i), i <= 5 ? 1 : 2, 101});
-    ContestsFake::instance().answer("tacticlist", list);
-    ContestsFake::instance().answer("SelfIsInLeft", true);
+    addPeakMode();
     auto& settings = GlobalSystem::instance().settings;
     const StartupSettings before = settings;
     // The world box of a node and what it holds, drawn or not yet revealed.

@@ -9,11 +9,13 @@
 #include <algorithm>
 
 #include "HubWorld.h"
+#include "SwitchList.h"
 #include "../PveWorld.h"
 #include "ToastHistory.h"
 #include "TouchPress.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/GuardScreens.h"
+#include "app/mapwars/GuildBattleSystem.h"
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/events/screens/ActivityAnnualDoublePanel.h"
 #include "app/ports/JumpTargets.h"
@@ -37,7 +39,6 @@ TEST(HubJumps, TheHubFinishesTheAdvisersJumpOnceWithTheTargetsMode) {
     w.text("panel_guildBattle_contribute_26", "GUILD WAR OFF");
     w.level(140);
     auto& a = AdviserSystem::instance();
-    auto& activities = ActivitiesFake::instance();
     enum List { Left, Pve, Versus };
     struct Case {
         int target;
@@ -64,7 +65,7 @@ TEST(HubJumps, TheHubFinishesTheAdvisersJumpOnceWithTheTargetsMode) {
     };
     for (const auto& c : cases) {
         const std::string at = "target " + std::to_string(c.target);
-        activities.answer("getGuildBattleIsOpenFlag", c.guildWar);
+        test::turnSwitch(GuildBattleSystem::kSwitch, c.guildWar);
         GuardPiratePanel::close();
         ActiveGamePanel::closePanelOnClick();
         w.frame();

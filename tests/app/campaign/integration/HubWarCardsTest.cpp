@@ -10,6 +10,7 @@
 #include "EnglishText.h"
 #include "HubCardInView.h"
 #include "HubWorld.h"
+#include "SwitchList.h"
 #include "app/base/SceneSystem.h"
 #include "../PveWorld.h"
 #include "ToastHistory.h"
@@ -104,7 +105,7 @@ TEST(HubWarCards, ALockedWarCardSaysWhyAndAnOpenOneEntersItsWar) {
         SCOPED_TRACE(c.name);
         WarWorld war(c.level, 0, c.guild, kTuesdayMidnight + 12 * 3600, c.age);
         auto& w = war.w;
-        ActivitiesFake::instance().answer("getGuildBattleIsOpenFlag", c.guildWarOn);
+        test::turnSwitch(GuildBattleSystem::kSwitch, c.guildWarOn);
         ASSERT_TRUE(w.openHub(false));
         EXPECT_EQ(w.greyPicture(c.mode), c.locked);
         // The mode's picture, grey on a locked card.

@@ -15,7 +15,7 @@
 #include "engine/ClippingNode.h"
 #include "EnglishText.h"
 #include "ContestsFake.h"
-#include "MapWarsFake.h"
+#include "app/ports/HubCards.h"
 #include "SceneWorld.h"
 #include "app/shell/core/Channels.h"
 #include "app/home/screens/WXGuanZhuPanel.h"
@@ -284,14 +284,21 @@ TEST_F(HomeScreen, CombatHubGatesAndRequestOrder) {
     // reopen the hub, and the arena, whose reply opens it, to open it.
     w.setPlayer(15);
     w.clearCalls();
+    // A versus mode and a side mode whose data replies open the hub, as the
+    // ocean battle's card is (the map wars are not in this world).
+    std::vector<std::string> armed;
+    for (const auto& [key, list] : {std::pair{"versusMode", ports::HubList::Versus}, std::pair{"sideMode", ports::HubList::Pve}}) {
+        ports::HubCard card{key, list};
+        card.opensOnReply = [&armed, k = std::string(key)] { armed.push_back(k); };
+        ports::records<ports::HubCard>().add(std::move(card));
+    }
     auto& contests = ContestsFake::instance().places;
-    auto& wars = MapWarsFake::instance().places;
-    contests.clear(), wars.clear();
+    contests.clear();
     SceneWorld::click(at("bottomRight", "btn_ship/btn"));
     EXPECT_FALSE(ActiveGamePanel::isPVE);
     EXPECT_EQ(contests.of<ports::CombatHubOverContests>(),
               std::vector<ports::CombatHubOverContests>{{.everyContest = true}});
-    EXPECT_EQ(wars.names(), std::vector<std::string>{"CombatHubOverOceanBattle"});
+    EXPECT_EQ(armed, std::vector<std::string>{"versusMode"}) << "only the versus list's modes";
 }
 
 TEST_F(HomeScreen, BarButtonsFoldOneBarAndUnfoldTheOther) {
