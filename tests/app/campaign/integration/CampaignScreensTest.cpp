@@ -26,6 +26,8 @@
 #include "EventsFake.h"
 #include "FleetFake.h"
 #include "TouchPress.h"
+#include "TutorialFake.h"
+#include "ActivitiesFake.h"
 #include "app/base/AppEnvironment.h"
 #include "app/campaign/ChengJiuSystem.h"
 #include "app/ports/campaign/EliteOnNextMapEntry.h"
