@@ -52,7 +52,7 @@ public:
     // Dispatches of E are recorded.
     template <GameEvent E>
     ChannelLog& hear() {
-        heard_.push_back(EventManager::instance().listen<E>([this](const E& e) { note(E::kName, e); }));
+        listen<E>(heard_, [this](const E& e) { note(E::kName, e); });
         return *this;
     }
 

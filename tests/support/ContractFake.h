@@ -69,7 +69,7 @@ protected:
     // `args` picks ("CursorGiftsWaiting(true)"), among the calls.
     template <GameEvent E, class F>
     void hear(F args) {
-        heard_.push_back(listenGameEvent<E>([this, args](const E& e) { std::apply([&](const auto&... a) { note(E::kName, a...); }, args(e)); }));
+        listen<E>(heard_, [this, args](const E& e) { std::apply([&](const auto&... a) { note(E::kName, a...); }, args(e)); });
     }
     template <GameEvent E>
     void hear() {

@@ -17,9 +17,8 @@
 
 namespace kh::test {
 
-HomeFake::HomeFake()
-    : entries_(listenGameEvent<ports::StateChanged>(
-          [this](const ports::StateChanged& e) { note("StateChanged", e.state); })) {
+HomeFake::HomeFake() {
+    listen<ports::StateChanged>(entries_, [this](const ports::StateChanged& e) { note("StateChanged", e.state); });
     hear<ports::CursorGiftsWaiting>([](const auto& e) { return std::tuple{e.waiting}; });
     hear<ports::AwardsWaitingChanged>([](const auto& e) { return std::tuple{e.waiting}; });
     hear<ports::ChatHistoryArrived>();

@@ -51,8 +51,7 @@ ActivityHub::~ActivityHub() = default;
 
 void ActivityHub::listenForClaims() {
     if (claimListener_) return;
-    claimListener_ = EventManager::instance().listen<EventDefines::EVENT_ACTIVITY_REFRESH>(
-        [](const EventDefines::EVENT_ACTIVITY_REFRESH& e) {
+    listen<EventDefines::EVENT_ACTIVITY_REFRESH>(claimListener_, [](const EventDefines::EVENT_ACTIVITY_REFRESH& e) {
             if (e.pkg) ActivityPanel::claimAnswered(e.pkg->id(), e.pkg->res());
         });
 }

@@ -12,7 +12,7 @@
 #include "app/ports/events/LimitChallengeSeen.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Events.h"
-#include "app/ports/Listeners.h"
+#include "app/shell/managers/EventManager.h"
 #include "arena.pb.h"
 #include "login.pb.h"
 
@@ -26,16 +26,16 @@ void addActivityModelModules(ModuleSet& set) {
     set.add<ActivityRedDots>();
     set.addContract<ports::Activities, ActivityContract>();
     // The dots the events tell.
-    ports::listen<ports::EventDotChanged>(
+    listen<ports::EventDotChanged>(
         [](const ports::EventDotChanged& e) { ActivityRedDots::instance().setTip(e.entry, e.on); });
-    ports::listen<ports::LimitChallengeSeen>(
+    listen<ports::LimitChallengeSeen>(
         [](const ports::LimitChallengeSeen& e) { ActivityRedDots::instance().JXTZlag(e.serverTip, false); });
-    ports::listen<ports::AnnualDoubleMarked>(
+    listen<ports::AnnualDoubleMarked>(
         [](const ports::AnnualDoubleMarked&) { ActivityRedDots::instance().setAnuualDoubleFlag(); });
     set.add<YYActivitySystem>();
     // Once at the start, before any switch message can arrive: the activity
     // models registered with the switch registry, the two military-goods dots lit.
-    ports::listen<ports::ActivityFrameworkStarted>([](const ports::ActivityFrameworkStarted&) {
+    listen<ports::ActivityFrameworkStarted>([](const ports::ActivityFrameworkStarted&) {
         ActivityFlags::instance().registerModels();
         ActivityRedDots::instance().startDots();
     });

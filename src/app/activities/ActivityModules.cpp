@@ -16,7 +16,7 @@
 #include "app/ports/events/RecoveryListChanged.h"
 #include "app/ports/home/LimitBarRefreshed.h"
 #include "app/ports/Activities.h"
-#include "app/ports/Listeners.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/ports/TutorialAnchors.h"
 #include "festival.pb.h"
 #include "lottery.pb.h"
@@ -54,15 +54,15 @@ void addActivityModules(ModuleSet& set) {
     // The home port's refresh of the limited bar, while the start activity
     // runs: its window, the start activity's recharge badge and the spending
     // rebate, in that order.
-    ports::listen<ports::LimitBarRefreshed>([](const ports::LimitBarRefreshed&) {
+    listen<ports::LimitBarRefreshed>([](const ports::LimitBarRefreshed&) {
         if (!ActivitySystem::instance().getStartFlag()) return;
         ActivityPanel::redrawOpen();
         if (auto* flags = CanUseSystem::find()) flags->CheckActivityYYHD();
         ActivityXFFLPanel::refresh();
     });
     // The general window's pages of the events' lists follow them.
-    ports::listen<ports::ArmamentListsChanged>([](const ports::ArmamentListsChanged&) { ActivityPanel::update(); });
-    ports::listen<ports::RecoveryListChanged>([](const ports::RecoveryListChanged&) { ActivityPanel::update(); });
+    listen<ports::ArmamentListsChanged>([](const ports::ArmamentListsChanged&) { ActivityPanel::update(); });
+    listen<ports::RecoveryListChanged>([](const ports::RecoveryListChanged&) { ActivityPanel::update(); });
     set.addContract<modelneeds::Activities, ActivitiesModelNeeds>();
     addActivityTickRows(ActivityArea::Hub);
     addActivityHomeEntries(ActivityArea::Hub);

@@ -22,7 +22,7 @@
 #include "app/ports/services/DiscountShopChanged.h"
 #include "app/ports/Activities.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Listeners.h"
+#include "app/shell/managers/EventManager.h"
 
 namespace kh {
 
@@ -51,13 +51,13 @@ void addActivityRewardModules(ModuleSet& set) {
     });
     ports::addPlace<ports::RechargePoints>([](const ports::RechargePoints&) { ActivityRechargePointPanel::open(); });
     // A new player's first login asks for the recharge-every-day data silently.
-    ports::listen<ports::FirstPlayerDataArrived>([](const ports::FirstPlayerDataArrived&) {
+    listen<ports::FirstPlayerDataArrived>([](const ports::FirstPlayerDataArrived&) {
         if (PlayerOptData::instance().getRegDayCount() <= 14) WelfareSystem::instance().SetRechargeEveryFlag(false);
     });
-    ports::listen<ports::RechargeGiftDataSent>(
+    listen<ports::RechargeGiftDataSent>(
         [](const ports::RechargeGiftDataSent&) { WelfareSystem::instance().markRechargeGiftAsked(); });
     // The gift screen asked for from the bar: its data, when it comes, closes the points screen.
-    ports::listen<ports::RechargeGiftScreenAsked>(
+    listen<ports::RechargeGiftScreenAsked>(
         [](const ports::RechargeGiftScreenAsked&) { ActivityRechargePointPanel::markClose(true); });
     // The daily discount shop's screens: the shop (services) opens them and
     // tells when its state changed.
@@ -65,7 +65,7 @@ void addActivityRewardModules(ModuleSet& set) {
     ports::addPlace<ports::DiscountShopRanking>([](const ports::DiscountShopRanking& p) {
         if (p.pkg != nullptr) ActivityTjRankPanel::open(*p.pkg);
     });
-    ports::listen<ports::DiscountShopChanged>([](const ports::DiscountShopChanged&) { ActivityTJPanel::refresh(); });
+    listen<ports::DiscountShopChanged>([](const ports::DiscountShopChanged&) { ActivityTJPanel::refresh(); });
     addActivityRewardEntries(w);
     addActivityTickRows(ActivityArea::Rewards);
     addActivityHomeEntries(ActivityArea::Rewards);

@@ -42,8 +42,7 @@ CanUseSystem::~CanUseSystem() = default;
 
 void CanUseSystem::init() {
     if (mailListener_) return;
-    mailListener_ = EventManager::instance().listen<EventDefines::EVENT_MAIL_FALG>(
-        [this](const EventDefines::EVENT_MAIL_FALG&) { recountMail(); });
+    listen<EventDefines::EVENT_MAIL_FALG>(mailListener_, [this](const EventDefines::EVENT_MAIL_FALG&) { recountMail(); });
 }
 
 #define KH_DEFINE_PORT_FLAG(field, Setter, Getter)                                  \

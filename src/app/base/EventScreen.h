@@ -1,8 +1,10 @@
 #pragma once
 // A screen driven by replies that redraws from the models whenever one of
-// the events it follows is dispatched (so a list that arrives after the
+// the events it listens to is dispatched (so a list that arrives after the
 // screen opened, or out of the order the screen expected, still shows), and
-// removes its own listeners when it closes.
+// removes its own listeners when it closes:
+//
+//     listen<EventDefines::EVENT_REFRESH_ITEM>(*p, p->redraw());
 
 #include <memory>
 #include <vector>
@@ -25,19 +27,21 @@ public:
         ReplyScreen<Self>::closePanel();
     }
 
-protected:
-    virtual void fill() = 0;
+    // Keeps a listener until the screen closes (listen<E>(screen, fn)).
+    void hold(Subscription s) { listeners_.push_back(std::move(s)); }
 
-    // Redraw on each of these events while open.
-    template <GameEvent... E>
-    void follow() {
+    // Redraws this screen while it is open and on the stack, whatever the
+    // event; nothing once it is gone.
+    auto redraw() {
         std::weak_ptr<BasePanel> weak = this->shared_from_this();
         auto* self = static_cast<Self*>(this);
-        auto redraw = [weak, self] {
+        return [weak, self](const auto&) {
             if (weak.lock() && self->isOnStack()) self->fill();
         };
-        (listeners_.push_back(EventManager::instance().listen<E>([redraw](const E&) { redraw(); })), ...);
     }
+
+protected:
+    virtual void fill() = 0;
 
 private:
     std::vector<Subscription> listeners_;

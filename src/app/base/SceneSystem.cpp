@@ -89,11 +89,11 @@ void SceneSystem::initViewFrame(const Node::Ptr& root) {
     if (config()) platform::Files::instance().addSearchPath(config()->RES_PATH);
     listeners_.clear();
     using namespace EventDefines;
-    listeners_.push_back(listenGameEvent<BASE_ENTER>([this](const BASE_ENTER&) { initBaseScene(); }));
-    listeners_.push_back(listenGameEvent<SCENE_SWITCH>([this](const SCENE_SWITCH&) { resumeTransition(); }));
-    listeners_.push_back(listenGameEvent<SCENE_SWITCH_START>([this](const SCENE_SWITCH_START& e) {
+    listen<BASE_ENTER>(listeners_, [this](const BASE_ENTER&) { initBaseScene(); });
+    listen<SCENE_SWITCH>(listeners_, [this](const SCENE_SWITCH&) { resumeTransition(); });
+    listen<SCENE_SWITCH_START>(listeners_, [this](const SCENE_SWITCH_START& e) {
         playBackMove(e.start.callback, e.start.notAuto, e.start.afterCallBack);
-    }));
+    });
 }
 
 Node* SceneSystem::layer(const char* name) const { return rootScene ? rootScene->getChildByName(name) : nullptr; }

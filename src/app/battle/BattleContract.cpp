@@ -4,7 +4,7 @@
 #include "app/battle/BattleResultSystem.h"
 #include "app/battle/BattleSystem.h"
 #include "app/battle/screens/BattleOverPanels.h"
-#include "app/ports/Listeners.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/ports/Places.h"
 #include "app/ports/battle/DemoFight.h"
 #include "app/ports/battle/Fight.h"
@@ -85,7 +85,7 @@ void addBattlePlaces() {
         if (s.container != nullptr) BattleFieldSystem::instance().CreateMainSeaback(*s.container);
     });
     ports::addPlace<ports::DemoFight>([](const ports::DemoFight&) { BattleSystem::instance().startVirtualBattle(); });
-    ports::listen<ports::FightReported>(count);
+    listen<ports::FightReported>(count);
 }
 
 }  // namespace kh

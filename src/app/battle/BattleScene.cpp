@@ -103,9 +103,9 @@ void BattleScene::build() {
     // 8. The listeners.
     std::weak_ptr<BattleScene> weak = shared_from_this();
     auto on = [&]<class E>(void (*fn)(BattleScene&, const E&)) {
-        listeners_.push_back(EventManager::instance().listen<E>([weak, fn](const E& e) {
+        listen<E>(listeners_, [weak, fn](const E& e) {
             if (auto s = weak.lock()) fn(*s, e);
-        }));
+        });
     };
     using namespace EventDefines;
     on(+[](BattleScene& s, const BATTLE_ACTION_START& e) { s.onActionStart(e.action); });

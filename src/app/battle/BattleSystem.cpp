@@ -77,16 +77,15 @@ void BattleSystem::delay(double seconds, std::function<void()> fn) {
 void BattleSystem::init() {
     if (inited_) return;
     inited_ = true;
-    listeners_.push_back(listenGameEvent<EventDefines::BATTLE_ENTER>([this](const EventDefines::BATTLE_ENTER& e) {
+    listen<EventDefines::BATTLE_ENTER>(listeners_, [this](const EventDefines::BATTLE_ENTER& e) {
         if (e.pkg) onBattleEnter(*e.pkg);
         else platform::logError("BattleSystem: BATTLE_ENTER without its message");
-    }));
-    listeners_.push_back(listenGameEvent<EventDefines::BATTLE_START>([this](const EventDefines::BATTLE_START& e) {
+    });
+    listen<EventDefines::BATTLE_START>(listeners_, [this](const EventDefines::BATTLE_START& e) {
         if (e.pkg) onBattleStart(*e.pkg);
         else platform::logError("BattleSystem: BATTLE_START without its message");
-    }));
-    listeners_.push_back(
-        listenGameEvent<EventDefines::BATTLE_ACTION_END>([this](const EventDefines::BATTLE_ACTION_END&) { actionProcess(); }));
+    });
+    listen<EventDefines::BATTLE_ACTION_END>(listeners_, [this](const EventDefines::BATTLE_ACTION_END&) { actionProcess(); });
 }
 
 // ---- arrival of a battle start ----

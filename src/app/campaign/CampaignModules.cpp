@@ -32,7 +32,7 @@
 #include "app/ports/tutorial/DemoStageEntering.h"
 #include "app/ports/Campaign.h"
 #include "app/requests/SocketSender.h"
-#include "app/ports/Listeners.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/ports/Places.h"
 #include "app/campaign/screens/AddCountNormalPanel.h"
 #include "app/campaign/screens/AlertLueduolingBuy.h"
@@ -115,7 +115,7 @@ void bindMapData(CampaignMapData& d) {
 // it: the hub's plunder, oil-field and arena counters and the quick sweeps'
 // oil lines.
 void followThePlayerRecord() {
-    ports::listen<EventDefines::EVENT_REFERSH_USERDATA>([](const EventDefines::EVENT_REFERSH_USERDATA&) {
+    listen<EventDefines::EVENT_REFERSH_USERDATA>([](const EventDefines::EVENT_REFERSH_USERDATA&) {
         for (const char* card : {"plunder", "defence", "arena"}) ActiveGamePanel::refreshCard(card);
         QuickSweepPanel::refreshOil();
         QuickWorldSweepPanel::refreshOil();
@@ -126,16 +126,16 @@ void followThePlayerRecord() {
 // campaign, the stars a fight leaves behind (a contest's fight is none of a
 // stage's), and the wars' auto-fight marks the hub's cards show.
 void followWhatOthersTell() {
-    ports::listen<ports::DemoStageEntering>([](const ports::DemoStageEntering& e) {
+    listen<ports::DemoStageEntering>([](const ports::DemoStageEntering& e) {
         MainWorldSystem::instance().setOpenCampain(e.campaign);
     });
-    ports::listen<ports::FightLeft>([](const ports::FightLeft&) {
+    listen<ports::FightLeft>([](const ports::FightLeft&) {
         MainWorldSystem::instance().newStar = 0;
     });
-    ports::listen<ports::ContestFightStarting>([](const ports::ContestFightStarting&) {
+    listen<ports::ContestFightStarting>([](const ports::ContestFightStarting&) {
         MainWorldSystem::instance().oldStar = 0;
     });
-    ports::listen<ports::AutoFightMarksArrived>([](const ports::AutoFightMarksArrived& m) {
+    listen<ports::AutoFightMarksArrived>([](const ports::AutoFightMarksArrived& m) {
         ActiveGamePanel::autoFlags = {m.camp, m.crossCamp, m.guild, m.guildPrepared};
         for (const char* mode : {"camp", "crossCamp", "guild"}) ActiveGamePanel::refreshCard(mode);
     });
@@ -201,7 +201,7 @@ void addPieceSourceChannels() {
         }
         w.sendEnterNormal();
     });
-    ports::listen<ports::PieceSourcesClosed>(
+    listen<ports::PieceSourcesClosed>(
         [](const ports::PieceSourcesClosed&) { MainWorldSystem::instance().setPieceOpenFlag(false); });
 }
 

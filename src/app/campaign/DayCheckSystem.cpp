@@ -50,7 +50,7 @@ DayCheckSystem::DayCheckSystem() {
     using scenekit::send;
     namespace turn = ports::dayturn;
     auto at = [this](int place, std::function<void()> fn) {
-        turn_.push_back(listenGameEvent<ports::ServerDayBegan>([fn = std::move(fn)](const ports::ServerDayBegan&) { fn(); }, place));
+        listen<ports::ServerDayBegan>(turn_, [fn = std::move(fn)](const ports::ServerDayBegan&) { fn(); }, place);
     };
     at(turn::kFullAssault, [] { FullAssaultSystem::instance().RequestNewDayRefresh(); });
     at(turn::kRushHour, [] {

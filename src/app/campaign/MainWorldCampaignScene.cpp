@@ -106,15 +106,14 @@ MainWorldCampaignScene::MainWorldCampaignScene() {
              })}));
     }
     using namespace EventDefines;
-    showListener_ = EventManager::instance().listen<MAINWORLD_SHOW_CAMPAIGN>([this](const MAINWORLD_SHOW_CAMPAIGN& e) {
+    listen<MAINWORLD_SHOW_CAMPAIGN>(showListener_, [this](const MAINWORLD_SHOW_CAMPAIGN& e) {
         auto& w = MainWorldSystem::instance();
         w.checkAreaVisible(e.area);
         w.checkAreaEnable(e.area);
         gotoArea(e.area);
         dispatchGameEvent(ports::CampaignAreaShown{});
     });
-    switchListener_ = EventManager::instance().listen<MAINWORLD_SWITCH_BATTLE>(
-        [this](const MAINWORLD_SWITCH_BATTLE& e) { switchType(e.kind); });
+    listen<MAINWORLD_SWITCH_BATTLE>(switchListener_, [this](const MAINWORLD_SWITCH_BATTLE& e) { switchType(e.kind); });
 }
 
 MainWorldCampaignScene::~MainWorldCampaignScene() {

@@ -53,31 +53,30 @@ MainWorldSystem::~MainWorldSystem() = default;
 void MainWorldSystem::init() {
     if (inited_) return;
     inited_ = true;
-    auto& bus = EventManager::instance();
     using namespace EventDefines;
-    listeners_.push_back(bus.listen<MAINWORLD_ENTER>([this](const MAINWORLD_ENTER& e) {
+    listen<MAINWORLD_ENTER>(listeners_, [this](const MAINWORLD_ENTER& e) {
         if (!e.pkg) return;
         const auto& r = *e.pkg;
         initCampaign({r.stagelist().begin(), r.stagelist().end()}, {r.stagedatalist().begin(), r.stagedatalist().end()},
                      r.laststageid());
-    }));
-    listeners_.push_back(bus.listen<MAINWORLD_OPEN_CAMPAIGN>([this](const MAINWORLD_OPEN_CAMPAIGN& e) {
+    });
+    listen<MAINWORLD_OPEN_CAMPAIGN>(listeners_, [this](const MAINWORLD_OPEN_CAMPAIGN& e) {
         if (e.pkg) openCampaignPanel(*e.pkg);
-    }));
-    listeners_.push_back(bus.listen<MAINWORLD_UPDATE_STAGE>([](const MAINWORLD_UPDATE_STAGE&) {}));
+    });
+    listen<MAINWORLD_UPDATE_STAGE>(listeners_, [](const MAINWORLD_UPDATE_STAGE&) {});
     // A campaign battle's verdict: the stars it earned, and whether the unlock show may follow.
-    listeners_.push_back(bus.listen<BATTLE_ENTER>([this](const BATTLE_ENTER& e) {
+    listen<BATTLE_ENTER>(listeners_, [this](const BATTLE_ENTER& e) {
         if (!e.pkg) return;
         const auto& b = *e.pkg;
         if (b.type() != BATTLE_TYPE_NORMAL && b.type() != BATTLE_TYPE_SPECIAL) return;
         newStar = b.star();
         unlock().BattleWin = b.result() == 0 && b.star() > 0;
-    }));
-    listeners_.push_back(bus.listen<MAINWORLD_BAKE>([this](const MAINWORLD_BAKE& e) { onBake(e); }));
+    });
+    listen<MAINWORLD_BAKE>(listeners_, [this](const MAINWORLD_BAKE& e) { onBake(e); });
     // The world map asks for its progress once it is built.
-    listeners_.push_back(bus.listen<MAINWORLD_UPDATEPROCESS>([this](const MAINWORLD_UPDATEPROCESS&) {
+    listen<MAINWORLD_UPDATEPROCESS>(listeners_, [this](const MAINWORLD_UPDATEPROCESS&) {
         if (auto* world = WorldCampaignScene::current()) world->updateProcess(newestArea_);
-    }));
+    });
 }
 
 // What the stage panels hand over before a battle: the kind and the campaign or elite id.

@@ -24,7 +24,7 @@
 #include "app/campaign/PveBoardModules.h"
 #include "app/campaign/ZonghengSystem.h"
 #include "app/models/GuardOptData.h"
-#include "app/ports/Listeners.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/tables/FullAssaultTables.h"
 #include "app/campaign/screens/ChengJiuPanel.h"
 #include "app/campaign/screens/DayMissionPanel.h"
@@ -48,23 +48,23 @@ namespace {
 // listener, so a failing one leaves the others asked, in this order.
 void askForTheFirstData() {
     using Taken = ports::FirstPlayerDataTaken;
-    ports::listen<Taken>([](const Taken& t) {
+    listen<Taken>([](const Taken& t) {
         const auto row = FullLevelDataLib::getData();
         if (row && t.level >= row->openLevel) FullAssaultSystem::instance().requestRefresh();
     });
-    ports::listen<Taken>([](const Taken&) {
+    listen<Taken>([](const Taken&) {
         auto& cruise = OceanCruiseSystem::instance();
         cruise.RequsetIslandData();
         cruise.RequestAchievement();
     });
-    ports::listen<Taken>([](const Taken&) {
+    listen<Taken>([](const Taken&) {
         auto& raid = FleetRaidSystem::instance();
         if (raid.FleetRaidCanUse().first) raid.RequestFleetRaidRedPotData();
     });
-    ports::listen<Taken>([](const Taken& t) {
+    listen<Taken>([](const Taken& t) {
         if (t.level >= 25) GuardSystem::instance().RequestNormalData();
     });
-    ports::listen<Taken>([](const Taken& t) {
+    listen<Taken>([](const Taken& t) {
         if (t.level >= LeytebaySystem::enterLevel) LeytebaySystem::instance().requestInfo();
     });
 }
@@ -95,9 +95,9 @@ void addPveModules(ModuleSet& set) {
     addPveTickRows();
     addPveHomeEntries();
     askForTheFirstData();
-    ports::listen<ArenaEntryAsked>([](const ArenaEntryAsked&) { OffshoreExerciseSystem::instance().RequestSilentData(); });
-    ports::listen<StageTowerSweepBoxAsked>([](const StageTowerSweepBoxAsked&) { ZonghengSystem::instance().isSDBuyBZ = true; });
-    ports::listen<GoldIslandRefreshAsked>([](const GoldIslandRefreshAsked&) { GuardGoldIslandPanel::setIsOpenActiveGame(true); });
+    listen<ArenaEntryAsked>([](const ArenaEntryAsked&) { OffshoreExerciseSystem::instance().RequestSilentData(); });
+    listen<StageTowerSweepBoxAsked>([](const StageTowerSweepBoxAsked&) { ZonghengSystem::instance().isSDBuyBZ = true; });
+    listen<GoldIslandRefreshAsked>([](const GoldIslandRefreshAsked&) { GuardGoldIslandPanel::setIsOpenActiveGame(true); });
 }
 
 void bindPvePorts() { bindBoardPorts(); }

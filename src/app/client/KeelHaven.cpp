@@ -98,8 +98,7 @@ void KeelHaven::run() {
 
     Config_LocaleText::instance().init();
 
-    startListener_ =
-        EventManager::instance().listen<EventDefines::GAME_START>([this](const EventDefines::GAME_START&) { start(); });
+    listen<EventDefines::GAME_START>(startListener_, [this](const EventDefines::GAME_START&) { start(); });
 
     YYActivitySystem::instance().init();
     auto& demo = DemoSystem::instance();

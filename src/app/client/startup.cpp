@@ -174,8 +174,7 @@ void startup::load() {
     // Once the home port is open the start-up's screen is not shown again:
     // what it alone held (its picture, its atlases) is let go, after the
     // screens before the home port (the login picture shares its picture).
-    homePortOpened_ = listenGameEvent<EventDefines::BASE_ENTER>(
-        [](const EventDefines::BASE_ENTER&) {
+    listen<EventDefines::BASE_ENTER>(homePortOpened_, [](const EventDefines::BASE_ENTER&) {
         GameTimer::after(0, [] {
             if (auto* self = startup::find()) self->screen_.reset();
         });
@@ -189,7 +188,7 @@ void startup::load() {
         if (self == nullptr) return;
         self->trimHeapSoon();
         if (!self->panelsClosed_)
-            self->panelsClosed_ = listenGameEvent<PanelStackEmptied>([](const PanelStackEmptied&) {
+            listen<PanelStackEmptied>(self->panelsClosed_, [](const PanelStackEmptied&) {
                 if (auto* s = startup::find()) s->trimHeapSoon();
             });
     });

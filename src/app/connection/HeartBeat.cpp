@@ -1,6 +1,7 @@
 #include "app/connection/HeartBeat.h"
 
 #include "app/shell/events/EventDefines.h"
+#include "app/shell/managers/EventManager.h"
 #include "platform/Log.h"
 
 namespace kh {
@@ -13,7 +14,7 @@ void HeartBeat::init(std::function<void()> send) {
     send_ = std::move(send);
     if (timer_) return;
     timer_ = GameTimer::instance().newTimer(kInterval, [this](int) { heartBeat(); });
-    listener_ = listenGameEvent<EventDefines::FLUSH_WORLD_TIME>([this](const EventDefines::FLUSH_WORLD_TIME&) { heartBeat(); });
+    listen<EventDefines::FLUSH_WORLD_TIME>(listener_, [this](const EventDefines::FLUSH_WORLD_TIME&) { heartBeat(); });
 }
 
 void HeartBeat::heartBeat() {

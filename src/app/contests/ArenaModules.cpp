@@ -17,7 +17,7 @@
 #include "app/ports/contests/CombatHubOverContests.h"
 #include "app/ports/services/ArenaTicketPackUsed.h"
 #include "app/ports/Contests.h"
-#include "app/ports/Listeners.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/ports/TutorialAnchors.h"
 
 namespace kh {
@@ -44,9 +44,9 @@ void addArenaModules(ModuleSet& set) {
         DianFengTiaoZhanSystem::instance().setShowActiviPanel(true);
     });
     // An arena ticket pack used: the sweep result shows the tickets anew.
-    ports::listen<ports::ArenaTicketPackUsed>([](const ports::ArenaTicketPackUsed&) { ArenaSweepResultPanel::updateCount(); });
+    listen<ports::ArenaTicketPackUsed>([](const ports::ArenaTicketPackUsed&) { ArenaSweepResultPanel::updateCount(); });
     // The fleet raid's ranking kept: an open all-game ranking board draws it again.
-    ports::listen<ports::FleetRaidRanksKept>([](const ports::FleetRaidRanksKept&) {
+    listen<ports::FleetRaidRanksKept>([](const ports::FleetRaidRanksKept&) {
         if (AllGameRankPanel::getPanelIsOpen()) AllGameRankPanel::refresh();
     });
     addArenaBattleModes();

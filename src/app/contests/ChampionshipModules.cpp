@@ -3,7 +3,7 @@
 #include "app/contests/ContestHubCards.h"
 #include "app/contests/ContestsContract.h"
 #include "app/contests/DianFengTiaoZhanSystem.h"
-#include "app/ports/Listeners.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/ports/Contests.h"
 #include "app/ports/services/TeamInvitationAccepted.h"
 
@@ -14,7 +14,7 @@ void addChampionshipModules(ModuleSet& set) {
     set.add<AllServerZBSystem>();
     set.add<DianFengTiaoZhanSystem>();
     // A team invitation mail accepted: the player joins the inviter's team.
-    ports::listen<ports::TeamInvitationAccepted>(
+    listen<ports::TeamInvitationAccepted>(
         [](const ports::TeamInvitationAccepted& e) { DianFengTiaoZhanSystem::instance().DceTeamMailRespond(e.mailid); });
     set.addContract<ports::Contests, ContestsContract>();
     addChampionshipBattleModes();

@@ -6,7 +6,7 @@
 #include "app/contests/KFActivitySystem.h"
 #include "app/contests/WorldBattleSystem.h"
 #include "app/ports/Contests.h"
-#include "app/ports/Listeners.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/ports/contests/CrossServerActivity.h"
 #include "app/ports/contests/GlobalArenaWayBack.h"
 #include "app/ports/contests/WorldBattleWhereLeft.h"
@@ -39,7 +39,7 @@ void addCrossServerModules(ModuleSet& set) {
     });
     // Below the global arena's level at login: the cross-server arena's next
     // data reply opens it.
-    ports::listen<ports::GlobalArenaLockedAtLogin>(
+    listen<ports::GlobalArenaLockedAtLogin>(
         [](const ports::GlobalArenaLockedAtLogin&) { WorldBattleSystem::instance().firstOpen = true; });
     addContestTickRows(ContestArea::CrossServer);
     addContestHomeEntries(ContestArea::CrossServer);

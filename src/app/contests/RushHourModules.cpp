@@ -2,7 +2,7 @@
 
 #include "app/contests/RushHourSystem.h"
 #include "app/contests/screens/RushHourScreens.h"
-#include "app/ports/Listeners.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/ports/contests/RushHourFightSent.h"
 #include "app/ports/contests/RushHourLadder.h"
 #include "app/ports/contests/RushHourTypeSent.h"
@@ -16,13 +16,13 @@ void addRushHourModules(ModuleSet& set) {
     addRushHourBattleModes();
     ports::addPlace<ports::RushHourLadder>([](const ports::RushHourLadder&) { RushHourPanel::new_(); });
     // A stored report replayed: the ladder's reports and screen give way.
-    ports::listen<ports::StoredReportReplayed>([](const ports::StoredReportReplayed&) {
+    listen<ports::StoredReportReplayed>([](const ports::StoredReportReplayed&) {
         RushHourZhanBaoPanel::onCloseBtnClicked();
         RushHourPanel::onCloseBtnClicked();
     });
     // The ladder's requests as they go out: the type named, a fight let through.
-    ports::listen<ports::RushHourTypeSent>([](const ports::RushHourTypeSent& e) { RushHourSystem::instance().type = e.type; });
-    ports::listen<ports::RushHourFightSent>(
+    listen<ports::RushHourTypeSent>([](const ports::RushHourTypeSent& e) { RushHourSystem::instance().type = e.type; });
+    listen<ports::RushHourFightSent>(
         [](const ports::RushHourFightSent&) { RushHourSystem::instance().fightStarts(); });
 }
 

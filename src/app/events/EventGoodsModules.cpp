@@ -7,7 +7,7 @@
 #include "app/events/JZZBSystem.h"
 #include "app/events/screens/GoodsScreens.h"
 #include "app/ports/Events.h"
-#include "app/ports/Listeners.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/ports/home/FirstPlayerDataArrived.h"
 
 namespace kh {
@@ -23,7 +23,7 @@ void addEventGoodsModules(ModuleSet& set) {
 
     set.addContract<ports::Events, EventsContract>();
     // The navy supply notes the server day of the run's first login (its dot then lights).
-    ports::listen<ports::FirstPlayerDataArrived>(
+    listen<ports::FirstPlayerDataArrived>(
         [](const ports::FirstPlayerDataArrived&) { ActivityHJTGSystem::instance().recordLoginTime(); });
 
     // The normal world's entry takes its name and icons from the edition's switch row.

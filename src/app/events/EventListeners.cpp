@@ -24,7 +24,7 @@
 #include "app/events/screens/GuildEventScreens.h"
 #include "app/events/screens/StormScreens.h"
 #include "app/ports/Activities.h"
-#include "app/ports/Listeners.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/ports/activities/ActivityWindowArmed.h"
 #include "app/ports/campaign/ServerDayBegan.h"
 #include "app/requests/SocketSender.h"
@@ -52,7 +52,7 @@ void listenToTheNewDay() {
     using scenekit::send;
     namespace turn = ports::dayturn;
     auto at = [](int place, std::function<void()> fn) {
-        ports::listen<ports::ServerDayBegan>([fn = std::move(fn)](const ports::ServerDayBegan&) { fn(); }, place);
+        listen<ports::ServerDayBegan>([fn = std::move(fn)](const ports::ServerDayBegan&) { fn(); }, place);
     };
     at(turn::kEventDraws, [] {
         ask(&TTXFActivitySystem::JustForData);
@@ -86,7 +86,7 @@ void listenToTheNewDay() {
 }  // namespace
 
 void addEventListeners() {
-    ports::listen<ports::ActivityWindowArmed>([](const ports::ActivityWindowArmed&) { askForWindowPages(); });
+    listen<ports::ActivityWindowArmed>([](const ports::ActivityWindowArmed&) { askForWindowPages(); });
     listenToTheNewDay();
 }
 

@@ -16,7 +16,7 @@
 #include "app/events/screens/RechargeEventScreens.h"
 #include "app/events/screens/RechargeGiftScreens.h"
 #include "app/ports/Events.h"
-#include "app/ports/Listeners.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/ports/activities/RechargeExchangeKept.h"
 #include "app/ports/events/RechargeExchange.h"
 #include "platform/ModuleSet.h"
@@ -37,7 +37,7 @@ void addEventRechargeModules(ModuleSet& set) {
     auto& czfl = set.add<CZFLSystem>();
     // The recharge exchange's screen: opened by its data when asked, else redrawn.
     ports::addPlace<ports::RechargeExchange>([](const ports::RechargeExchange&) { ActivityCHDDHPanel::new_(); });
-    ports::listen<ports::RechargeExchangeKept>(
+    listen<ports::RechargeExchangeKept>(
         [](const ports::RechargeExchangeKept&) { ActivityCHDDHPanel::refresh(true); });
 
     eventcatalogue::add(ActivityAnnualRechargeSystem::kId, {[&annual] { annual.RequestOpenPanel(); }, {}});

@@ -18,8 +18,8 @@ namespace {
 
 // The screen opens when it was asked for, else an open one redraws.
 template <class Reply>
-Subscription answer(void (*open)(const Reply&), void (*refresh)(const Reply&)) {
-    return listenGameEvent<ports::HubReplyTaken<Reply>>([open, refresh](const ports::HubReplyTaken<Reply>& e) {
+void answer(std::vector<Subscription>& heard, void (*open)(const Reply&), void (*refresh)(const Reply&)) {
+    listen<ports::HubReplyTaken<Reply>>(heard, [open, refresh](const ports::HubReplyTaken<Reply>& e) {
         if (e.pkg == nullptr) return;
         if (e.asked) open(*e.pkg);
         else if (refresh != nullptr) refresh(*e.pkg);
@@ -29,17 +29,17 @@ Subscription answer(void (*open)(const Reply&), void (*refresh)(const Reply&)) {
 }  // namespace
 
 HubScreenAnswers::HubScreenAnswers() {
-    heard_.push_back(answer<msg::DseSaluteData>([](const msg::DseSaluteData& p) { ActivityLiPaoPanel::open(p); },
-                                                ActivityLiPaoPanel::updateLastCount));
-    heard_.push_back(answer<msg::BonusFlyList>([](const msg::BonusFlyList& l) { ActivityRedBagPanel::open(l); }, nullptr));
-    heard_.push_back(answer<msg::DseHeroPaeanData>([](const msg::DseHeroPaeanData& p) { ActivityYXZGPanel::open(p); },
-                                                   ActivityYXZGPanel::refresh));
-    heard_.push_back(answer<msg::DseSeizeBeachData>([](const msg::DseSeizeBeachData& p) { ActivityQTDLPanel::open(p); },
-                                                    ActivityQTDLPanel::refresh));
-    heard_.push_back(answer<msg::DseAlloyActivityOpt>(ActivityXHFLPanel::open, ActivityXHFLPanel::refresh));
-    heard_.push_back(answer<msg::DseValentineDataRequest>(ActivtyValentinesDayPanel::open, nullptr));
-    heard_.push_back(answer<msg::DseActivityData>(ActivityCursorLibaoPanel::refreshFrom, nullptr));
-    heard_.push_back(answer<msg::DseCaptainExchange>([](const msg::DseCaptainExchange&) { ActivityJZDHPanel::new_(); }, nullptr));
+    answer<msg::DseSaluteData>(heard_, [](const msg::DseSaluteData& p) { ActivityLiPaoPanel::open(p); },
+                               ActivityLiPaoPanel::updateLastCount);
+    answer<msg::BonusFlyList>(heard_, [](const msg::BonusFlyList& l) { ActivityRedBagPanel::open(l); }, nullptr);
+    answer<msg::DseHeroPaeanData>(heard_, [](const msg::DseHeroPaeanData& p) { ActivityYXZGPanel::open(p); },
+                                  ActivityYXZGPanel::refresh);
+    answer<msg::DseSeizeBeachData>(heard_, [](const msg::DseSeizeBeachData& p) { ActivityQTDLPanel::open(p); },
+                                   ActivityQTDLPanel::refresh);
+    answer<msg::DseAlloyActivityOpt>(heard_, ActivityXHFLPanel::open, ActivityXHFLPanel::refresh);
+    answer<msg::DseValentineDataRequest>(heard_, ActivtyValentinesDayPanel::open, nullptr);
+    answer<msg::DseActivityData>(heard_, ActivityCursorLibaoPanel::refreshFrom, nullptr);
+    answer<msg::DseCaptainExchange>(heard_, [](const msg::DseCaptainExchange&) { ActivityJZDHPanel::new_(); }, nullptr);
 }
 
 void addHubScreenAnswers(ModuleSet& set) {

@@ -13,7 +13,7 @@
 #include "app/ports/campaign/PlayerScouted.h"
 #include "app/ports/campaign/SweepAttemptsBought.h"
 #include "app/ports/Fleet.h"
-#include "app/ports/Listeners.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/fleet/screens/FleetScreenState.h"
 #include "app/fleet/screens/PaperPieceFromPanel.h"
 #include "app/fleet/screens/PaperPieceOutComePanel.h"
@@ -36,16 +36,16 @@ void addFleetModules(ModuleSet& set) {
     addFleetTickRows();
     addFleetHomeEntries();
     addFleetPlaces();
-    ports::listen<PartsResolvingInSteps>([](const PartsResolvingInSteps& e) { PartsResolvePanel::setIsStepResolve(e.running); });
-    ports::listen<ports::PlayerScouted>([](const ports::PlayerScouted& e) { MarineSystem::instance().setRankLevel(e.level); });
+    listen<PartsResolvingInSteps>([](const PartsResolvingInSteps& e) { PartsResolvePanel::setIsStepResolve(e.running); });
+    listen<ports::PlayerScouted>([](const ports::PlayerScouted& e) { MarineSystem::instance().setRankLevel(e.level); });
     // The campaign map showing what a blueprint source chose, and the sweep's
     // purchase that changes the counts the source screens show.
-    ports::listen<ports::ChosenStageShown>([](const ports::ChosenStageShown& e) {
+    listen<ports::ChosenStageShown>([](const ports::ChosenStageShown& e) {
         PaperSystem::CreateClippingNode({e.x, e.y}, e.width, e.height);
     });
-    ports::listen<ports::ChosenEliteCampaignBuilt>(
+    listen<ports::ChosenEliteCampaignBuilt>(
         [](const ports::ChosenEliteCampaignBuilt& e) { PaperSystem::onStepSpecialStage(e.campaign); });
-    ports::listen<ports::SweepAttemptsBought>([](const ports::SweepAttemptsBought&) {
+    listen<ports::SweepAttemptsBought>([](const ports::SweepAttemptsBought&) {
         PaperPieceFromPanel::refreshList();
         PaperPieceOutComePanel::refreshList();
     });

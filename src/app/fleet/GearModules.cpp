@@ -12,7 +12,7 @@
 #include "app/fleet/ScienceSystem.h"
 #include "app/ports/campaign/PlaneStagesEntered.h"
 #include "app/ports/JumpTargets.h"
-#include "app/ports/Listeners.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/ports/Records.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/ScienceCenterPanel.h"
@@ -37,7 +37,7 @@ void addGearModules(ModuleSet& set) {
     set.add<AlloySystem>();
     addGearHomeEntries();
     addGearPlaces();
-    ports::listen<ports::PlaneStagesEntered>([](const ports::PlaneStagesEntered&) { PlaneSystem::requestAllPlaneData(); });
+    listen<ports::PlaneStagesEntered>([](const ports::PlaneStagesEntered&) { PlaneSystem::requestAllPlaneData(); });
 }
 
 }  // namespace kh

@@ -324,8 +324,7 @@ void BaseUI::wireTopLeft() {
     setText(find("topRight", "txt_pay"), text("btn_pay"));
     tapTo("topRight", "btn_pay");
     buildSideButtons();
-    monthCardListener_ = listenGameEvent<EventDefines::EVENT_MONTH_CARD_REFRESH>(
-        [](const EventDefines::EVENT_MONTH_CARD_REFRESH&) { ShowMonthCard(); });
+    listen<EventDefines::EVENT_MONTH_CARD_REFRESH>(monthCardListener_, [](const EventDefines::EVENT_MONTH_CARD_REFRESH&) { ShowMonthCard(); });
 }
 
 void BaseUI::wireBottomLeft() {
@@ -753,7 +752,7 @@ void BaseUI::buildDrawer() {
                                                         ports::homeEntryDot("bottomRight/sys_btn/hav_flag_8") ||
                                                         ports::homeEntryDot("bottomRight/sys_btn/hav_flag_11"));
     onClick(find("bottomRight", "sys_btn/open_btn/btn"), [this] { toggleDrawer(); });
-    mainUiListener_ = listenGameEvent<EventDefines::EVENT_MAIN_UI_FALG>([this](const EventDefines::EVENT_MAIN_UI_FALG&) {
+    listen<EventDefines::EVENT_MAIN_UI_FALG>(mainUiListener_, [this](const EventDefines::EVENT_MAIN_UI_FALG&) {
         refreshDrawerDots(!shown(find("bottomRight", "sys_btn/open_btn/img")));
     });
     for (const char* f : {"sys_btn/hav_flag_3", "sys_btn/hav_flag_8", "sys_btn/hav_flag_9", "sys_btn/hav_flag_11"})

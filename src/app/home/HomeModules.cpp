@@ -42,7 +42,7 @@
 #include "app/ports/Home.h"
 #include "app/ports/StateChanges.h"
 #include "app/home/HomeDots.h"
-#include "app/ports/Listeners.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/TutorialAnchors.h"
 #include "app/ports/TickRows.h"
@@ -160,7 +160,7 @@ void addHomeModules(ModuleSet& set) {
     addHomeAnchors();
     set.bind<ports::Home>(set.add<HomeContract>());
     addHomeTickRows();
-    ports::listen<ports::StateChanged>([](const ports::StateChanged& e) { redrawHomeControlsShowing(e.state); });
+    listen<ports::StateChanged>([](const ports::StateChanged& e) { redrawHomeControlsShowing(e.state); });
     addHomeChannels();
 }
 

@@ -15,7 +15,7 @@
 #include "app/login/PlatformQUERN.h"
 #include "app/login/Reporters.h"
 #include "app/login/SDKManager.h"
-#include "app/ports/Listeners.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/ports/Login.h"
 #include "app/ports/Places.h"
 #include "app/ports/home/FirstPlayerDataArrived.h"
@@ -121,16 +121,16 @@ void addLoginChannels() {
     ports::addPlace<ports::QiHooExit>([](const ports::QiHooExit&) {
         ChannelAdapters::instance().ExitRequestForQiHoo360();
     });
-    ports::listen<ports::FirstPlayerDataArrived>([](const ports::FirstPlayerDataArrived&) { reportFirstLogin(); });
-    ports::listen<ports::RoleCreated>([](const ports::RoleCreated&) {
+    listen<ports::FirstPlayerDataArrived>([](const ports::FirstPlayerDataArrived&) { reportFirstLogin(); });
+    listen<ports::RoleCreated>([](const ports::RoleCreated&) {
         SDKManager::instance().RoleRegister();
     });
-    ports::listen<ports::RoleFoundComplete>([](const ports::RoleFoundComplete&) { reportRoleComplete(); });
-    ports::listen<ports::TutorialFinished>([](const ports::TutorialFinished&) {
+    listen<ports::RoleFoundComplete>([](const ports::RoleFoundComplete&) { reportRoleComplete(); });
+    listen<ports::TutorialFinished>([](const ports::TutorialFinished&) {
         SDKManager::instance().FinishTutorial();
     });
     // The share goes out whatever the server's verdict on the claim.
-    ports::listen<ports::ShareClaimAnswered>([](const ports::ShareClaimAnswered&) {
+    listen<ports::ShareClaimAnswered>([](const ports::ShareClaimAnswered&) {
         FenXiangSystem::instance().RealShare();
     });
 }

@@ -15,7 +15,6 @@
 #include "app/ports/mapwars/CampBattleEntrySent.h"
 #include "app/ports/mapwars/CampChange.h"
 #include "app/ports/services/WarBroadcast.h"
-#include "app/ports/Listeners.h"
 #include "app/ports/MapWars.h"
 
 namespace kh {
@@ -44,15 +43,15 @@ void addCampWarModules(ModuleSet& set) {
     set.addContract<modelneeds::MapWars, MapWarsModelNeeds>();
     ports::addPlace<ports::CampChange>([](const ports::CampChange&) { ChangeCampPanel::open(); });
     // The camp war's entry request went out: its state replies open the war.
-    ports::listen<ports::CampBattleEntrySent>(
+    listen<ports::CampBattleEntrySent>(
         [](const ports::CampBattleEntrySent&) { CampBattleSystem::instance().needOpen = true; });
     // Left for the home port from the drama encounter: the next entry starts from fresh port models.
-    ports::listen<ports::DramaEncounterLeft>([](const ports::DramaEncounterLeft&) {
+    listen<ports::DramaEncounterLeft>([](const ports::DramaEncounterLeft&) {
         CampBattleSystem::instance().inited = false;
         CampBattlePortOptData::instance().clearData();
     });
     // A broadcast for the report list of the camp war shown.
-    ports::listen<ports::WarBroadcast>([](const ports::WarBroadcast& e) {
+    listen<ports::WarBroadcast>([](const ports::WarBroadcast& e) {
         campwar::Report report{e.id, e.param, 0, e.line};
         if (e.war == ports::WarBroadcast::War::Camp) CampBattleSystem::instance().addReportList(std::move(report));
         else if (e.war == ports::WarBroadcast::War::GlobalCamp)

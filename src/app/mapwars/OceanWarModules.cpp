@@ -8,7 +8,7 @@
 #include "app/mapwars/screens/AtlanticeBattleScene.h"
 #include "app/mapwars/screens/AtlanticeBattleUI.h"
 #include "app/mapwars/screens/GuildWarScreens.h"
-#include "app/ports/Listeners.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/ports/MapWars.h"
 #include "app/ports/campaign/ServerDayBegan.h"
 #include "app/ports/mapwars/CombatHubOverOceanBattle.h"
@@ -26,11 +26,11 @@ void addOceanWarModules(ModuleSet& set) {
     set.addContract<ports::MapWars, MapWarsContract>();
     // The island guild battle's requests as they go out: its entry's replies
     // open the battle, its data's answer its own question.
-    ports::listen<ports::GuildBattleEntrySent>(
+    listen<ports::GuildBattleEntrySent>(
         [](const ports::GuildBattleEntrySent&) { GuildBattleSystem::instance().needOpen = true; });
-    ports::listen<ports::GuildBattleDataSent>(
+    listen<ports::GuildBattleDataSent>(
         [](const ports::GuildBattleDataSent&) { GuildBattleSystem::instance().clientAskData = true; });
-    ports::listen<ports::WarBroadcast>([](const ports::WarBroadcast& e) {
+    listen<ports::WarBroadcast>([](const ports::WarBroadcast& e) {
         if (e.war == ports::WarBroadcast::War::Guild)
             GuildBattleSystem::instance().addReportList({e.id, e.param, 0, e.line});
     });
@@ -38,7 +38,7 @@ void addOceanWarModules(ModuleSet& set) {
     // day's worship on its open screen.
     ports::addPlace<ports::CombatHubOverOceanBattle>(
         [](const ports::CombatHubOverOceanBattle&) { AtlanticeBattleSystem::instance().setShowActiviPanel(true); });
-    ports::listen<ports::ServerDayBegan>([](const ports::ServerDayBegan&) { AtlanticeBattleSystem::instance().mobai_day(); },
+    listen<ports::ServerDayBegan>([](const ports::ServerDayBegan&) { AtlanticeBattleSystem::instance().mobai_day(); },
                                          ports::dayturn::kOceanWorship);
     addOceanWarBattleModes();
     addMapWarHubRecords();

@@ -3,7 +3,7 @@
 #include "app/ports/BattleModes.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
-#include "app/ports/Listeners.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/ports/Places.h"
 #include "app/ports/Records.h"
 #include "app/ports/RequestTakers.h"

@@ -13,7 +13,7 @@
 #include "app/ports/services/RechargeHint.h"
 #include "app/ports/services/ShipDetail.h"
 #include "app/ports/services/Shop.h"
-#include "app/ports/Listeners.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/services/screens/BagPanel.h"
 #include "app/services/screens/ShopPanel.h"
 #include "app/services/screens/VipBagOpenPanel.h"
@@ -70,7 +70,7 @@ void addBagModules(ModuleSet& set) {
     ports::addPlace<ports::ItemSource>([](const ports::ItemSource& p) { GetGoodFromPanel::new_(p.kind); });
     ports::addPlace<ports::LevelUp>([](const ports::LevelUp& p) { PlayerLevelUpPanel::new_(p.level); });
     // An open level-up notice lets the touches through to the rating prompt over it.
-    ports::listen<RatingPromptShown>([](const RatingPromptShown& e) { PlayerLevelUpPanel::setSwallow(!e.open); });
+    listen<RatingPromptShown>([](const RatingPromptShown& e) { PlayerLevelUpPanel::setSwallow(!e.open); });
     ports::addPlace<ports::ShipDetail>([](const ports::ShipDetail& p) { ShopSpyShipDitlPanel::open(p.shipId); });
     // The share system is the mail area's.
     ports::addPlace<ports::GameShare>([](const ports::GameShare&) { ShareSystem::instance().ToShare(); });
@@ -78,8 +78,8 @@ void addBagModules(ModuleSet& set) {
         if (p.drops) VipBagOpenPanel::new_(*p.drops, 0);
     });
     // The open shop's VIP page redraws (nothing while it is not shown).
-    ports::listen<ports::ShopDiscountSwitched>([](const ports::ShopDiscountSwitched&) { ShopPanel::refreshVipPage(); });
-    ports::listen<ports::AlloysAutoResolved>([](const ports::AlloysAutoResolved&) { BagPanel::Wind_Words_AlloyAutoResolve(); });
+    listen<ports::ShopDiscountSwitched>([](const ports::ShopDiscountSwitched&) { ShopPanel::refreshVipPage(); });
+    listen<ports::AlloysAutoResolved>([](const ports::AlloysAutoResolved&) { BagPanel::Wind_Words_AlloyAutoResolve(); });
     bindShopPorts();
     addBagHomeEntries();
 }

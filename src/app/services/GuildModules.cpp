@@ -1,4 +1,4 @@
-#include "app/ports/Listeners.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/ports/Places.h"
 #include "app/ports/services/GuildGivenWay.h"
 #include "app/ports/Services.h"
@@ -25,7 +25,7 @@ void addGuildModules(ModuleSet& set) {
     bindGuildBossPorts();
     ports::addPlace<ports::GuildGivenWay>([](const ports::GuildGivenWay&) { GuildNewPanel::onCloseBtnClicked(); });
     // Every arrival of the player's data redraws the guild screen's figures.
-    ports::listen<EventDefines::EVENT_REFERSH_USERDATA>([](const EventDefines::EVENT_REFERSH_USERDATA&) { GuildNewPanel::UpdateLable(); });
+    listen<EventDefines::EVENT_REFERSH_USERDATA>([](const EventDefines::EVENT_REFERSH_USERDATA&) { GuildNewPanel::UpdateLable(); });
     addGuildBattleModes();
     addGuildHomeEntries();
 }

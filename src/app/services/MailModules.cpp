@@ -6,7 +6,7 @@
 #include "app/ports/home/FirstPlayerDataArrived.h"
 #include "app/ports/services/ActiveGame.h"
 #include "app/ports/services/MailGivenWay.h"
-#include "app/ports/Listeners.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/ports/Places.h"
 #include "app/ports/Services.h"
 #include "app/services/screens/EmailPanel.h"
@@ -42,20 +42,20 @@ void addMailModules(ModuleSet& set) {
     ports::addPlace<ports::ActiveGame>([](const ports::ActiveGame& p) { AdviserSystem::instance().goToActiveGamePanel(p.index); });
     ports::addPlace<ports::MailGivenWay>([](const ports::MailGivenWay&) { EmailPanel::close(); });
     // The come-back reminder, seven days ahead of the first login of a run.
-    ports::listen<BattleReviewAsked>([](const BattleReviewAsked& e) {
+    listen<BattleReviewAsked>([](const BattleReviewAsked& e) {
         if (auto* m = EmailSystem::find()) m->SetReviewType(e.kind);
     });
-    ports::listen<ports::FirstPlayerDataArrived>([](const ports::FirstPlayerDataArrived&) {
+    listen<ports::FirstPlayerDataArrived>([](const ports::FirstPlayerDataArrived&) {
         AlarmSystem::instance().Send_SevenDay_Back();
     });
     // The reminders of what runs elsewhere, in seconds from now.
-    ports::listen<ports::OceanCruiseUnderWay>([](const ports::OceanCruiseUnderWay& e) { AlarmSystem::instance().Send_Shop_OceanCruise(e.seconds); });
-    ports::listen<ports::RaceShipGuessPlaced>([](const ports::RaceShipGuessPlaced&) { AlarmSystem::instance().Send_Shop_OceanJianDui(); });
-    ports::listen<ports::OilFieldSweepRunning>([](const ports::OilFieldSweepRunning& e) { AlarmSystem::instance().Send_Guard_Oil(e.seconds); });
-    ports::listen<ports::NextFreeAircraftBuild>([](const ports::NextFreeAircraftBuild& e) { AlarmSystem::instance().Send_Shop_PlaneCenter(e.seconds); });
+    listen<ports::OceanCruiseUnderWay>([](const ports::OceanCruiseUnderWay& e) { AlarmSystem::instance().Send_Shop_OceanCruise(e.seconds); });
+    listen<ports::RaceShipGuessPlaced>([](const ports::RaceShipGuessPlaced&) { AlarmSystem::instance().Send_Shop_OceanJianDui(); });
+    listen<ports::OilFieldSweepRunning>([](const ports::OilFieldSweepRunning& e) { AlarmSystem::instance().Send_Guard_Oil(e.seconds); });
+    listen<ports::NextFreeAircraftBuild>([](const ports::NextFreeAircraftBuild& e) { AlarmSystem::instance().Send_Shop_PlaneCenter(e.seconds); });
     // The settings screen drew the replies it was open over, which armed
     // nothing: its closing arms the reminders under the kept settings.
-    ports::listen<ports::AlarmSettingsClosed>([](const ports::AlarmSettingsClosed&) { SetAlarmSystem::instance().SendAll(); });
+    listen<ports::AlarmSettingsClosed>([](const ports::AlarmSettingsClosed&) { SetAlarmSystem::instance().SendAll(); });
     addMailBattleModes();
     addServiceTickRows();
     addMailHomeEntries();

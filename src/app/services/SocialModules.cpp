@@ -3,7 +3,7 @@
 // answer (the services' contract, what the models ask of the services, the
 // scene switch's hooks).
 
-#include "app/ports/Listeners.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/ports/home/HomeScreenCleared.h"
 #include "app/ports/home/MarqueeMissing.h"
 #include "app/ports/home/MarqueePassEnded.h"
@@ -35,19 +35,19 @@ void addSocialModules(ModuleSet& set) {
     ports::addPlace<ports::Chat>([](const ports::Chat& p) { ChatNewPanel::open(p.tab); });
     ports::addPlace<ports::Friends>([](const ports::Friends& p) { FriendsPanel::open(p.view); });
     // The marquee's broadcasts follow the home screen.
-    ports::listen<ports::MarqueePassEnded>([](const ports::MarqueePassEnded&) {
+    listen<ports::MarqueePassEnded>([](const ports::MarqueePassEnded&) {
         auto& r = RadioSystem::instance();
         r.deleteRadio();
         r.setRunFlag(false);
         r.showRadio();
     });
-    ports::listen<ports::MarqueeMissing>([](const ports::MarqueeMissing&) {
+    listen<ports::MarqueeMissing>([](const ports::MarqueeMissing&) {
         auto& r = RadioSystem::instance();
         r.setRunFlag(false);
         r.clearList();
     });
-    ports::listen<ports::HomeScreenCleared>([](const ports::HomeScreenCleared&) { RadioSystem::instance().setRunFlag(false); });
-    ports::listen<MarqueeScreenCleared>([](const MarqueeScreenCleared&) { RadioSystem::instance().setRunFlag(false); });
+    listen<ports::HomeScreenCleared>([](const ports::HomeScreenCleared&) { RadioSystem::instance().setRunFlag(false); });
+    listen<MarqueeScreenCleared>([](const MarqueeScreenCleared&) { RadioSystem::instance().setRunFlag(false); });
     set.addContract<ports::Services, ServicesContract>();
     set.addContract<modelneeds::Services, ServicesModelNeeds>();
     addSocialBattleModes();

@@ -28,8 +28,7 @@ void demoDispatch(int step) {
 
 void DemoSystem::init() {
     if (!listener_)
-        listener_ = EventManager::instance().listen<EventDefines::DEMO_STEP>(
-            [this](const EventDefines::DEMO_STEP& e) { onStep(e.step); });
+        listen<EventDefines::DEMO_STEP>(listener_, [this](const EventDefines::DEMO_STEP& e) { onStep(e.step); });
     CG_EXIST = platform::Files::instance().fullPathFor(kVideo).has_value();
 }
 

@@ -17,7 +17,7 @@
 #include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/ports/tutorial/NarratorChat.h"
 #include "app/ports/tutorial/NarratorLine.h"
-#include "app/ports/Listeners.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/tutorial/CampChoice.h"
 #include "app/tutorial/DemoSystem.h"
 #include "app/tutorial/TutorialActions.h"
@@ -51,7 +51,7 @@ void addDemoChannels() {
     });
     ports::addPlace<ports::NarratorChat>(
         [](const ports::NarratorChat& c) { DemoSystem::instance().showVirtualChat(c.page, c.done); });
-    ports::listen<ports::NewCommanderArrived>([](const ports::NewCommanderArrived&) {
+    listen<ports::NewCommanderArrived>([](const ports::NewCommanderArrived&) {
         auto& d = DemoSystem::instance();
         d.ISREPEAT = false;
         d.isPlayCG = false;
@@ -62,25 +62,25 @@ void addTutorialChannels() {
     auto system = [](void (TutorialSystem::*fn)()) {
         return [fn](const auto&) { (TutorialSystem::instance().*fn)(); };
     };
-    ports::listen<ports::GuidedStepDone>(system(&TutorialSystem::RunStep));
-    ports::listen<ports::GuidedPhaseLeft>(system(&TutorialSystem::init));
-    ports::listen<ports::FightBegan>(system(&TutorialSystem::battleStarted));
-    ports::listen<ports::FightResultShown>(system(&TutorialSystem::battleOver));
-    ports::listen<ports::ArenaShown>(system(&TutorialSystem::arenaShown));
-    ports::listen<ports::ArenaLeft>([](const ports::ArenaLeft&) {
+    listen<ports::GuidedStepDone>(system(&TutorialSystem::RunStep));
+    listen<ports::GuidedPhaseLeft>(system(&TutorialSystem::init));
+    listen<ports::FightBegan>(system(&TutorialSystem::battleStarted));
+    listen<ports::FightResultShown>(system(&TutorialSystem::battleOver));
+    listen<ports::ArenaShown>(system(&TutorialSystem::arenaShown));
+    listen<ports::ArenaLeft>([](const ports::ArenaLeft&) {
         auto& s = TutorialSystem::instance();
         s.CleanPanel();
         s.RunStep();
     });
-    ports::listen<ports::CampaignAreaShown>([](const ports::CampaignAreaShown&) {
+    listen<ports::CampaignAreaShown>([](const ports::CampaignAreaShown&) {
         auto& s = TutorialSystem::instance();
         s.CleanPanel();
         s.campaignAreaShown();
     });
-    ports::listen<ports::CampaignMapLeft>(system(&TutorialSystem::CleanPanel));
-    ports::listen<ports::CampaignStagesShown>(system(&TutorialSystem::stagesShown));
-    ports::listen<ports::LimitWarGoalClaimed>(system(&TutorialSystem::limitWarClaimed));
-    ports::listen<ports::DemoFightPrepared>([](const ports::DemoFightPrepared&) { tutorial_system::addTutorialResources(); });
+    listen<ports::CampaignMapLeft>(system(&TutorialSystem::CleanPanel));
+    listen<ports::CampaignStagesShown>(system(&TutorialSystem::stagesShown));
+    listen<ports::LimitWarGoalClaimed>(system(&TutorialSystem::limitWarClaimed));
+    listen<ports::DemoFightPrepared>([](const ports::DemoFightPrepared&) { tutorial_system::addTutorialResources(); });
 
     // The guided actions, each sent with its step as its request goes out.
     addTutorialActions();

@@ -169,7 +169,7 @@ public:
     template <GameEvent E>
     int& countEvent() {
         auto& n = eventCounts_[E::kName];
-        listeners_.push_back(EventManager::instance().listen<E>([&n](const E&) { ++n; }));
+        listen<E>(listeners_, [&n](const E&) { ++n; });
         return n;
     }
 

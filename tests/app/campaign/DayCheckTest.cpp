@@ -36,7 +36,8 @@ TEST(DayCheck, DispatchesOncePerNewServerDayUnderEitherDeviceZone) {
     for (const auto& [zone, device] : zones) {
         CampaignWorld w;
         int newDays = 0;
-        const auto told = listenGameEvent<ports::ServerDayBegan>([&newDays](const ports::ServerDayBegan&) { ++newDays; });
+        Subscription told;
+        listen<ports::ServerDayBegan>(told, [&newDays](const ports::ServerDayBegan&) { ++newDays; });
         ServerClock::instance().setDeviceOffset(ServerClock::fixedOffset(device));
         w.player().setTimeZone(zone);
         const long long midnight = kThursdayMidnightUtc - zone * 3600LL;
@@ -98,8 +99,7 @@ TEST(DayCheck, TheCampaignsDayRequestsGoAtTheirPlacesAmongTheOthers) {
     std::vector<Subscription> held;
     namespace turn = ports::dayturn;
     for (int place : {turn::kEventDraws, turn::kEventScreens, turn::kEventShops, turn::kArmamentPages, turn::kEventThunder})
-        held.push_back(listenGameEvent<ports::ServerDayBegan>(
-            [&, place](const ports::ServerDayBegan&) { marks.emplace_back(place, w.sent().size()); }, place));
+        listen<ports::ServerDayBegan>(held, [&, place](const ports::ServerDayBegan&) { marks.emplace_back(place, w.sent().size()); }, place);
     w.player().setServerTime(kThursdayMidnightUtc - 1);
     DayCheckSystem::instance().checkDays();
     const std::size_t before = w.sent().size();  // what the level asked for, not the day's

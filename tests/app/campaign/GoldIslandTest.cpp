@@ -12,7 +12,8 @@ TEST(GoldIsland, TheChainPlaysEachBattleOnceThenStops) {
     PveWorld w;
     auto& gold = GoldIslandSystem::instance();
     int started = 0;
-    auto counter = EventManager::instance().listen<EventDefines::BATTLE_START>([&started](const EventDefines::BATTLE_START&) { ++started; });
+    Subscription counter;
+    listen<EventDefines::BATTLE_START>(counter, [&started](const EventDefines::BATTLE_START&) { ++started; });
     for (int battles : {1, 2}) {
         started = 0;
         msg::DseGoldIslandOccupy pkg;

@@ -104,7 +104,8 @@ TEST(ClientE2e, TheServersUserDataFillsThePlayerAndEntersTheHomePort) {
     world.boot();
     ASSERT_NE(EventManager::find(), nullptr);
     int baseEnter = 0;
-    auto listener = EventManager::instance().listen<EventDefines::BASE_ENTER>([&](const EventDefines::BASE_ENTER&) { ++baseEnter; });
+    Subscription listener;
+    listen<EventDefines::BASE_ENTER>(listener, [&](const EventDefines::BASE_ENTER&) { ++baseEnter; });
     ASSERT_NE(startup::instance().screen(), nullptr);
     const auto* tipBox = dynamic_cast<engine::Sprite*>(startup::instance().screen()->layer()->getChildByName("tipBox"));
     ASSERT_NE(tipBox, nullptr);
@@ -141,7 +142,8 @@ TEST(ClientE2e, TheHomePortDescribesNoProtocolFile) {
         world.settings(test::directConnect(server));
         world.boot();
         int baseEnter = 0;
-        auto listener = EventManager::instance().listen<EventDefines::BASE_ENTER>([&](const EventDefines::BASE_ENTER&) { ++baseEnter; });
+        Subscription listener;
+        listen<EventDefines::BASE_ENTER>(listener, [&](const EventDefines::BASE_ENTER&) { ++baseEnter; });
         ASSERT_TRUE(world.runUntil([&] { return baseEnter > 0; }, 15)) << world.status();
         for (int i = 0; i < 10; ++i) world.advance(0.5);
         ASSERT_GT(Transport::instance().messagesSent(), 10u);
@@ -166,7 +168,8 @@ TEST(ClientE2e, TheHeapGivesBackItsFreePagesAtTheHomePortAndAfterEachClosedScree
     int trims = 0;
     startup::instance().trimHeap = [&] { ++trims; };
     int baseEnter = 0;
-    auto listener = EventManager::instance().listen<EventDefines::BASE_ENTER>([&](const EventDefines::BASE_ENTER&) { ++baseEnter; });
+    Subscription listener;
+    listen<EventDefines::BASE_ENTER>(listener, [&](const EventDefines::BASE_ENTER&) { ++baseEnter; });
     dispatchGameEvent(PanelStackEmptied{});
     ASSERT_TRUE(world.runUntil([&] { return baseEnter > 0; }, 15)) << world.status();
     const auto waitOut = [&] {

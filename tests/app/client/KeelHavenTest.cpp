@@ -120,7 +120,7 @@ TEST(KeelHaven, FirstRunDecision) {
         Subscription probe;
         world.options.extendOrder = [&](ModuleOrder& order) {
             order.add(900, "probe", [&](ModuleSet&) {
-                probe = EventManager::instance().listen<EventDefines::DEMO_STEP>([&](const EventDefines::DEMO_STEP& e) {
+                listen<EventDefines::DEMO_STEP>(probe, [&](const EventDefines::DEMO_STEP& e) {
                     if (e.step == DemoSystem::DEMO_CG) {
                         ++cgSteps;
                         playCgDuringDispatch = DemoSystem::instance().isPlayCG;

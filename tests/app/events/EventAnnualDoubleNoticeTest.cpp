@@ -180,8 +180,8 @@ TEST(AnnualDoubleNotice, OpeningRecomputesTheCatalogueDotsAfterTheDaysMark) {
         w.clockAt(1767225600);
         EventGiftWorld::switchOn(c.entry, c.para);
         std::vector<bool> dotWhenRecomputed;
-        const auto marked = listenGameEvent<ports::AnnualDoubleMarked>(
-            [&](const ports::AnnualDoubleMarked&) { dotWhenRecomputed.push_back(c.dot()); });
+        Subscription marked;
+        listen<ports::AnnualDoubleMarked>(marked, [&](const ports::AnnualDoubleMarked&) { dotWhenRecomputed.push_back(c.dot()); });
         ASSERT_TRUE(c.dot());
         ASSERT_TRUE(test::openActivityEntry(c.entry));
         EXPECT_TRUE(c.opened());

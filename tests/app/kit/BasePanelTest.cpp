@@ -154,8 +154,10 @@ TEST_F(PanelTest, ScenePictureWhileTheStackIsNotEmpty) {
     needs->pictureAllowed = true;
     modules->add<EventManager>();
     int pushes = 0, emptied = 0;
-    auto pushed = EventManager::instance().listen<PanelPushed>([&](const PanelPushed&) { ++pushes; });
-    auto empty = EventManager::instance().listen<PanelStackEmptied>([&](const PanelStackEmptied&) {
+    Subscription pushed;
+    listen<PanelPushed>(pushed, [&](const PanelPushed&) { ++pushes; });
+    Subscription empty;
+    listen<PanelStackEmptied>(empty, [&](const PanelStackEmptied&) {
         ++emptied;
         EXPECT_TRUE(PanelStack::instance().scenePicture) << "told before the picture goes";
     });

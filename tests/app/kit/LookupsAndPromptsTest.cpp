@@ -272,7 +272,8 @@ TEST_F(LookupTest, RatingAndSharePromptsOpenAndTheirButtonsAct) {
     writeAtlas("types", {"ship_type_3.png"});  // the icon of the card's ship type
     ASSERT_TRUE(FileManager::loadAtlas("types.plist", "types.png"));
     modules->add<EventManager>();
-    auto shown = EventManager::instance().listen<RatingPromptShown>([&](const RatingPromptShown& e) {
+    Subscription shown;
+    listen<RatingPromptShown>(shown, [&](const RatingPromptShown& e) {
         needs->calls.push_back(std::string("RatingPromptShown(") + (e.open ? "1" : "0") + ")");
     });
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ports/Listeners.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/ports/Places.h"
 #include "platform/Contract.h"
 #include "platform/Log.h"
@@ -80,9 +80,9 @@ TEST(Places, APlaceWithAnAnswerGivesItsOpenersAnswer) {
 TEST(SetListeners, AnAddersListenerHearsItsEventsWhileTheSetLives) {
     ModuleSet set;
     set.add<EventManager>();
-    set.add<ports::SetListeners>();
+    set.add<SetListeners>();
     std::vector<int> heard;
-    ports::listen<ShipUpgraded>([&](const ShipUpgraded& e) { heard.push_back(e.ship); });
+    listen<ShipUpgraded>([&](const ShipUpgraded& e) { heard.push_back(e.ship); });
     dispatchGameEvent(ShipUpgraded{7});
     dispatchGameEvent(ShipUpgraded{9});
     EXPECT_EQ(heard, (std::vector<int>{7, 9}));

@@ -40,8 +40,8 @@ TEST(SocketSenderArena, ArenaAndWeeklyTournament) {
 // The entry is told before it goes, so what a listener asks for then goes first.
 TEST(SocketSenderArena, ArenaEntryIsToldBeforeItGoes) {
     World w;
-    auto heard = kh::EventManager::instance().listen<kh::ArenaEntryAsked>(
-        [&](const kh::ArenaEntryAsked&) { w.sender->RequestOffshoreExercise(0); });
+    kh::Subscription heard;
+    kh::listen<kh::ArenaEntryAsked>(heard, [&](const kh::ArenaEntryAsked&) { w.sender->RequestOffshoreExercise(0); });
     w.sender->enterArena();
     ASSERT_EQ(w.sink->sent.size(), 2u);
     EXPECT_EQ(w.sink->sent[0].id, kh::ID_DceAlloyTowerOpt);

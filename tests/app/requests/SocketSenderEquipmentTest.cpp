@@ -267,8 +267,8 @@ TEST(SocketSenderEquipment, ChunkedPartDecompositionHoldsTheFlag4FrameUntilTheLa
     std::vector<Scheduled> pending;
     w.needs->schedule = [&](double at, std::function<void()> run) { pending.push_back({at, std::move(run)}); };
     std::vector<bool> stepped;
-    auto heard = kh::EventManager::instance().listen<kh::PartsResolvingInSteps>(
-        [&](const kh::PartsResolvingInSteps& e) { stepped.push_back(e.running); });
+    kh::Subscription heard;
+    kh::listen<kh::PartsResolvingInSteps>(heard, [&](const kh::PartsResolvingInSteps& e) { stepped.push_back(e.running); });
     w.sender->DecomposeParts(ids(401), 2);
     ASSERT_EQ(pending.size(), 2u);
     EXPECT_DOUBLE_EQ(pending[0].at, 0.2);

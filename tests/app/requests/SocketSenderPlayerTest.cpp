@@ -109,8 +109,8 @@ TEST(SocketSenderPlayer, SweepAndChallengeRepeatThePreviousTargetButNoPlunderKin
 TEST(SocketSenderPlayer, ReviewKindIsToldBeforeTheSend) {
     World w;
     std::vector<std::pair<int, std::size_t>> told;  // the kind, and the requests sent by then
-    auto heard = kh::EventManager::instance().listen<kh::BattleReviewAsked>(
-        [&](const kh::BattleReviewAsked& e) { told.emplace_back(e.kind, w.sink->sent.size()); });
+    kh::Subscription heard;
+    kh::listen<kh::BattleReviewAsked>(heard, [&](const kh::BattleReviewAsked& e) { told.emplace_back(e.kind, w.sink->sent.size()); });
     w.sender->DceBattleReview("1");
     w.sender->DceChatBattleReview("2");
     w.sender->DceChatBattleReview("3", 4);

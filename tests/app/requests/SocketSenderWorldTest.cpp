@@ -108,10 +108,10 @@ TEST(SocketSenderWorld, PlotCopyStageTowerAndGoldIslands) {
 TEST(SocketSenderWorld, TowerAndIslandSideEffects) {
     World w;
     std::vector<std::size_t> boxes, asides;  // the requests sent when each was told
-    auto box = kh::EventManager::instance().listen<kh::StageTowerSweepBoxAsked>(
-        [&](const kh::StageTowerSweepBoxAsked&) { boxes.push_back(w.sink->sent.size()); });
-    auto aside = kh::EventManager::instance().listen<kh::GoldIslandRefreshAsked>(
-        [&](const kh::GoldIslandRefreshAsked&) { asides.push_back(w.sink->sent.size()); });
+    kh::Subscription box;
+    kh::listen<kh::StageTowerSweepBoxAsked>(box, [&](const kh::StageTowerSweepBoxAsked&) { boxes.push_back(w.sink->sent.size()); });
+    kh::Subscription aside;
+    kh::listen<kh::GoldIslandRefreshAsked>(aside, [&](const kh::GoldIslandRefreshAsked&) { asides.push_back(w.sink->sent.size()); });
     w.sender->StageTowerPurchaseAndResurr(1, std::nullopt, std::nullopt, 2, std::nullopt, std::nullopt, 5);
     w.sender->StageTowerPurchaseAndResurr(2, std::nullopt, std::nullopt, 2, std::nullopt, std::nullopt, 5);
     w.sender->StageTowerPurchaseAndResurr(1);

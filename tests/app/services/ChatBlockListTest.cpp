@@ -15,7 +15,7 @@ namespace {
 
 struct BlockList : ::testing::Test {
     BlockList() {
-        listener = EventManager::instance().listen<ShieldData>([this](const ShieldData&) { ++events; });
+        listen<ShieldData>(listener, [this](const ShieldData&) { ++events; });
     }
     ShieldSystem& shield() { return ShieldSystem::instance(); }
     void serverList(int from, int to) {

@@ -61,12 +61,11 @@ std::shared_ptr<AlertLueduolingBuy> AlertLueduolingBuy::open(int kind) {
             }
             scenekit::send([item](SocketSender& s) { s.BagItemUse(item); });
         });
-        p->itemsUsed_ = listenGameEvent<EventDefines::EVENT_LUEDUOLING_REFRESH>(
-            [weak](const EventDefines::EVENT_LUEDUOLING_REFRESH&) {
+        listen<EventDefines::EVENT_LUEDUOLING_REFRESH>(p->itemsUsed_, [weak](const EventDefines::EVENT_LUEDUOLING_REFRESH&) {
                 if (auto self = weak.lock()) self->redraw(true);
             });
         // The bag as the server holds it, asked for when the alert opens.
-        p->bagRead_ = listenGameEvent<EventDefines::EVENT_REFRESH_ITEM>([weak](const EventDefines::EVENT_REFRESH_ITEM&) {
+        listen<EventDefines::EVENT_REFRESH_ITEM>(p->bagRead_, [weak](const EventDefines::EVENT_REFRESH_ITEM&) {
             if (auto self = weak.lock()) self->redraw(false);
         });
     }

@@ -97,7 +97,7 @@ std::shared_ptr<OceanCruiseChoosePanel> OceanCruiseChoosePanel::open(int island)
             c.setOnekeySendData(s->island, ch->type, ch->hours, ch->item, ch->captain);
             scenekit::toast(pvescreen::text("panel_ocean_cruise_plan_kept"));
         });
-        p->bagRead_ = listenGameEvent<EventDefines::EVENT_REFRESH_ITEM>([weak](const EventDefines::EVENT_REFRESH_ITEM&) {
+        listen<EventDefines::EVENT_REFRESH_ITEM>(p->bagRead_, [weak](const EventDefines::EVENT_REFRESH_ITEM&) {
             auto s = weak.lock();
             if (!s || s->island != OceanCruiseSystem::kItemIsland) return;
             s->gather();

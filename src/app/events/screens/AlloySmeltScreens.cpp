@@ -280,8 +280,8 @@ void followFigures(const std::shared_ptr<Screen>& p, std::vector<Subscription>& 
     auto redraw = [weak, draw] {
         if (auto s = weak.lock(); s && s->isOnStack()) ((*s).*draw)();
     };
-    into.push_back(EventManager::instance().listen<EventDefines::EVENT_REFERSH_USERDATA>([redraw](const auto&) { redraw(); }));
-    into.push_back(EventManager::instance().listen<EventDefines::EVENT_REFRESH_ITEM>([redraw](const auto&) { redraw(); }));
+    listen<EventDefines::EVENT_REFERSH_USERDATA>(into, [redraw](const auto&) { redraw(); });
+    listen<EventDefines::EVENT_REFRESH_ITEM>(into, [redraw](const auto&) { redraw(); });
 }
 
 }  // namespace

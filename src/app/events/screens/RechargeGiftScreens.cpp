@@ -13,7 +13,6 @@
 #include "app/ports/activities/RechargePointsGaveWay.h"
 #include "app/ports/events/RechargeGiftScreenAsked.h"
 #include "app/ports/services/Recharge.h"
-#include "app/ports/Listeners.h"
 #include "app/shell/managers/EventManager.h"
 #include "engine/Button.h"
 #include "platform/ModuleSet.h"
@@ -191,10 +190,10 @@ engine::Node* ActivityRechargeGiftPanel::claimButton(int index) const { return s
 void addRechargeGiftScreen(ModuleSet& set) {
     set.add<RechargeGiftData>();
     // The points screen gave way to the data it asked for: the gift screen draws it.
-    ports::listen<ports::RechargePointsGaveWay>(
+    listen<ports::RechargePointsGaveWay>(
         [](const ports::RechargePointsGaveWay&) { ActivityRechargeGiftPanel::refresh(); });
     // The gift offered after a recharge shows the page of its tier (the second's, the fourth's).
-    ports::listen<ports::RechargeGiftOffered>([](const ports::RechargeGiftOffered& e) {
+    listen<ports::RechargeGiftOffered>([](const ports::RechargeGiftOffered& e) {
         if (e.cashId == 2) ActivityRechargeGiftPanel::setPage(1);
         if (e.cashId == 4) ActivityRechargeGiftPanel::setPage(2);
     });

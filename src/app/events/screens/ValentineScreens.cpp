@@ -21,10 +21,11 @@ int valentineScore() {
 
 }  // namespace
 
-ValentineScreenData::ValentineScreenData()
-    : ranksSorted_(listenGameEvent<ports::ValentineRanksSorted>([](const ports::ValentineRanksSorted& e) {
-          if (e.ranks != nullptr) ActivtyValentinesDayPanel::addRankList(*e.ranks);
-      })) {}
+ValentineScreenData::ValentineScreenData() {
+    listen<ports::ValentineRanksSorted>(ranksSorted_, [](const ports::ValentineRanksSorted& e) {
+        if (e.ranks != nullptr) ActivtyValentinesDayPanel::addRankList(*e.ranks);
+    });
+}
 
 void ActivtyValentinesDayPanel::open(const msg::DseValentineDataRequest& pkg) {
     auto& d = ValentineScreenData::instance();

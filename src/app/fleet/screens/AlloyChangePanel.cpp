@@ -82,7 +82,8 @@ std::shared_ptr<AlloyChangePanel> AlloyChangePanel::open(int position, const std
             if (i <= static_cast<int>(list.size())) s.choosePart(list[static_cast<std::size_t>(i - 1)]);
         }));
     p->pages_.wire(root, on([](AlloyChangePanel& s) { s.fill(); }));
-    p->follow<EventDefines::EVENT_REFRESH_ALLOY, EventDefines::EVENT_REFRESH_PART_REFRESH>();
+    listen<EventDefines::EVENT_REFRESH_ALLOY>(*p, p->redraw());
+    listen<EventDefines::EVENT_REFRESH_PART_REFRESH>(*p, p->redraw());
     p->fill();
     return p;
 }

@@ -37,7 +37,7 @@ std::shared_ptr<AlloyDetailPanel> AlloyDetailPanel::open(const std::string& allo
     screen::onTap(root, "btn_pool", on([](AlloyDetailPanel& s) { s.upgradeFromPool(); }));
     screen::onTap(root, "btn_onekey", on([](AlloyDetailPanel& s) { s.upgradeOneTouch(); }));
     screen::onTap(root, "btn_feed", on([](AlloyDetailPanel& s) { s.upgradeByFeeding(); }));
-    p->follow<EventDefines::EVENT_REFRESH_ALLOY>();
+    listen<EventDefines::EVENT_REFRESH_ALLOY>(*p, p->redraw());
     p->fill();
     return p;
 }

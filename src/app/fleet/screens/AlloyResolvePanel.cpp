@@ -35,7 +35,7 @@ std::shared_ptr<AlloyResolvePanel> AlloyResolvePanel::open() {
     p->pages_.wire(root, [weak] {
         if (auto s = weak.lock()) s->fill();
     });
-    p->follow<EventDefines::EVENT_REFRESH_ALLOY>();
+    listen<EventDefines::EVENT_REFRESH_ALLOY>(*p, p->redraw());
     p->fill();
     return p;
 }

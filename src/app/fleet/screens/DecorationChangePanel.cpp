@@ -55,7 +55,7 @@ std::shared_ptr<DecorationChangePanel> DecorationChangePanel::open(const msg::So
     });
     screen::label(root, "txt_unequip", reply::text("panel_dec_btn_unequip"));
     p->take(list);
-    p->follow<EventDefines::EVENT_MARINE_REFRESH>();
+    listen<EventDefines::EVENT_MARINE_REFRESH>(*p, p->redraw());
     p->draw();
     return p;
 }

@@ -30,7 +30,7 @@ std::shared_ptr<DecorationHuanyuanPanel> DecorationHuanyuanPanel::open() {
         if (auto s = weak.lock()) s->fill();
     });
     screen::label(p->layout.get(), "txt_title", reply::text("panel_dec_restore_title"));
-    p->follow<EventDefines::EVENT_DECORATION_REFRESH>();
+    listen<EventDefines::EVENT_DECORATION_REFRESH>(*p, p->redraw());
     p->fill();
     return p;
 }
@@ -142,7 +142,7 @@ std::shared_ptr<DecorationUpQualityPanel> DecorationUpQualityPanel::open(const D
     screen::onTap(p->layout.get(), "btn_ok", [weak] {
         if (auto s = weak.lock()) s->promote();
     });
-    p->follow<EventDefines::EVENT_DECORATION_REFRESH>();
+    listen<EventDefines::EVENT_DECORATION_REFRESH>(*p, p->redraw());
     p->fill();
     return p;
 }
@@ -177,7 +177,7 @@ std::shared_ptr<DecorationTransformPanel> DecorationTransformPanel::open(const D
     screen::onTap(p->layout.get(), "btn_ok", [weak] {
         if (auto s = weak.lock()) s->promote();
     });
-    p->follow<EventDefines::EVENT_DECORATION_REFRESH>();
+    listen<EventDefines::EVENT_DECORATION_REFRESH>(*p, p->redraw());
     p->fill();
     return p;
 }

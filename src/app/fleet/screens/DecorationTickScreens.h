@@ -98,7 +98,7 @@ protected:
     }
     // Redraws now and on every medal change.
     void followStore() {
-        this->template follow<EventDefines::EVENT_DECORATION_REFRESH>();
+        listen<EventDefines::EVENT_DECORATION_REFRESH>(*this, this->redraw());
         fill();
     }
     medalui::TickList ticks_;

@@ -64,7 +64,8 @@ std::shared_ptr<DockPanel> DockPanel::open(bool trainFlag) {
                              {"btn_train_txt", "panel_dock_train"}, {"btn_skill_txt", "panel_dock_skill"}})
         screen::label(root, name, fleetui::text(key));
     if (!ships().empty()) p->chosen = ships().front()->id();
-    p->follow<EventDefines::EVENT_REFRESH_ITEM, EventDefines::EVENT_MARINE_REFRESH>();
+    listen<EventDefines::EVENT_REFRESH_ITEM>(*p, p->redraw());
+    listen<EventDefines::EVENT_MARINE_REFRESH>(*p, p->redraw());
     p->fill();
     // Opened for training: the chosen ship's training comes up over the dock.
     if (trainFlag && !p->chosen.empty()) TrainPanel::open(p->chosen);

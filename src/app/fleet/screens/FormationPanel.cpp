@@ -31,7 +31,7 @@ std::shared_ptr<FormationPanel> FormationPanel::open(bool zongHeng) {
     });
     screen::label(p->layout.get(), "btn_upgrade_txt", fleetui::text("panel_formation_upgrade"));
     screen::onTap(p->layout.get(), "btn_upgrade", [] { FormationUpdatePanel::open(); });
-    p->follow<EventDefines::EVENT_MARINE_REFRESH>();
+    listen<EventDefines::EVENT_MARINE_REFRESH>(*p, p->redraw());
     p->fill();
     return p;
 }

@@ -67,7 +67,8 @@ std::shared_ptr<FuWenPanel> FuWenPanel::open(const std::string& id) {
             if (auto s = weak.lock()) s->upgradeAll();
         });
         // The upgraded record comes as a ship push or a new ship list.
-        p->follow<EventDefines::EVENT_REFRESH_ITEM, EventDefines::EVENT_MARINE_REFRESH>();
+        listen<EventDefines::EVENT_REFRESH_ITEM>(*p, p->redraw());
+        listen<EventDefines::EVENT_MARINE_REFRESH>(*p, p->redraw());
     }
     p->fill();
     return p;

@@ -21,7 +21,8 @@ std::shared_ptr<FuWenUpgradePanel> FuWenUpgradePanel::open(const std::string& id
         screen::onTap(root, "btn_ok", [weak] {
             if (auto s = weak.lock()) s->confirm();
         });
-        p->follow<EventDefines::EVENT_REFRESH_ITEM, EventDefines::EVENT_MARINE_REFRESH>();
+        listen<EventDefines::EVENT_REFRESH_ITEM>(*p, p->redraw());
+        listen<EventDefines::EVENT_MARINE_REFRESH>(*p, p->redraw());
     }
     p->fill();
     return p;

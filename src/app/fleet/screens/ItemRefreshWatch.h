@@ -19,8 +19,7 @@ public:
     // Runs fn on each refresh; a second watch keeps the first.
     void watch(std::function<void()> fn) {
         if (listener_) return;
-        listener_ = EventManager::instance().listen<EventDefines::EVENT_REFRESH_ITEM>(
-            [fn = std::move(fn)](const EventDefines::EVENT_REFRESH_ITEM&) { fn(); });
+        listen<EventDefines::EVENT_REFRESH_ITEM>(listener_, [fn = std::move(fn)](const EventDefines::EVENT_REFRESH_ITEM&) { fn(); });
     }
     void stop() { listener_.reset(); }
 

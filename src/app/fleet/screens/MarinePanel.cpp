@@ -142,7 +142,9 @@ std::shared_ptr<MarinePanel> MarinePanel::open(std::optional<int> tag) {
         ShipSystem::instance().GetTactic();
     }
     // The commander's record carries the power the screen shows; it comes after a change of the fleet.
-    p->follow<EventDefines::EVENT_MARINE_REFRESH, EventDefines::EVENT_REFRESH_ITEM, EventDefines::EVENT_REFERSH_USERDATA>();
+    listen<EventDefines::EVENT_MARINE_REFRESH>(*p, p->redraw());
+    listen<EventDefines::EVENT_REFRESH_ITEM>(*p, p->redraw());
+    listen<EventDefines::EVENT_REFERSH_USERDATA>(*p, p->redraw());
     p->fill();
     // While the guided tutorial runs, its next step points into this screen.
     if (fleet::tutorialRunning()) dispatchGameEvent(ports::GuidedStepDone{});

@@ -87,7 +87,9 @@ std::shared_ptr<MarineShipPanel> MarineShipPanel::open(int pos, const std::strin
     }));
     screenpath::onTap(root, "up/weapon/bg", withShip([](MarineShipPanel& s) { s.focusPart(); }));
     screenpath::onTap(root, "bottom/normal_skill/bg", withShip([](MarineShipPanel& s) { s.focusSkill(); }));
-    p->follow<EventDefines::EVENT_MARINE_REFRESH, EventDefines::EVENT_REFRESH_ITEM, EventDefines::EVENT_REFRESH_PART_REFRESH>();
+    listen<EventDefines::EVENT_MARINE_REFRESH>(*p, p->redraw());
+    listen<EventDefines::EVENT_REFRESH_ITEM>(*p, p->redraw());
+    listen<EventDefines::EVENT_REFRESH_PART_REFRESH>(*p, p->redraw());
     p->fill();
     // While the guided tutorial runs, its next step points into this screen.
     nextTutorialStep();

@@ -59,7 +59,8 @@ std::shared_ptr<MilitaryPanel> MilitaryPanel::open() {
         if (auto s = weak.lock()) s->upgrade();
     });
     // The player's honour, gold and rank come with the player pushes.
-    p->follow<EventDefines::EVENT_REFRESH_ITEM, EventDefines::EVENT_MAIN_UI_FALG>();
+    listen<EventDefines::EVENT_REFRESH_ITEM>(*p, p->redraw());
+    listen<EventDefines::EVENT_MAIN_UI_FALG>(*p, p->redraw());
     p->fill();
     controller().requestInfo();
     return p;

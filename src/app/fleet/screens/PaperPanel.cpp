@@ -26,7 +26,8 @@ std::shared_ptr<PaperPanel> PaperPanel::open() {
     screen::onTap(p->layout.get(), "btn_quality", [] {
         PaperSystem::instance().openQualityPanel();
     });
-    p->follow<EventDefines::EVENT_REFRESH_ITEM, EventDefines::EVENT_PAPER_REFRESH>();
+    listen<EventDefines::EVENT_REFRESH_ITEM>(*p, p->redraw());
+    listen<EventDefines::EVENT_PAPER_REFRESH>(*p, p->redraw());
     p->fill();
     return p;
 }

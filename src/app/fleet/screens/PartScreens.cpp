@@ -93,7 +93,8 @@ std::shared_ptr<PartsChangePanel> PartsChangePanel::open(int pos) {
     screen::onTap(p->layout.get(), "btn_recollect", [weak] {
         if (auto s = weak.lock()) s->recollect();
     });
-    p->follow<EventDefines::EVENT_REFRESH_PART_REFRESH, EventDefines::EVENT_MARINE_REFRESH>();
+    listen<EventDefines::EVENT_REFRESH_PART_REFRESH>(*p, p->redraw());
+    listen<EventDefines::EVENT_MARINE_REFRESH>(*p, p->redraw());
     p->fill();
     // The tutorial's parts step points at the part to fit once the list is up.
     nextTutorialStep();
@@ -188,7 +189,8 @@ std::shared_ptr<Self> PartScreen<Self>::openFor(const std::string& layoutName, c
             if (auto s = weak.lock()) ((*s).*fn)();
         });
     }
-    p->template follow<EventDefines::EVENT_REFRESH_PART_REFRESH, EventDefines::EVENT_REFRESH_ITEM>();
+    listen<EventDefines::EVENT_REFRESH_PART_REFRESH>(*p, p->redraw());
+    listen<EventDefines::EVENT_REFRESH_ITEM>(*p, p->redraw());
     p->fill();
     return p;
 }

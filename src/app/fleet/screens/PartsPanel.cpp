@@ -75,7 +75,8 @@ std::shared_ptr<PartsPanel> PartsPanel::open() {
     screen::onTap(root, "btn_detail", [weak] {
         if (auto s = weak.lock()) s->detail();
     });
-    p->follow<EventDefines::EVENT_REFRESH_PART_REFRESH, EventDefines::EVENT_REFRESH_ITEM>();
+    listen<EventDefines::EVENT_REFRESH_PART_REFRESH>(*p, p->redraw());
+    listen<EventDefines::EVENT_REFRESH_ITEM>(*p, p->redraw());
     p->fill();
     return p;
 }
@@ -189,7 +190,8 @@ std::shared_ptr<PartsResolvePanel> PartsResolvePanel::open() {
         screen::onTap(root, "btn_resolve", [weak] {
             if (auto s = weak.lock()) s->resolve();
         });
-        p->follow<EventDefines::EVENT_REFRESH_PART_REFRESH, EventDefines::EVENT_REFRESH_ITEM>();
+        listen<EventDefines::EVENT_REFRESH_PART_REFRESH>(*p, p->redraw());
+        listen<EventDefines::EVENT_REFRESH_ITEM>(*p, p->redraw());
     }
     p->fill();
     return p;

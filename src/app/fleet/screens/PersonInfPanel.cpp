@@ -40,7 +40,7 @@ std::shared_ptr<PersonInfPanel> PersonInfPanel::open() {
     const bool invite = ports::Events::bound() && ports::Events::get().unlock();
     for (const char* name : {"btn_invitation", "btn_invitation_txt"})
         if (auto n = root->getChild(name)) n->setVisible(invite);
-    p->follow<EventDefines::EVENT_MARINE_REFRESH>();
+    listen<EventDefines::EVENT_MARINE_REFRESH>(*p, p->redraw());
     p->fill();
     return p;
 }

@@ -96,7 +96,7 @@ std::shared_ptr<RefitPanel> RefitPanel::open(const std::string& shipId) {
     p->shipPages_.wire(root, [weak] {
         if (auto s = weak.lock()) s->fill();
     });
-    p->follow<EventDefines::EVENT_MARINE_REFRESH>();
+    listen<EventDefines::EVENT_MARINE_REFRESH>(*p, p->redraw());
     p->fill();
     return p;
 }

@@ -24,7 +24,7 @@ std::shared_ptr<ShipChangePanel> ShipChangePanel::open(int pos) {
     if (!p) return nullptr;
     p->pos = pos;
     screen::label(p->layout.get(), "txt_title", fleetui::text("panel_marine_choose_ship", {static_cast<long long>(pos)}));
-    p->follow<EventDefines::EVENT_REFRESH_ITEM>();
+    listen<EventDefines::EVENT_REFRESH_ITEM>(*p, p->redraw());
     // The refit, the alloys and the runes of the ship at this position.
     screen::label(p->layout.get(), "btn_refit_txt", fleetui::text("panel_marine_refit"));
     screen::label(p->layout.get(), "btn_alloy_txt", fleetui::text("panel_marine_alloy"));

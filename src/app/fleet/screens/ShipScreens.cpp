@@ -67,7 +67,7 @@ std::shared_ptr<TrainPanel> TrainPanel::open(const std::string& shipId) {
     screen::onTap(root, "btn_cancel", [weak] {
         if (auto s = weak.lock()) s->save(false);
     });
-    p->follow<EventDefines::EVENT_REFRESH_ITEM>();
+    listen<EventDefines::EVENT_REFRESH_ITEM>(*p, p->redraw());
     p->fill();
     return p;
 }
@@ -177,7 +177,8 @@ std::shared_ptr<SkillPanel> SkillPanel::open(const std::string& shipId) {
     if (!p) return nullptr;
     p->shipId = shipId;
     screen::label(p->layout.get(), "txt_title", fleetui::text("panel_skill_title"));
-    p->follow<EventDefines::EVENT_REFRESH_ITEM, EventDefines::EVENT_MARINE_REFRESH>();
+    listen<EventDefines::EVENT_REFRESH_ITEM>(*p, p->redraw());
+    listen<EventDefines::EVENT_MARINE_REFRESH>(*p, p->redraw());
     p->fill();
     return p;
 }

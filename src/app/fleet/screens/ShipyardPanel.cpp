@@ -72,7 +72,8 @@ std::shared_ptr<ShipyardPanel> ShipyardPanel::open(const Opening& how) {
     // The blueprint screen opens on the piece list it asks for.
     screen::label(root, "btn_paper_txt", fleetui::text("panel_shipyard_papers"));
     screen::onTap(root, "btn_paper", [] { ShipyardPanel::openPapers(); });
-    p->follow<EventDefines::EVENT_PAPER_REFRESH, EventDefines::EVENT_REFRESH_ITEM>();
+    listen<EventDefines::EVENT_PAPER_REFRESH>(*p, p->redraw());
+    listen<EventDefines::EVENT_REFRESH_ITEM>(*p, p->redraw());
     p->fill();
     // While the guided tutorial runs, its next step points into this screen.
     if (fleet::tutorialRunning()) dispatchGameEvent(ports::GuidedStepDone{});

@@ -68,7 +68,7 @@ void ShopSpyHavTenForType3Panel::wire() {
     screen::onTap(layout.get(), "btn_hundred", [weak] {
         if (auto s = weak.lock()) s->drawHundred();
     });
-    bag_ = EventManager::instance().listen<EventDefines::EVENT_REFRESH_ITEM>([weak](const auto&) {
+    listen<EventDefines::EVENT_REFRESH_ITEM>(bag_, [weak](const auto&) {
         if (auto s = weak.lock(); s && s->isOnStack()) s->drawCount();
     });
 }

@@ -115,7 +115,7 @@ void ChoosePersonPanel::addNameBox() {
         }
     });
     field->addChild(edit);
-    nameCheck_ = listenGameEvent<EventDefines::PLAYER_CHOOSE_NAME>([weak](const EventDefines::PLAYER_CHOOSE_NAME& e) {
+    listen<EventDefines::PLAYER_CHOOSE_NAME>(nameCheck_, [weak](const EventDefines::PLAYER_CHOOSE_NAME& e) {
         if (auto s = weak.lock(); s && e.pkg) s->nameChecked(e.pkg->name(), e.pkg->res());
     });
 }

@@ -12,7 +12,7 @@
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/CampWarRules.h"
 #include "app/mapwars/screens/WarScreenKit.h"
-#include "app/ports/Listeners.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/ports/services/GuildRobberyFought.h"
 #include "app/ports/services/GuildRobberyRefused.h"
 #include "app/ports/services/GuildTransportKept.h"
@@ -393,7 +393,7 @@ std::shared_ptr<AlertGuildPortPop> AlertGuildPortPop::new_() {
 
 // The port's screens follow the guild transport the services keep.
 void addGuildPortListeners() {
-    ports::listen<ports::GuildTransportKept>([](const ports::GuildTransportKept& kept) {
+    listen<ports::GuildTransportKept>([](const ports::GuildTransportKept& kept) {
         if (kept.res != 0) {
             GuildNewPortPanel::UpdatePanel();
             GuildNewPortZuDuiPanel::refresh();
@@ -422,8 +422,8 @@ void addGuildPortListeners() {
             default: break;
         }
     });
-    ports::listen<ports::GuildRobberyRefused>([](const ports::GuildRobberyRefused&) { GuildNewPortIntroductionPanel::Close(); });
-    ports::listen<ports::GuildRobberyFought>([](const ports::GuildRobberyFought&) {
+    listen<ports::GuildRobberyRefused>([](const ports::GuildRobberyRefused&) { GuildNewPortIntroductionPanel::Close(); });
+    listen<ports::GuildRobberyFought>([](const ports::GuildRobberyFought&) {
         GuildNewPortIntroductionPanel::Close();
         GuildNewPortZhanBaoPanel::Close();
         GuildNewPortPanel::close();

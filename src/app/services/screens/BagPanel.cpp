@@ -78,7 +78,7 @@ std::shared_ptr<BagPanel> BagPanel::open() {
                 if (auto s = weak.lock()) s->second(at);
             });
         });
-        p->follow<EventDefines::EVENT_REFRESH_ITEM>();
+        listen<EventDefines::EVENT_REFRESH_ITEM>(*p, p->redraw());
     }
     p->fill();
     return p;

@@ -89,9 +89,8 @@ std::shared_ptr<FriendsPanel> FriendsPanel::open(int v) {
             const std::string name = s->search->getText();
             send([&name](SocketSender& ss) { ss.SearchPlayer(name); });
         });
-        p->refreshListener_ =
-            listenGameEvent<EventDefines::EVENT_FRIENDS_REFRESH>([](const EventDefines::EVENT_FRIENDS_REFRESH&) { redrawOpen(); });
-        p->shieldListener_ = listenGameEvent<ShieldData>([](const ShieldData&) { redrawOpen(); });
+        listen<EventDefines::EVENT_FRIENDS_REFRESH>(p->refreshListener_, [](const EventDefines::EVENT_FRIENDS_REFRESH&) { redrawOpen(); });
+        listen<ShieldData>(p->shieldListener_, [](const ShieldData&) { redrawOpen(); });
     }
     p->showView(v >= Friends && v <= Blocked ? v : Friends);
     return p;

@@ -107,7 +107,7 @@ std::shared_ptr<VipPayPanel> VipPayPanel::new_() {
                 ports::open(ports::Purchase{id});
             });
         });
-        p->follow<EventDefines::EVENT_REFERSH_USERDATA>();
+        listen<EventDefines::EVENT_REFERSH_USERDATA>(*p, p->redraw());
     }
     p->fill();
     return p;
@@ -143,7 +143,7 @@ std::shared_ptr<VipIntroducePanel> VipIntroducePanel::new_() {
         });
         const int vip = svPlayer() ? svPlayer()->getViplevel() : 0;
         p->viewed = std::clamp(vip + 1, 1, std::max(1, ViplDataLib::getMaxLevel()));
-        p->follow<EventDefines::EVENT_REFERSH_USERDATA>();
+        listen<EventDefines::EVENT_REFERSH_USERDATA>(*p, p->redraw());
     }
     p->fill();
     return p;

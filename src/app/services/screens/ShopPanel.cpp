@@ -166,7 +166,7 @@ std::shared_ptr<ShopPanel> ShopPanel::open() {
         bagui::onTap(root, "panel_btn/btn_1", [weak] {
             if (auto s = weak.lock()) s->scoutOnce();
         });
-        p->follow<EventDefines::EVENT_REFRESH_ITEM>();
+        listen<EventDefines::EVENT_REFRESH_ITEM>(*p, p->redraw());
         for (const auto& path : choicePaths())
             if (auto b = std::dynamic_pointer_cast<engine::Button>(root->findPath(path))) p->ownLook_[path] = b->normalImage();
     }
@@ -253,7 +253,7 @@ std::shared_ptr<GuildShopPanel> GuildShopPanel::open() {
         auto* root = p->layout.get();
         bagui::label(root, "txt_title", bagui::text("panel_guild_shop_title"));
         p->list_ = shopRows(root, "list", std::weak_ptr<GuildShopPanel>(p));
-        p->follow<EventDefines::EVENT_REFRESH_ITEM>();
+        listen<EventDefines::EVENT_REFRESH_ITEM>(*p, p->redraw());
         // Marked open before the purchase counts are asked for, so their
         // reply refreshes this screen and leaves the main shop shut.
         GuildOptData::instance().setShopIsOpen(true);

@@ -2,7 +2,9 @@
 // The in-process event bus. An event is a struct type that carries its data
 // (the shared ones in events/EventDefines.h, a feature's own beside it) and
 // names itself in `kName` for the log. listen<E>(fn) registers a listener of
-// E; dispatch(E{...}) calls every listener of E in registration order,
+// E (the client's code writes listen<E>(owner, fn), below, which gives it
+// to the owner that keeps it); dispatch(E{...}) calls every listener of E in
+// registration order,
 // synchronously, each under its own guard, so that a listener that throws is
 // reported and the others still run. An event whose listeners act in an
 // order of their own (the day's requests) gives each its place:
@@ -20,6 +22,7 @@
 // an owner that goes away takes its listeners with it; a subscription that
 // outlives the bus does nothing.
 
+#include <concepts>
 #include <functional>
 #include <map>
 #include <memory>
@@ -121,12 +124,51 @@ void dispatchGameEvent(const E& event, const channels::Where& at = channels::Whe
     if (auto* bus = EventManager::find()) bus->dispatch(event, at);
 }
 
-// Listens on the live bus; an empty subscription without one.
-template <GameEvent E>
-[[nodiscard]] Subscription listenGameEvent(std::function<void(const E&)> fn, int place = 0,
-                                           const channels::Where& at = channels::Where()) {
+// The listeners a module set holds for its whole life: those an adder adds
+// that are no module's own member (a screen's static redraw, say). The set
+// adds it with the ports, before every feature, so it goes after them.
+class SetListeners : public Module<SetListeners> {
+public:
+    void hold(Subscription s) { held_.push_back(std::move(s)); }
+    std::size_t size() const { return held_.size(); }
+
+private:
+    std::vector<Subscription> held_;
+};
+
+// What may keep a listener: its own subscription, a list of them, or an
+// owner that holds them (a screen drops its own when it closes).
+template <class O>
+concept ListenerOwner = std::same_as<O, Subscription> || std::same_as<O, std::vector<Subscription>> ||
+                        requires(O& o, Subscription s) { o.hold(std::move(s)); };
+
+namespace eventbus {
+
+inline void keep(Subscription& into, Subscription s) { into = std::move(s); }
+inline void keep(std::vector<Subscription>& into, Subscription s) { into.push_back(std::move(s)); }
+template <class O>
+void keep(O& into, Subscription s) {
+    into.hold(std::move(s));
+}
+
+}  // namespace eventbus
+
+// Listens to E on the live bus for as long as `owner` keeps the listener:
+// a screen's listener ends with its screen, a module's with the module (its
+// member subscription). `place` orders the listeners of an event whose
+// teller states an order (EventManager::listen). Without a live bus the
+// owner keeps an empty subscription.
+template <GameEvent E, ListenerOwner Owner>
+void listen(Owner& owner, std::function<void(const E&)> fn, int place = 0,
+            const channels::Where& at = channels::Where()) {
     auto* bus = EventManager::find();
-    return bus ? bus->listen<E>(std::move(fn), place, at) : Subscription{};
+    eventbus::keep(owner, bus ? bus->listen<E>(std::move(fn), place, at) : Subscription{});
+}
+
+// The same for the life of the module set (an adder's listener).
+template <GameEvent E>
+void listen(std::function<void(const E&)> fn, int place = 0, const channels::Where& at = channels::Where()) {
+    listen<E>(SetListeners::instance(), std::move(fn), place, at);
 }
 
 }  // namespace kh

@@ -164,7 +164,8 @@ TEST(CanUseSystem, MailRecountOnUserDataAndTheDrawerEvent) {
     f.init();
     f.init();
     int drawer = 0;
-    auto l = EventManager::instance().listen<EventDefines::EVENT_MAIN_UI_FALG>([&](const EventDefines::EVENT_MAIN_UI_FALG&) { ++drawer; });
+    Subscription l;
+    listen<EventDefines::EVENT_MAIN_UI_FALG>(l, [&](const EventDefines::EVENT_MAIN_UI_FALG&) { ++drawer; });
     PlayerOptData::instance().setUnreadmail(2);
     dispatchGameEvent(EventDefines::EVENT_MAIL_FALG{});
     EXPECT_TRUE(f.getMailUseFlag());

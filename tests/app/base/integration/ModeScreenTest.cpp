@@ -80,7 +80,8 @@ TEST_F(ModeScreens, TheMainTickRefreshesTheCurrentScreenOnceASecond) {
 // their run on it is over, once per clear.
 TEST_F(ModeScreens, ClearingAMarqueeScreenTellsItsMarqueeCleared) {
     int told = 0;
-    auto heard = listenGameEvent<MarqueeScreenCleared>([&told](const MarqueeScreenCleared&) { ++told; });
+    Subscription heard;
+    listen<MarqueeScreenCleared>(heard, [&told](const MarqueeScreenCleared&) { ++told; });
     w.scenes().initDramaEncounterScene(false);
     EXPECT_EQ(told, 0);
     w.scenes().initDramaEncounterScene(false);

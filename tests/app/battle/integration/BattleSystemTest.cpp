@@ -60,8 +60,8 @@ TEST(BattleStepper, HandsOutEveryActionInReportOrderThenEndsHalfAUnitLater) {
     w.screens();
     w.battle().battleType = BattleSystem::BATTLE_TYPE_ARENA;
     std::vector<int> rounds;  // the round the battle screen shows as each action starts
-    auto shown = EventManager::instance().listen<EventDefines::BATTLE_ACTION_START>(
-        [&w, &rounds](const EventDefines::BATTLE_ACTION_START&) { rounds.push_back(w.battle().battleCurNum); });
+    Subscription shown;
+    listen<EventDefines::BATTLE_ACTION_START>(shown, [&w, &rounds](const EventDefines::BATTLE_ACTION_START&) { rounds.push_back(w.battle().battleCurNum); });
     w.battle().battlePlay(threeByTwo());
     EXPECT_TRUE(w.started.empty()) << "play waits for the scene's first end";
     for (int i = 0; i < 6; ++i) w.actionEnd();

@@ -181,8 +181,7 @@ public:
         set.add<SocketSender>(*sink);
         SenderNeedsFake::bindIn(set);
         FleetFake::bindIn(set);  // a battle's end shows the fleet's notices
-        listener = EventManager::instance().listen<EventDefines::BATTLE_ACTION_START>(
-            [this](const EventDefines::BATTLE_ACTION_START& e) { started.push_back(e.action); });
+        listen<EventDefines::BATTLE_ACTION_START>(listener, [this](const EventDefines::BATTLE_ACTION_START& e) { started.push_back(e.action); });
         // Speed limits: level 1-9 x1, 10-19 x2, 20 and up x3.
         std::string exp;
         for (int lv = 1; lv <= 30; ++lv) exp += row(20, {{1, std::to_string(lv)}, {10, lv < 10 ? "1" : lv < 20 ? "2" : "3"}});

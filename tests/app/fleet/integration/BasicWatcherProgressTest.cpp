@@ -118,8 +118,8 @@ TEST(ProgressReplies, TheScienceListStoresTheLevelsAndOpensTheCentreOnlyWhenArme
     w.setPlayer(40);
     auto& science = ScienceSystem::instance();
     int refreshed = 0;
-    auto counting = EventManager::instance().listen<EventDefines::EVENT_REFRESH_ITEM>(
-        [&refreshed](const EventDefines::EVENT_REFRESH_ITEM&) { ++refreshed; });
+    Subscription counting;
+    listen<EventDefines::EVENT_REFRESH_ITEM>(counting, [&refreshed](const EventDefines::EVENT_REFRESH_ITEM&) { ++refreshed; });
     ASSERT_TRUE(w.deliverText("DseScienceList", "levels: 4 levels: 0"));
     EXPECT_EQ(ScienceOptData::instance().getScienceList().size(), 2u);
     EXPECT_EQ(refreshed, 1);

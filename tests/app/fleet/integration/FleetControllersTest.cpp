@@ -437,7 +437,8 @@ TEST(Atlas, SetListsRebuildTheMapAndEachResultHasItsToast) {
     }
     // The red-dot probe tells the home port whatever its result.
     int flags = 0;
-    auto l = EventManager::instance().listen<EventDefines::EVENT_MAIN_UI_FALG>([&](const EventDefines::EVENT_MAIN_UI_FALG&) { ++flags; });
+    Subscription l;
+    listen<EventDefines::EVENT_MAIN_UI_FALG>(l, [&](const EventDefines::EVENT_MAIN_UI_FALG&) { ++flags; });
     w.deliverText("DseCollectionSuitOp", "op_type: 3 res: 0 can_act_ship: true can_act_cap: true");
     w.deliverText("DseCollectionSuitOp", "op_type: 3 res: 1 can_act_ship: true");
     EXPECT_EQ(flags, 2);

@@ -991,12 +991,14 @@ TEST_F(HomeScreen, RedDotsAndDisplays) {
 
 TEST_F(HomeScreen, EachScreenHasOneListenerPerEventAndRemovesOnlyItsOwn) {
     int other = 0;
-    auto mine = EventManager::instance().listen<EventDefines::EVENT_MAIN_UI_FALG>([&](const EventDefines::EVENT_MAIN_UI_FALG&) { ++other; });
+    Subscription mine;
+    listen<EventDefines::EVENT_MAIN_UI_FALG>(mine, [&](const EventDefines::EVENT_MAIN_UI_FALG&) { ++other; });
     build();
     build();
     // Count the screen's refreshes through the drawer's summary dot.
     int refreshes = 0;
-    auto counter = EventManager::instance().listen<EventDefines::EVENT_MONTH_CARD_REFRESH>([&](const EventDefines::EVENT_MONTH_CARD_REFRESH&) { ++refreshes; });
+    Subscription counter;
+    listen<EventDefines::EVENT_MONTH_CARD_REFRESH>(counter, [&](const EventDefines::EVENT_MONTH_CARD_REFRESH&) { ++refreshes; });
     dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
     EXPECT_EQ(other, 1);
     w.scenes().initCampBattleScene();

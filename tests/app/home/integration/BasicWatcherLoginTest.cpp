@@ -82,7 +82,8 @@ TEST_F(HubTest, ALevelOnePlayerStartsTheDemoAndNotTheHomePort) {
     int& demo = w.countEvent<EventDefines::DEMO_STEP>();
     int& base = w.countEvent<EventDefines::BASE_ENTER>();
     std::optional<int> step;
-    auto l = EventManager::instance().listen<EventDefines::DEMO_STEP>([&](const EventDefines::DEMO_STEP& e) { step = e.step; });
+    Subscription l;
+    listen<EventDefines::DEMO_STEP>(l, [&](const EventDefines::DEMO_STEP& e) { step = e.step; });
     w.deliver(userData(1));
     EXPECT_EQ(demo, 1);
     EXPECT_EQ(step, DemoSystem::DEMO_VIDEO);
@@ -176,7 +177,8 @@ TEST(Hub, TheFirstArrivalRequestsFollowTheirGates) {
         locked.hear<ports::GlobalArenaLockedAtLogin>();
         std::vector<int> levels;
         std::vector<std::string> sentBefore;
-        auto heard = EventManager::instance().listen<ports::FirstPlayerDataTaken>([&](const ports::FirstPlayerDataTaken& t) {
+        Subscription heard;
+        listen<ports::FirstPlayerDataTaken>(heard, [&](const ports::FirstPlayerDataTaken& t) {
             levels.push_back(t.level);
             sentBefore = world.sent();
         });

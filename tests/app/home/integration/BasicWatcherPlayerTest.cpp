@@ -102,8 +102,8 @@ TEST(PlayerReplies, ACreatedRoleIsStoredAndReportedAndARefusedOneChangesNothing)
 TEST(PlayerReplies, TheNameCheckGoesToItsScreenWithTheMessage) {
     ReplyWorld w{families::home()};
     const msg::DseCheckPlayerName* seen = nullptr;
-    auto l = EventManager::instance().listen<EventDefines::PLAYER_CHOOSE_NAME>(
-        [&](const EventDefines::PLAYER_CHOOSE_NAME& e) { seen = e.pkg; });
+    Subscription l;
+    listen<EventDefines::PLAYER_CHOOSE_NAME>(l, [&](const EventDefines::PLAYER_CHOOSE_NAME& e) { seen = e.pkg; });
     ASSERT_TRUE(deliverText(w, "DseCheckPlayerName", "name: 'Yamato' res: true"));
     ASSERT_NE(seen, nullptr);
     EXPECT_EQ(seen->name(), "Yamato");

@@ -88,7 +88,8 @@ TEST(BagReplies, AUseShowsWhatTheUsedItemsKindAndTheDropsCallFor) {
         w.loading().LoadingFrame_SetCallback_falg(1);
         w.loading().LoadingFrame_Show();
         int refreshes = 0;
-        auto listener = EventManager::instance().listen<EventDefines::EVENT_LUEDUOLING_REFRESH>([&refreshes](const EventDefines::EVENT_LUEDUOLING_REFRESH&) { ++refreshes; });
+        Subscription listener;
+        listen<EventDefines::EVENT_LUEDUOLING_REFRESH>(listener, [&refreshes](const EventDefines::EVENT_LUEDUOLING_REFRESH&) { ++refreshes; });
         ASSERT_TRUE(w.deliverText("DseUseProp", c.reply)) << c.reply;
         EXPECT_EQ(w.toasts(), c.toasts) << c.reply;
         EXPECT_EQ(openScreen(), c.screen) << c.reply;

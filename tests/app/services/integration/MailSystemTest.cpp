@@ -166,7 +166,8 @@ TEST(MailReplies, SingleMailsAndResultsAsTheyArrive) {
     MailWorld w;
     mailTables(w);
     int uiFlags = 0;
-    auto l = EventManager::instance().listen<EventDefines::EVENT_MAIN_UI_FALG>([&uiFlags](const EventDefines::EVENT_MAIN_UI_FALG&) { ++uiFlags; });
+    Subscription l;
+    listen<EventDefines::EVENT_MAIN_UI_FALG>(l, [&uiFlags](const EventDefines::EVENT_MAIN_UI_FALG&) { ++uiFlags; });
     auto& model = EmailOptData::instance();
 
     w.deliverText<msg::DseAddMail>("type: 2 mail { id: 'p1' text: 'a|b' proplist { id: 1003 count: 1 } }");

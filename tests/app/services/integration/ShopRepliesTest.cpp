@@ -138,7 +138,8 @@ TEST(ShopReplies, TheShopDataOverTheGuildShopOrTheCampRankingOpensNothing) {
         GuildOptData::instance().setShopIsOpen(guild);
         if (!guild) MapWarsFake::instance().answer("isCampRankListOpen", true);
         int items = 0;
-        auto listener = EventManager::instance().listen<EventDefines::EVENT_REFRESH_ITEM>([&items](const EventDefines::EVENT_REFRESH_ITEM&) { ++items; });
+        Subscription listener;
+        listen<EventDefines::EVENT_REFRESH_ITEM>(listener, [&items](const EventDefines::EVENT_REFRESH_ITEM&) { ++items; });
         ShopSystem::instance().SetShopSystem_Open(true);
         w.deliverText("DseShopData", "shopdata { oncebuyid: 4 }");
         EXPECT_FALSE(ShopPanel::isOpen());
