@@ -22,24 +22,17 @@
 #include <gtest/gtest.h>
 
 #include "EnglishText.h"
+#include "ModelNeedsFakes.h"
 #include "SenderNeedsFake.h"
+#include "WorldFakes.h"
 #include "../app/models/FixtureTables.h"
 #include "FeatureFamilies.h"
-#include "ActivitiesFake.h"
-#include "BattleFake.h"
-#include "CampaignFake.h"
-#include "EventsFake.h"
-#include "FleetFake.h"
-#include "ServicesFake.h"
 #include "MessageIds.h"
 #include "TempDir.h"
 #include "TextMessage.h"
 #include "TestPaths.h"
 #include "ShippedCaptions.h"
 #include "ToastHistory.h"
-#include "HomeFake.h"
-#include "LoginFake.h"
-#include "TutorialFake.h"
 #include "app/base/SceneKit.h"
 #include "SceneNeedsFake.h"
 #include "app/base/TutorialManager.h"
@@ -171,24 +164,18 @@ public:
         ports::addPortModules(set);
         addFeatureScenes(set);
         set.add<StartupGlobals>();
-        // The tutorial, the home port and the login as fakes (their calls
-        // kept) unless the area adds them itself, whose binding then stands
-        // over the fake.
-        tutorial = &TutorialFake::bindIn(set);
-        home = &HomeFake::bindIn(set);
-        login = &LoginFake::bindIn(set);
-        // The battle and the fleet, as fakes of their contracts that record
-        // what the area asks of them; an area that adds them binds the real ones.
-        BattleFake::bindIn(set);
-        // The campaign likewise (the login replies ask it for its first requests).
-        campaign = &addCampaignFake(set);
-        // The player services likewise (the mode screens stop the radio's marquee).
-        ServicesFake::bindIn(set);
-        // The activities likewise (the drop lookup asks them for the drops no table names).
-        ActivitiesFake::bindIn(set);
-        events = &EventsFake::bindIn(set);
+        // The tutorial, the home port, the login, the battle, the campaign,
+        // the player services, the activities, the events and the fleet as
+        // fakes (their calls kept) unless the area adds them itself, whose
+        // binding then stands over the fake.
+        const WorldFakes fakes = bindWorldFakes(set);
+        tutorial = fakes.tutorial;
+        home = fakes.home;
+        login = fakes.login;
+        campaign = fakes.campaign;
+        events = fakes.events;
         bindModelNeedsFakes(set);
-        fleet = &FleetFake::bindIn(set);
+        fleet = &bindFleetFake(set);
         auto& io = set.add<IODefines>();
         if (!o.uid.empty()) {
             io.uid = o.uid;
@@ -244,7 +231,7 @@ public:
     void clearSent() {
         sentFrom_ = transport->queuedIds().size();
         clearCalls();
-        if (events) events->calls.clear();
+        if (events) clearHeard(*events);
     }
     // Forgets the toasts shown so far (not the requests).
     void clearCalls() {

@@ -11,7 +11,6 @@
 #include "app/shell/managers/ModelManager.h"
 #include "app/models/PlayerOptData.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/ports/Activities.h"
 
 namespace kh::giftkit {
 
@@ -26,7 +25,7 @@ inline std::optional<SwitchRecord> switchRecord(int id) {
 }
 // The event's dates as every event screen shows them, on the device's
 // calendar; none while the switch lists hold no row for it.
-inline std::optional<std::string> eventDates(int id) { return ports::Activities::get().getActivityDateString(id); }
+std::optional<std::string> eventDates(int id);
 inline bool switchOnline(int id) {
     auto m = ModelManager::instance().getModelByID(id);
     return m && m->isOnline();

@@ -5,10 +5,7 @@
 
 #include "app/shell/core/LoadingFrame.h"
 #include "app/requests/SocketSender.h"
-#include "app/ports/Tutorial.h"
 #include "app/models/PlayerOptData.h"
-#include "app/models/PlayerOptData.h"
-#include "app/ports/Tutorial.h"
 
 namespace kh::fleet {
 
@@ -23,7 +20,9 @@ inline void showFrame(int kind, bool withImage = true) {
     else f.LoadingFrame_NoImg_Show();
 }
 
-inline bool tutorialRunning() { return ports::Tutorial::get().isRun(); }
+// Whether the guided tutorial runs (out of line: the tutorial's contract is
+// then included only where the fleet asks it).
+bool tutorialRunning();
 inline int guideStep() { return PlayerOptData::instance().getGuidestep(); }
 inline int playerLevel() { return PlayerOptData::instance().getLevel(); }
 // The guided tutorial's ship upgrade is still to come: the upgrade goes out

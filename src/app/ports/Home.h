@@ -13,11 +13,6 @@
 
 namespace kh::ports {
 
-// A gift of the come-back offer as its panel lists it (a row of the gift table).
-struct GiftRow {
-    int index = 0, type = 0, item = 0, count = 0;
-};
-
 struct Home : Contract<Home> {
     static constexpr const char* kContractName = "Home";
 

@@ -39,18 +39,19 @@
 // book (platform/Channels.h), which a development start checks.
 //
 // The registry is a module added with the ports (`addPortModules`), before
-// every feature, so it outlives every opener.
+// every feature, so it outlives every opener. What it keeps and how it reports
+// a replaced or a missing opener is in Places.cpp: this header is included by
+// every screen that opens a place, and an edit of the registry then rebuilds
+// only the registry.
 
 #include <functional>
-#include <string>
+#include <memory>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
-#include <unordered_map>
 #include <utility>
 
 #include "platform/Channels.h"
-#include "platform/Contract.h"
 #include "platform/ModuleSet.h"
 
 namespace kh::ports {
@@ -73,53 +74,56 @@ struct PlaceAnswer<P> {
 template <class P>
 using PlaceAnswerOf = typename PlaceAnswer<P>::type;
 
-namespace detail {
-void placeReplaced(std::string_view place);
-}  // namespace detail
-
 class Places : public Module<Places> {
 public:
+    Places();
+    ~Places();
+    Places(const Places&) = delete;
+    Places& operator=(const Places&) = delete;
+
     template <PlaceType P>
     void add(std::function<PlaceAnswerOf<P>(const P&)> open,
              const channels::Where& at = channels::Where()) {
         channels::taken<P, channels::Kind::Place, channels::Role::Register>(at);
-        auto& slot = openers_[typeid(P)];
-        if (slot) detail::placeReplaced(P::kPlace);
-        slot = [open = std::move(open)](const void* place, void* answer) {
+        addOpener(typeid(P), P::kPlace, [open = std::move(open)](const void* place, void* answer) {
             if constexpr (std::is_void_v<PlaceAnswerOf<P>>) {
                 (void)answer;
                 open(*static_cast<const P*>(place));
             } else {
                 *static_cast<PlaceAnswerOf<P>*>(answer) = open(*static_cast<const P*>(place));
             }
-        };
+        });
     }
     template <PlaceType P>
     bool has() const {
-        return openers_.contains(typeid(P));
+        return hasOpener(typeid(P));
     }
     // Opens the place; a place with an answer answers it (its value-initialised
     // answer where nobody registered the place).
     template <PlaceType P>
     PlaceAnswerOf<P> open(const P& place, const channels::Where& at = channels::Where()) const {
         channels::taken<P, channels::Kind::Place, channels::Role::Open>(at);
-        auto it = openers_.find(typeid(P));
         if constexpr (std::is_void_v<PlaceAnswerOf<P>>) {
-            if (it == openers_.end()) return kh::detail::unboundCall("Places", P::kPlace);
-            it->second(&place, nullptr);
+            openWith(typeid(P), P::kPlace, &place, nullptr);
         } else {
             PlaceAnswerOf<P> answer{};
-            if (it == openers_.end()) {
-                kh::detail::unboundCall("Places", P::kPlace);
-                return answer;
-            }
-            it->second(&place, &answer);
+            openWith(typeid(P), P::kPlace, &place, &answer);
             return answer;
         }
     }
 
 private:
-    std::unordered_map<std::type_index, std::function<void(const void*, void*)>> openers_;
+    // Opens the place at the first pointer, writing its answer (if it has one)
+    // at the second.
+    using Opener = std::function<void(const void*, void*)>;
+    void addOpener(std::type_index type, std::string_view name, Opener open);
+    bool hasOpener(std::type_index type) const;
+    // Runs the place's opener; a place nobody registered is reported as an
+    // unbound call and leaves the answer as it was.
+    void openWith(std::type_index type, std::string_view name, const void* place, void* answer) const;
+
+    struct Openers;
+    std::unique_ptr<Openers> openers_;
 };
 
 // Registers the opener of P (the owner, in its adder).

@@ -31,6 +31,7 @@
 #include "app/ports/Activities.h"
 #include "arena.pb.h"
 #include "festival.pb.h"
+#include "EventsFake.h"
 #include "platform/BuildSettings.h"
 
 namespace kh::test {

@@ -5,6 +5,7 @@
 #include "app/ports/HomeEntries.h"
 #include "PveWorld.h"
 #include "ServicesFake.h"
+#include "EventsFake.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/campaign/FullAssaultSystem.h"
 #include "app/tables/FullAssaultTables.h"

@@ -4,6 +4,7 @@
 // moves the guided tutorial on.
 
 #include "PveWorld.h"
+#include "TutorialFake.h"
 #include "app/models/LimitOptData.h"
 #include "app/campaign/screens/LimitWarPanel.h"
 

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "battle.pb.h"
+
 #include "BoardWorld.h"
 #include "PveWorld.h"
 #include "app/campaign/ZonghengSystem.h"

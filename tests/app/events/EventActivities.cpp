@@ -1,5 +1,7 @@
 #include "EventActivities.h"
 
+#include "ActivitiesFake.h"
+
 #include "app/ports/activities/InvitationCodeBinding.h"
 #include "app/ports/activities/RechargePoints.h"
 #include "app/ports/activities/RewardDisplay.h"

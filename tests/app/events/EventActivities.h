@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "ActivitiesFake.h"
 #include "ChannelLog.h"
 #include "platform/ModuleSet.h"
 

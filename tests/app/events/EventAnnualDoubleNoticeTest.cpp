@@ -21,6 +21,7 @@
 #include "app/ports/events/AnnualDoubleMarked.h"
 #include "app/ports/services/ActiveGame.h"
 #include "ServicesFake.h"
+#include "ActivitiesFake.h"
 #include "engine/Label.h"
 
 namespace kh::test {

@@ -10,6 +10,7 @@
 
 #include "CampaignFake.h"
 #include "EventCardWorld.h"
+#include "FleetFake.h"
 #include "app/events/StormSystems.h"
 #include "app/events/screens/StormScreens.h"
 #include "app/models/PlayerOptData.h"

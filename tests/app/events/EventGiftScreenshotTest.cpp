@@ -12,6 +12,7 @@
 #include "app/events/screens/ActivityAnnualDoublePanel.h"
 #include "app/events/screens/SuperSupplyScreens.h"
 #include "festival.pb.h"
+#include "ActivitiesFake.h"
 
 namespace kh::test {
 namespace {

@@ -18,6 +18,7 @@
 #include "app/events/screens/AlloySmeltScreens.h"
 #include "engine/Sprite.h"
 #include "TestPaths.h"
+#include "FleetFake.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/tables/GiftTables.h"
 #include "engine/Director.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "EventShopWorld.h"
+#include "FleetFake.h"
 #include "app/events/ActivityCSYXSystem.h"
 #include "app/events/ActivitySPUPSystem.h"
 #include "app/events/screens/ShopEventScreens.h"

@@ -9,6 +9,7 @@
 #include "CampaignFake.h"
 #include "EventActivities.h"
 #include "EventShopWorld.h"
+#include "FleetFake.h"
 #include "app/events/ActivityGlobalBlackMarketSystem.h"
 #include "app/events/ActivityLimitDiscountShopSystem.h"
 #include "app/events/screens/ShopEventScreens.h"

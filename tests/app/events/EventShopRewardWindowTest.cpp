@@ -9,6 +9,7 @@
 
 #include "CampaignFake.h"
 #include "EventShopWorld.h"
+#include "FleetFake.h"
 #include "app/events/ActivityAlloySmeltSystem.h"
 #include "app/events/ActivityCSYXSystem.h"
 #include "app/events/ActivityGlobalBlackMarketSystem.h"

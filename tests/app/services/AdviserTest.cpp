@@ -9,6 +9,7 @@
 #include "../tables/TableLint.h"
 #include "MailWorld.h"
 #include "TestPaths.h"
+#include "HomeFake.h"
 #include "app/ports/HomeEntries.h"
 #include "app/services/AdviserSystem.h"
 #include "app/services/screens/AdviserPanel.h"

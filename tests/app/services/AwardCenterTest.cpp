@@ -8,6 +8,7 @@
 #include "app/services/AwardCenterSystem.h"
 #include "app/services/screens/AwardCenterPanel.h"
 #include "bag.pb.h"
+#include "HomeFake.h"
 
 namespace kh::test {
 namespace {

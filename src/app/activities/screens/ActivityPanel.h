@@ -20,7 +20,7 @@
 #include "app/activities/ActivityHub.h"
 #include "app/base/ReplyScreen.h"
 #include "app/base/ScreenRows.h"
-#include "app/ports/Home.h"
+#include "app/ports/home/GiftRow.h"
 #include "app/tables/TableEngine.h"
 #include "bag.pb.h"
 

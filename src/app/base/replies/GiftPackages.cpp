@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/kit/DropNames.h"
-#include "app/ports/Home.h"
+#include "app/ports/home/GiftRow.h"
 #include "app/tables/GiftTables.h"
 
 namespace kh {

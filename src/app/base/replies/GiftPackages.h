@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ports/Home.h"
+#include "app/ports/home/GiftRow.h"
 
 namespace kh {
 

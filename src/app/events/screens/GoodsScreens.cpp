@@ -10,6 +10,7 @@
 #include "app/events/ActivityPowerContestSystem.h"
 #include "app/events/JZZBSystem.h"
 #include "app/kit/DropNames.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/tables/ContestShopTables.h"
 #include "app/tables/EventGoodsTables.h"
 #include "app/tables/GiftTables.h"

@@ -3,7 +3,7 @@
 #include "app/kit/DropNames.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/requests/SocketSender.h"
-#include "app/ports/Home.h"
+#include "app/ports/home/GiftRow.h"
 
 namespace kh {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/ports/Home.h"
+#include "app/ports/home/GiftRow.h"
 #include "app/base/ReplyScreen.h"
 
 namespace kh {

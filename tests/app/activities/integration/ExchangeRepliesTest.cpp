@@ -14,6 +14,7 @@
 #include "app/shell/managers/ModelManager.h"
 #include "app/activities/screens/ActivityListScreens.h"
 #include "bag.pb.h"
+#include "EventsFake.h"
 
 namespace kh::test {
 namespace {

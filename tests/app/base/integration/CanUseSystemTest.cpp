@@ -5,6 +5,7 @@
 
 #include "../../home/integration/SceneWorld.h"
 #include "MapWarsFake.h"
+#include "ActivitiesFake.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/shell/events/EventDefines.h"
 #include "../../home/integration/SceneWorld.h"

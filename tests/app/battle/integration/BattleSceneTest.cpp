@@ -12,6 +12,7 @@
 
 #include "BattleSceneWorld.h"
 #include "ScreenshotCompare.h"
+#include "TutorialFake.h"
 #include "app/models/PlayerOptData.h"
 #include "app/tables/VirtualBattleTables.h"
 #include "platform/Contract.h"

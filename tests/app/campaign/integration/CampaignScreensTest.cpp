@@ -27,6 +27,8 @@
 #include "FleetFake.h"
 #include "SwitchList.h"
 #include "TouchPress.h"
+#include "TutorialFake.h"
+#include "ActivitiesFake.h"
 #include "app/base/AppEnvironment.h"
 #include "app/campaign/ChengJiuSystem.h"
 #include "app/ports/campaign/EliteOnNextMapEntry.h"

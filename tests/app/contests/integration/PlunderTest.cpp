@@ -17,6 +17,7 @@
 #include "app/services/WarehouseSystem.h"
 #include "ServicesFake.h"
 #include "EnglishText.h"
+#include "TutorialFake.h"
 
 namespace kh::test {
 namespace {

@@ -17,6 +17,7 @@
 #include "app/ports/activities/ActivityWindowArmed.h"
 #include "app/ports/events/RecoveryListChanged.h"
 #include "TouchPress.h"
+#include "FleetFake.h"
 #include "app/base/ScreenRows.h"
 
 namespace kh::test {

@@ -11,6 +11,7 @@
 #include "app/events/LuckGirlSystem.h"
 #include "app/events/screens/EventDrawScreens.h"
 #include "lottery.pb.h"
+#include "FleetFake.h"
 
 namespace kh::test {
 namespace {

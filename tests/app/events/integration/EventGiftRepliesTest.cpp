@@ -29,6 +29,7 @@
 #include "login.pb.h"
 #include "platform/KeyValueStore.h"
 #include "Typing.h"
+#include "TutorialFake.h"
 
 using namespace kh;
 

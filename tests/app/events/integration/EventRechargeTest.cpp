@@ -32,6 +32,8 @@
 #include "bag.pb.h"
 #include "festival.pb.h"
 #include "lottery.pb.h"
+#include "FleetFake.h"
+#include "CampaignFake.h"
 
 namespace kh::test {
 namespace {

@@ -15,6 +15,7 @@
 #include "app/events/screens/SaluteScreens.h"
 #include "engine/Label.h"
 #include "lottery.pb.h"
+#include "FleetFake.h"
 
 namespace kh::test {
 namespace {

@@ -2,7 +2,11 @@
 #include "SceneWorld.h"
 
 #include "BattleFake.h"
+#include "ActivitiesFake.h"
 #include "FleetFake.h"
+#include "LoginFake.h"
+#include "ServicesFake.h"
+#include "TutorialFake.h"
 
 #include <filesystem>
 
@@ -37,6 +41,10 @@
 #include "app/kit/BasePanel.h"
 #include "app/kit/UiLayers.h"
 #include "app/kit/AlertFrame.h"
+#include "ActivitiesFake.h"
+#include "LoginFake.h"
+#include "ServicesFake.h"
+#include "TutorialFake.h"
 #include "app/home/HomeModules.h"
 #include "app/campaign/CampaignMapData.h"
 #include "app/activities/ActivityFlags.h"

@@ -16,11 +16,6 @@
 #include <gtest/gtest.h>
 
 #include "../../models/ModelWorld.h"
-#include "ActivitiesFake.h"
-#include "LoginFake.h"
-#include "ServicesFake.h"
-#include "TutorialFake.h"
-#include "../../models/ModelWorld.h"
 #include "TempDir.h"
 #include "SentMessages.h"
 #include "ShippedCaptions.h"
@@ -45,6 +40,11 @@
 #include "platform/ModuleSet.h"
 
 namespace kh::test {
+
+// The fakes are held by pointer: a test that reads one includes its header.
+class LoginFake;
+class ServicesFake;
+class TutorialFake;
 
 class SceneWorld {
 public:

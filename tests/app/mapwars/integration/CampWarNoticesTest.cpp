@@ -15,6 +15,7 @@
 #include "app/mapwars/screens/CampChangePanels.h"
 #include "bag.pb.h"
 #include "login.pb.h"
+#include "FleetFake.h"
 
 namespace kh::test {
 namespace {

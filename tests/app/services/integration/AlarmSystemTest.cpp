@@ -17,6 +17,7 @@
 #include "app/shell/core/Channels.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "login.pb.h"
+#include "HomeFake.h"
 
 namespace kh::test {
 namespace {

@@ -32,6 +32,7 @@
 #include "common.pb.h"
 #include "fleet.pb.h"
 #include "login.pb.h"
+#include "ActivitiesFake.h"
 #include "app/shell/managers/EventManager.h"
 
 using namespace kh;

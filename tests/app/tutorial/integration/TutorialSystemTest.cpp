@@ -8,6 +8,8 @@
 #include "EnglishText.h"
 #include "TouchPress.h"
 #include "TutorialTestWorld.h"
+#include "LoginFake.h"
+#include "ActivitiesFake.h"
 #include "app/ports/TutorialAnchors.h"
 #include "app/ports/login/TutorialFinishReport.h"
 #include "app/base/SceneSystem.h"
