@@ -7,8 +7,8 @@
 #include "CampaignFake.h"
 #include "ActivityEntryTaps.h"
 #include "EventGoodsWorld.h"
+#include "app/ports/home/EVENT_REFERSH_USERDATA.h"
 #include "app/ports/home/FirstPlayerDataArrived.h"
-#include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
 #include "platform/KeyValueStore.h"
 

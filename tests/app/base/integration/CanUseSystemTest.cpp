@@ -5,11 +5,11 @@
 
 #include "../../home/integration/SceneWorld.h"
 #include "MapWarsFake.h"
+#include "app/models/EVENT_MAIN_UI_FALG.h"
+#include "app/ports/home/EVENT_MAIL_FALG.h"
 #include "app/shell/core/StartupGlobals.h"
-#include "app/shell/events/EventDefines.h"
 #include "../../home/integration/SceneWorld.h"
 #include "app/shell/core/StartupGlobals.h"
-#include "app/shell/events/EventDefines.h"
 #include "app/tables/ShopTables.h"
 #include "app/tables/TableEngine.h"
 #include "app/shell/managers/LibraryManager.h"
