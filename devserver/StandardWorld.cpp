@@ -359,7 +359,7 @@ void world::addPlayerRules(Rules& rules) {
                  "para: [\"\", \"0|10\"]");
         ex.reply("DseStartServerActivity", "startserveractivity { id: 1 starttime: 1690000000 }");
         pushPlayer(ex);
-        ex.reply("DseActiveTips", "activity: true supply: true science: false");
+        pushActiveTips(ex);
         switchesAtLogin(ex);
         mailAfterLogin(ex);
         noticesAfterLogin(ex);

@@ -14,7 +14,8 @@
 //                 while "everyActivity" is true (the explorer's world with
 //                 every activity open, or a test that opens them all)
 //   "grouped":    optional new-style rows (the fields of FuncswitchDataNew)
-//   "functips":   optional activity red dots (the fields of FuncActiveTips)
+//   "functips":   optional activity red dots (the fields of FuncActiveTips),
+//                 sent with every active tips message
 // A test sets them through /control/state; the next login burst carries them.
 
 #include <algorithm>
@@ -91,8 +92,6 @@ void fromState(world::Exchange& ex) {
             auto* r = open->add_startserveractivity();
             r->set_id(1);
             r->set_starttime(static_cast<int>(world::jsonInt(s["serverOpen"])));
-        } else if (auto* tips = dynamic_cast<msg::DseActiveTips*>(m); tips && s.contains("functips")) {
-            *tips->mutable_functips() = world::fromJson<msg::FuncActiveTips>(s["functips"]);
         }
     }
     if (s.contains("grouped") && s["grouped"].is_array()) {
@@ -116,6 +115,18 @@ void world::addActivityModelWorld(nlohmann::json& world) {
 }
 
 void world::switchesAtLogin(Exchange& ex) { fromState(ex); }
+
+void world::pushActiveTips(Exchange& ex) {
+    msg::DseActiveTips tips;
+    tips.set_activity(true);
+    tips.set_supply(true);
+    tips.set_science(false);
+    const auto& state = ex.state();
+    if (state.contains("switches") && state["switches"].is_object() && state["switches"].contains("functips"))
+        *tips.mutable_functips() = world::fromJson<msg::FuncActiveTips>(state["switches"]["functips"]);
+    tips.set_limitspyaward(spyMilestoneWaiting(ex));
+    ex.reply(tips);
+}
 
 }  // namespace kh::devserver
 

@@ -134,6 +134,14 @@ constexpr int kSpyMilestoneActivity = 20;
 
 long long seniorDispatches(Exchange& ex) { return stateInt(ex.state(), "/fleet/spy/seniorDispatches"); }
 
+// Whether the milestone `id` is claimed: the claims of activity 20 are kept by tier.
+bool spyMilestoneClaimed(Exchange& ex, int id) {
+    // Read without adding to the state: the login's red dots ask it of every account.
+    const json& state = ex.state();
+    const auto at = json::json_pointer("/welfare/claimedTiers/" + std::to_string(kSpyMilestoneActivity));
+    return state.contains(at) && welfareHas(state.at(at), id);
+}
+
 msg::DseActivityData welfareActivityData(Exchange& ex) {
     auto& w = welfareState(ex);
     msg::DseActivityData m;
@@ -167,7 +175,7 @@ msg::DseActivityData welfareActivityData(Exchange& ex) {
     m.set_senior_spy_time(static_cast<int>(seniorDispatches(ex)));
     int milestonesClaimed = 0;
     for (const auto& ms : kSpyMilestones)
-        if (welfareHas(w["claimedTiers"][std::to_string(kSpyMilestoneActivity)], ms.id)) milestonesClaimed |= 1 << (ms.id - 1);
+        if (spyMilestoneClaimed(ex, ms.id)) milestonesClaimed |= 1 << (ms.id - 1);
     m.set_get_reward_times(milestonesClaimed);
     // The shares made, by type (position 0 unused): the first share once, the daily one today.
     for (int type = 0; type <= kShareDaily; ++type)
@@ -205,18 +213,23 @@ void addWelfareRules(Rules& rules) {
         for (const auto& p : kActivityGiftPacks)
             if (p.activity == q.id() && q.type() == 0) pack = &p;
         if (r.res() == 0 && pack != nullptr && playerFigure(ex.state(), "cash") < pack->gems) r.set_res(4);
-        // A dispatch milestone waits for the account's senior dispatches (3
-        // below it, 2 no such milestone).
+        // A dispatch milestone waits for the account's senior dispatches. Its
+        // refusals are told by the activity window's texts: 1 below it, 2
+        // claimed already, 3 no such milestone.
         const SpyMilestone* milestone = nullptr;
         if (q.id() == kSpyMilestoneActivity) {
             for (const auto& m : kSpyMilestones)
                 if (m.id == q.type()) milestone = &m;
-            if (milestone == nullptr) r.set_res(2);
-            else if (r.res() == 0 && seniorDispatches(ex) < milestone->times) r.set_res(3);
+            if (milestone == nullptr) r.set_res(3);
+            else if (r.res() != 0) r.set_res(2);
+            else if (seniorDispatches(ex) < milestone->times) r.set_res(1);
         }
         if (r.res() == 0) claimed.push_back(key);
         ex.reply(r);
-        if (r.res() == 0 && milestone != nullptr) grantDrops(ex, giftDrops(milestone->gift));
+        if (r.res() == 0 && milestone != nullptr) {
+            grantDrops(ex, giftDrops(milestone->gift));
+            pushActiveTips(ex);  // its dot goes out once no reached milestone waits
+        }
         if (r.res() == 0 && pack != nullptr) {
             if (pack->gems > 0) {
                 spendGems(ex, pack->gems);
@@ -948,6 +961,12 @@ void addActivityRewardWorld(nlohmann::json& world) {
                                  {"consecutive", {{"achieveid", 1}, {"day", 2}, {"money", 60}}}};
     // One of each choice pack in the bag.
     for (int id : {1951, 1952}) world["state"]["bag"]["items"].push_back({{"id", id}, {"count", 1}});
+}
+
+bool spyMilestoneWaiting(Exchange& ex) {
+    for (const auto& m : kSpyMilestones)
+        if (seniorDispatches(ex) >= m.times && !spyMilestoneClaimed(ex, m.id)) return true;
+    return false;
 }
 
 void addActivityRewardRules(Rules& rules) {

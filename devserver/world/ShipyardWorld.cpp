@@ -164,7 +164,9 @@ void addSpyRules(Rules& rules) {
             }
         }
         ex.state()["fleet"]["spy"]["drawn"] = drawn + n;
-        // The senior draws (3, 4) count towards the newcomers' dispatch milestones.
+        // The senior draws (3, 4) count towards the newcomers' dispatch
+        // milestones; reaching one lights its red dot.
+        const bool milestoneWaited = spyMilestoneWaiting(ex);
         if (q.id() == 3 || q.id() == 4)
             ex.state()["fleet"]["spy"]["seniorDispatches"] = stateInt(ex.state(), "/fleet/spy/seniorDispatches") + n;
         r.set_res(0);
@@ -173,6 +175,7 @@ void addSpyRules(Rules& rules) {
         ex.reply(r);
         ex.reply(bagList(ex.state()));
         ex.reply(papers);
+        if (!milestoneWaited && spyMilestoneWaiting(ex)) pushActiveTips(ex);
     });
     rules.on<msg::DceOwnedPaper>([](const msg::DceOwnedPaper&, Exchange& ex) {
         msg::DseOwnedPaper r;

@@ -183,6 +183,16 @@ void campaignDayAtLogin(Exchange& ex);
 void switchesAtLogin(Exchange& ex);
 void mailAfterLogin(Exchange& ex);
 void noticesAfterLogin(Exchange& ex);
+// The red dots the server sends unasked (DseActiveTips): the home port's
+// marks, the activity dots of state["switches"]["functips"] and whether a
+// newcomers' dispatch milestone waits for its claim (ActivityModelWorld.cpp).
+// The login burst sends them, and so does a dispatch that reaches a
+// milestone or a claim that takes one; each sends them whole, since the
+// client sets every dot from each.
+void pushActiveTips(Exchange& ex);
+// Whether a dispatch milestone the account's senior dispatches reached is
+// not claimed yet (ActivityRewardWorld.cpp).
+bool spyMilestoneWaiting(Exchange& ex);
 // The contribution the account's guild donations gave on the server day of
 // `ex` (0 on a day without one) (GuildWorld.cpp); the day's record of them:
 // the contribution ("points") and the number of donations ("times").

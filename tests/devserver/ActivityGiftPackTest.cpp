@@ -3,7 +3,10 @@
 // gift packs names and take its gems: a claim changes the holdings by the
 // package less the price, one who took it already is refused (1), changing
 // nothing. The newcomers' dispatch milestones (20, the milestone as its tier)
-// give their gift once the account's senior dispatches reach them.
+// give their gift once the account's senior dispatches reach them, refused
+// with the codes whose texts the activity window gives (1 below it, 2 claimed
+// already, 3 no such milestone); a reached milestone waiting for its claim
+// lights its red dot in the active tips.
 
 #include <string>
 
@@ -11,6 +14,8 @@
 
 #include "StandardAccount.h"
 #include "bag.pb.h"
+#include "fleet.pb.h"
+#include "login.pb.h"
 
 namespace {
 
@@ -61,9 +66,9 @@ TEST(ActivityGiftPack, ADispatchMilestoneGivesItsGiftOnceReachedAndOnlyOnce) {
     const Case cases[] = {
         {"the first milestone reached", 1, 1, false, 0, {{"gold", 10000}, {"item 1004", 1}}},
         {"the second milestone passed", 2, 7, false, 0, {{"gold", 30000}, {"item 1004", 2}}},
-        {"below the milestone", 2, 4, false, 3, {}},
-        {"claimed already", 1, 3, true, 1, {}},
-        {"no such milestone", 9, 50, false, 2, {}},
+        {"below the milestone", 2, 4, false, 1, {}},
+        {"claimed already", 1, 3, true, 2, {}},
+        {"no such milestone", 9, 50, false, 3, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -76,6 +81,45 @@ TEST(ActivityGiftPack, ADispatchMilestoneGivesItsGiftOnceReachedAndOnlyOnce) {
         EXPECT_EQ(t.reply.id(), 20);
         EXPECT_EQ(t.reply.res(), c.res);
         EXPECT_EQ(t.change, c.change);
+    }
+}
+
+// The red dot of the dispatch milestones as the active tips carry it after
+// each step, or "none" when the step sent no tips.
+TEST(ActivityGiftPack, AReachedMilestoneLightsItsRedDotUntilItIsClaimed) {
+    kh::test::Account a;
+    a.state["fleet"]["spy"]["seniorDispatches"] = 0;
+    a.state["bag"]["items"].push_back({{"id", 1260}, {"count", 5}});
+    msg::DceSpy senior;
+    senior.set_id(4);
+    senior.set_mode(1);
+    msg::DceSpy junior;
+    junior.set_id(2);
+    junior.set_mode(1);
+    msg::DceActivity claim = claimOf(20);
+    claim.set_type(1);
+    struct Step {
+        const char* what;
+        const google::protobuf::Message& request;
+        const char* dot;  // "on", "off" or "none"
+    };
+    const msg::DceUserData login;
+    const Step steps[] = {
+        {"the login before any dispatch", login, "off"},
+        {"a junior draw counts no dispatch", junior, "none"},
+        {"the first senior dispatch reaches milestone 1", senior, "on"},
+        {"the second one reaches nothing new", senior, "none"},
+        {"the login while milestone 1 waits", login, "on"},
+        {"its claim", claim, "off"},
+        {"the login after it", login, "off"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        std::string dot = "none";
+        for (const auto& m : a.send(step.request))
+            if (const auto* tips = dynamic_cast<const msg::DseActiveTips*>(m.get()))
+                dot = tips->limitspyaward() ? "on" : "off";
+        EXPECT_EQ(dot, step.dot);
     }
 }
 

@@ -41,6 +41,18 @@ inline bool entryReady(int id) {
     return button != nullptr && (dragged || takesTouchAt(button, centreOf(*button))) && settled();
 }
 
+// The red dot of the bar entry `id`'s button is shown (false while the
+// entry is not listed or its button not built).
+inline bool entryDotShown(int id) {
+    auto& st = BaseUIState::instance();
+    const auto at = static_cast<std::size_t>(std::find(st.limitOpenList.begin(), st.limitOpenList.end(), id) -
+                                             st.limitOpenList.begin());
+    if (at >= st.limitButtons.size()) return false;
+    auto* item = dynamic_cast<LayoutNode*>(st.limitButtons[at].get());
+    auto* dot = item ? item->getChild("flag").get() : nullptr;
+    return dot != nullptr && dot->isVisible();
+}
+
 // What the home port's top bar shows at `label` ("txt_gem", "txt_gold"),
 // under whatever event screen is open, as the player reads it.
 inline std::string topBarText(const std::string& label) {

@@ -272,11 +272,37 @@ TEST(ActivityE2e, TheSecondDayGiftGivesWhatItsScreenListsOnce) {
     EXPECT_TRUE(gift->view().actions.empty()) << "nothing left to take";
 }
 
+// What the shown row of milestone `index` reads: its caption and count, its
+// reward cells ("name xcount"), and the one end it shows (a button's caption
+// or the stamp's), as the player reads them.
+std::string milestoneRowRead(const ActivityXSPQPanel& p, int index) {
+    auto* row = p.rowPart(index, "background");
+    row = row ? row->getParent() : nullptr;
+    if (!row) return "(no row)";
+    auto drawn = [row](const std::string& path) {
+        for (auto* n = test::below(row, path); n != nullptr && n != row; n = n->getParent())
+            if (!n->isVisible()) return false;
+        return test::below(row, path) != nullptr;
+    };
+    std::string out = test::textBelow(row, "txt_com_1") + " " + test::textBelow(row, "txt_count") + " |";
+    for (int i = 1; i <= 3; ++i) {
+        const std::string cell = "item/item_" + std::to_string(i);
+        if (drawn(cell)) out += " " + test::textBelow(row, cell + "/item_name") + " x" + test::textBelow(row, cell + "/item_count/txt_num");
+    }
+    out += " |";
+    for (const char* end : {"btn_lingqu", "btn_qianwang"})
+        if (drawn(end)) out += " [" + test::textBelow(row, std::string(end) + "/txt_name") + "]";
+    if (drawn("img_lingqu") && drawn("txt_lingqu")) out += " (" + test::textBelow(row, "txt_lingqu") + ")";
+    return out;
+}
+
 // The newcomers' dispatch milestones (bar entry 103, open in the first week
-// from registration): each row reads its dispatch count and its gift; the
-// milestone the account's senior dispatches reached is claimed by touch,
-// gives exactly the gift its row reads, once, and then reads claimed; the
-// one beyond them stays locked.
+// from registration): the bar's entry carries its red dot while a reached
+// milestone waits for its claim; each row reads its dispatch count and its
+// gift; the milestone the account's senior dispatches reached is claimed by
+// touch, gives exactly the gift its row reads, once, and then shows its
+// stamp; the one beyond them offers the way to the scouting. Back on the
+// home port the dot is gone.
 TEST(ActivityE2e, TheDispatchMilestonesGiveTheGiftOfTheReachedRowOnce) {
     test::DevRun run([](json& state) {
         state["player"]["regdaycount"] = 2;
@@ -286,30 +312,33 @@ TEST(ActivityE2e, TheDispatchMilestonesGiveTheGiftOfTheReachedRowOnce) {
     ASSERT_TRUE(run.seeded);
     auto& w = run.world;
     ASSERT_TRUE(run.homeSettled()) << w.status();
-    ASSERT_TRUE(test::tapBarEntry(w, 103)) << w.status();
+    ASSERT_TRUE(test::unfoldActivityBar(w, 103)) << w.status();
+    EXPECT_TRUE(test::entryDotShown(103)) << "milestone 1 reached and not claimed";
+    ASSERT_TRUE(test::tapListedEntry(w, 103)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return ActivityXSPQPanel::isOpen() && test::settled(); }, 10)) << w.status();
     auto p = ActivityXSPQPanel::panel();
-    const auto rows = p->rows();
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0].name, "Senior agents dispatched in total: 1");
-    EXPECT_EQ(rows[0].state, "Gold x10000, Speed-up (1 h) x1");
-    EXPECT_EQ(rows[0].button, "Claim");
-    EXPECT_TRUE(rows[0].live);
-    EXPECT_EQ(rows[1].name, "Senior agents dispatched in total: 5");
-    EXPECT_FALSE(rows[1].live) << "3 dispatches are below it";
-    EXPECT_TRUE(test::shows(*p->layout, "Senior agents dispatched in total: 1"));
+    ASSERT_EQ(p->rows().size(), 3u);
+    EXPECT_EQ(milestoneRowRead(*p, 1), "Senior agents dispatched in total: 1 | Gold x10000 Speed-up (1 h) x1 | [Claim]");
+    EXPECT_EQ(milestoneRowRead(*p, 2), "Senior agents dispatched in total: 5 | Gold x30000 Speed-up (1 h) x2 | [Not reached]")
+        << "3 dispatches are below it";
     EXPECT_NE(p->info().find("Senior agents dispatched: 3."), std::string::npos) << p->info();
 
     const auto before = run.state();
+    const auto asked = test::received(run.control, "DceActivityData").size();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return p->rowButton(1); }));
     ASSERT_TRUE(w.runUntil([] { return test::toasted("Milestone reward claimed."); }, 10)) << w.status();
-    ASSERT_TRUE(w.runUntil([&] { return test::settled() && !p->rows().at(0).live; }, 10)) << w.status();
+    ASSERT_TRUE(w.runUntil([&] { return test::settled() && p->rowButton(1) == nullptr; }, 10)) << w.status();
     const auto after = run.state();
     EXPECT_EQ(devserver::world::playerFigure(after, "gold"), devserver::world::playerFigure(before, "gold") + 10000);
     EXPECT_EQ(devserver::world::bagHeld(after, 1004), devserver::world::bagHeld(before, 1004) + 1);
-    EXPECT_EQ(p->rows().at(0).button, "Claimed");
-    EXPECT_TRUE(test::shows(*p->layout, "Claimed"));
+    EXPECT_EQ(milestoneRowRead(*p, 1), "Senior agents dispatched in total: 1 | Gold x10000 Speed-up (1 h) x1 | (Claimed)");
     EXPECT_EQ(test::received(run.control, "DceActivity").size(), 1u);
+    EXPECT_EQ(test::received(run.control, "DceActivityData").size(), asked) << "the claim's answer redraws the row";
+
+    ASSERT_TRUE(test::pressWhenReady(w, [&] { return test::at(*p, "btn_close"); }));
+    ASSERT_TRUE(w.runUntil([] { return !ActivityXSPQPanel::isOpen() && test::settled(); }, 10)) << w.status();
+    EXPECT_TRUE(w.runUntil([] { return test::onActivityBar(103) && !test::entryDotShown(103); }, 10))
+        << "the claimed milestone's dot is gone";
 }
 
 // The welfare window's retrieval page: the missed daily tasks' row reads

@@ -50,7 +50,7 @@ TEST(WelfareReplies, AClaimResultTakesTheFirstBranchOfItsId) {
         {"first-recharge gift taken", 7, 0, true, "open:SClibaoAcceptPanel", true},
         {"first-recharge gift refused falls through", 7, 3, true, "panel_activity_wind_word_default", false},
         {"limited event taken", 20, 0, false, "panel_activity_xspq_wind_0", false},
-        {"a dispatch milestone not reached yet", 20, 3, false, "panel_activity_xspq_wind_3", false},
+        {"a refused dispatch milestone falls through to the window's text", 20, 1, true, "panel_activity_wind_word_1", false},
         {"a claim with the display armed", 3, 0, true, "shown:3 1001x1", false},
         {"a claim without the display armed", 3, 0, false, "", false},
         {"id 2 goes to the window's text", 2, 0, true, "panel_activity_wind_word_0", false},

@@ -55,7 +55,6 @@ void onActivityData(msg::DseActivityData& pkg) {
     ActivityFlags::instance().OldApkFlag(pkg.isiosbagaward());
     ActivityHub::instance().openActivityPanel(pkg);
     ActivityXFFLPanel::setPkg(pkg);
-    ActivityXSPQPanel::setPkg(pkg);
 }
 
 // The result of a welfare claim; the first matching branch ends it.
@@ -83,7 +82,8 @@ void onActivity(msg::DseActivity& pkg) {
         SocketSender::instance().RequestCursorData();
         return;  // the events' listener shows the claim's answer
     }
-    if (id == 20) {
+    // A refused milestone of the newcomers' dispatches falls to the window's text below.
+    if (id == 20 && res == 0) {
         ActivityXSPQPanel::Wind(res);
         return;
     }

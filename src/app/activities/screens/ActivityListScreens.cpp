@@ -9,6 +9,7 @@
 #include "app/activities/ActivityClock.h"
 #include "app/activities/ActivitySystem.h"
 #include "app/activities/WelfareSystem.h"
+#include "app/activities/screens/RewardCells.h"
 #include "app/shell/managers/ModelManager.h"
 #include "app/base/replies/GiftPackages.h"
 #include "app/tables/GiftTables.h"
@@ -178,6 +179,25 @@ void ActivityTTCGPanel::go() {
 
 // ---- the newcomers' dispatch milestones ----
 
+namespace {
+
+constexpr float kMilestoneRowWidth = 636;
+constexpr float kMilestoneRowHeight = 156;
+constexpr int kMilestoneCells = 3;
+
+// The milestone whose claim was sent last: a granted claim stamps it.
+int& xspqClaimSent() {
+    static int id = 0;
+    return id;
+}
+
+// The milestones claimed are bits 1 << (id - 1) of the activity data.
+bool milestoneClaimed(const msg::DseActivityData& k, int id) {
+    return id >= 1 && id <= 31 && (k.get_reward_times() >> (id - 1) & 1) != 0;
+}
+
+}  // namespace
+
 std::string ActivityXSPQPanel::title() const { return reply::text("ActivityXSPQPanel_name"); }
 std::string ActivityXSPQPanel::info() const {
     // The newcomer window's time left, which the once-a-second tick keeps current.
@@ -187,42 +207,92 @@ std::string ActivityXSPQPanel::info() const {
     if (!left) return reply::text("panel_activity_xspq_info", {sent});
     return reply::text("panel_activity_xspq_info_left", {leftText(*left), sent});
 }
-std::vector<ActivityListRow> ActivityXSPQPanel::rows() const {
-    // One row a milestone, in the order of their dispatch counts; the
-    // account's dispatches and the milestones claimed come with the activity data.
-    std::vector<LimitSpyTimesGiftDataLib::Ptr> steps;
-    for (const auto& [id, row] : LimitSpyTimesGiftDataLib::getData()) steps.push_back(row);
-    std::sort(steps.begin(), steps.end(),
-              [](const auto& a, const auto& b) { return a->times != b->times ? a->times < b->times : a->id < b->id; });
+
+std::vector<ActivityXSPQPanel::Milestone> ActivityXSPQPanel::rows() const {
+    // The account's dispatches and the milestones claimed come with the activity data.
     const auto& k = xspqKept();
-    std::vector<ActivityListRow> out;
-    for (const auto& s : steps) {
-        const bool claimed = s->id >= 1 && s->id <= 31 && (k.get_reward_times() >> (s->id - 1) & 1) != 0;
-        const bool reached = s->times > 0 && k.senior_spy_time() >= s->times;
-        const int id = s->id;
-        out.push_back({reply::text("panel_activity_xspq_step", {static_cast<long long>(s->times)}),
-                       giftPackageLine(s->giftID),
-                       reply::text(claimed ? "panel_activity_claimed" : "panel_activity_claim"), reached && !claimed, [id] {
-                           if (auto* snd = listSender()) snd->getActivityGift(kActivity, id);
-                       }});
+    std::vector<Milestone> out;
+    for (const auto& [id, row] : LimitSpyTimesGiftDataLib::getData()) {
+        Milestone m{row->id, row->times, row->giftID, Stage::Below};
+        if (milestoneClaimed(k, m.id))
+            m.stage = Stage::Claimed;
+        else if (m.times > 0 && k.senior_spy_time() >= m.times)
+            m.stage = Stage::Reached;
+        out.push_back(m);
     }
+    std::sort(out.begin(), out.end(),
+              [](const Milestone& a, const Milestone& b) { return a.times != b.times ? a.times < b.times : a.id < b.id; });
     return out;
 }
 
-void ActivityXSPQPanel::setPkg(const msg::DseActivityData& pkg) {
-    xspqKept().CopyFrom(pkg);
-    refresh();
+engine::Node* ActivityXSPQPanel::rowPart(int index, const std::string& path) const {
+    return screen::rowNode(list_, index, path);
 }
+
+engine::Node* ActivityXSPQPanel::rowButton(int index) const {
+    const auto all = rows();
+    if (index < 1 || index > static_cast<int>(all.size())) return nullptr;
+    switch (all[static_cast<std::size_t>(index - 1)].stage) {
+        case Stage::Reached: return rowPart(index, "btn_lingqu/btn");
+        case Stage::Below: return rowPart(index, "btn_qianwang/btn_red");
+        case Stage::Claimed: return nullptr;
+    }
+    return nullptr;
+}
+
 std::shared_ptr<ActivityXSPQPanel> ActivityXSPQPanel::open(const msg::DseActivityData& pkg) {
     xspqKept().CopyFrom(pkg);
-    return show();
+    auto p = panel();
+    if (!p) {
+        p = build(kLayout);
+        if (!p) return nullptr;
+        std::weak_ptr<ActivityXSPQPanel> weak = p;
+        auto shown = std::make_shared<std::vector<Milestone>>();
+        p->list_ = screen::rowList(
+            p->layout.get(), "list", kRow, kMilestoneRowWidth, kMilestoneRowHeight,
+            [weak, shown] {
+                auto self = weak.lock();
+                *shown = self ? self->rows() : std::vector<Milestone>{};
+                return static_cast<int>(shown->size());
+            },
+            [shown](LayoutNode& row, int i) {
+                if (i < 1 || i > static_cast<int>(shown->size())) return;
+                const auto& m = (*shown)[static_cast<std::size_t>(i - 1)];
+                screenpath::label(&row, "txt_com_1", reply::text("panel_activity_xspq_total"));
+                screenpath::label(&row, "txt_count", std::to_string(m.times));
+                rewardcells::cells(&row, "item/", GiftDataLib::getItemListByGiftId(m.gift), kMilestoneCells);
+                // The three ends stand in one place: the row shows the one of its stage.
+                screenpath::show(&row, "btn_lingqu", m.stage == Stage::Reached);
+                screenpath::show(&row, "btn_qianwang", m.stage == Stage::Below);
+                screenpath::show(&row, "img_lingqu", m.stage == Stage::Claimed);
+                screenpath::show(&row, "txt_lingqu", m.stage == Stage::Claimed);
+                screenpath::label(&row, "btn_lingqu/txt_name", reply::text("panel_activity_claim"));
+                screenpath::label(&row, "btn_qianwang/txt_name", reply::text("panel_activity_xspq_below"));
+                screenpath::label(&row, "txt_lingqu", reply::text("panel_activity_claimed"));
+                const int id = m.id;
+                screenpath::rebind(&row, "btn_lingqu/btn", [id] {
+                    xspqClaimSent() = id;
+                    if (auto* snd = listSender()) snd->getActivityGift(kActivity, id);
+                });
+                // Below the milestone its end reads so and takes no press.
+                screenpath::enable(&row, "btn_qianwang/btn_red", false);
+            });
+    }
+    p->redraw();
+    return p;
+}
+
+void ActivityXSPQPanel::redraw() {
+    activitylist::draw(layout.get(), list_, title(), info(), {});
 }
 
 void ActivityXSPQPanel::Wind(int res) {
     reply::toastCode("panel_activity_xspq_wind_", res);
-    // A claimed milestone asks the activity data again, whose reply redraws the screen.
-    if (res != 0 || !isOpen()) return;
-    if (auto* snd = listSender()) snd->ActivityData();
+    // The granted milestone is claimed for good: its row takes the stamp.
+    auto& k = xspqKept();
+    const int id = std::exchange(xspqClaimSent(), 0);
+    if (id >= 1 && id <= 31) k.set_get_reward_times(k.get_reward_times() | (1 << (id - 1)));
+    refresh();
 }
 
 // ---- rewards of drop types no table names ----

@@ -121,21 +121,43 @@ private:
 };
 
 // The newcomers' dispatch milestones (activity 20): one row a milestone of
-// the senior dispatches, claimable once the account's dispatches reach it,
-// through the activity gift request with the milestone's id.
-class ActivityXSPQPanel : public ActivityListScreen<ActivityXSPQPanel> {
+// the senior dispatches ("activity_xspq_item": the milestone's count, its
+// gift's cells and one of its three ends): a milestone beyond the account's
+// dispatches reads so on a button that takes no press, a reached one offers
+// its claim (the activity gift request with the milestone's id), a claimed
+// one shows its stamp.
+class ActivityXSPQPanel : public ReplyScreen<ActivityXSPQPanel> {
+    friend class ReplyScreen<ActivityXSPQPanel>;
+
 public:
     static constexpr int kActivity = 20;
+    static constexpr const char* kLayout = "activity_goods_panel";
+    static constexpr const char* kRow = "activity_xspq_item";
+    enum class Stage { Below, Reached, Claimed };
+    struct Milestone {
+        int id = 0, times = 0, gift = 0;
+        Stage stage = Stage::Below;
+    };
+    // Opens the screen on the activity data it shows.
     static std::shared_ptr<ActivityXSPQPanel> open(const msg::DseActivityData& pkg);
-    // Fresh activity data redraws an open screen.
-    static void setPkg(const msg::DseActivityData& pkg);
+    static void refresh() { redrawOpen(); }
     std::string panelName() const override { return "ActivityXSPQPanel"; }
     std::string title() const;
     std::string info() const;
-    std::vector<ActivityListRow> rows() const;
-    // The result of a claim: its text; a claimed milestone asks the activity
-    // data again while the screen is open, whose reply redraws it.
+    // The milestones in the order of their dispatch counts.
+    std::vector<Milestone> rows() const;
+    // The node at `path` in the shown row of milestone `index` (from 1), or nullptr.
+    engine::Node* rowPart(int index, const std::string& path) const;
+    // The button the shown row of milestone `index` shows: its claim, or
+    // the one beyond reach that takes no press; nullptr for a claimed one.
+    engine::Node* rowButton(int index) const;
+    // The result of a claim that was granted: its text, and the claimed
+    // milestone takes its stamp.
     static void Wind(int res);
+
+private:
+    void redraw();
+    std::shared_ptr<List> list_;
 };
 
 // The spending rebate (activity 10): one row per step of the rebate table;

@@ -4,6 +4,7 @@
 
 #include "app/activities/LoginBigGiftSystem.h"
 #include "app/activities/WelfareSystem.h"
+#include "app/activities/screens/RewardCells.h"
 #include "app/base/ScreenPaths.h"
 #include "app/base/ScreenRows.h"
 #include "app/base/replies/ReplyConventions.h"
@@ -17,25 +18,10 @@ namespace kh {
 
 namespace {
 
-// A reward cell: its item's name and count, or hidden when there is no item.
-void welfareItemCell(const LayoutNode* root, const std::string& cell, const GiftItem* it) {
-    screenpath::show(root, cell, it != nullptr);
-    if (!it) return;
-    screenpath::label(root, cell + "/item_name", it->name.empty() ? std::to_string(it->item) : it->name);
-    screenpath::label(root, cell + "/item_count/txt_num", std::to_string(it->count));
-}
-
-// The cells item_1 .. item_n of `parent` ("" or "middle/") filled from the items in order.
-void welfareItemCells(const LayoutNode* root, const std::string& parent, const std::vector<GiftItem>& items, int n) {
-    for (int i = 1; i <= n; ++i)
-        welfareItemCell(root, parent + "item_" + std::to_string(i),
-                        i <= static_cast<int>(items.size()) ? &items[static_cast<std::size_t>(i - 1)] : nullptr);
-}
-
 // A gift's first item in a cell.
 void welfareGiftCell(const LayoutNode* row, const std::string& cell, int giftId) {
     const auto items = GiftDataLib::getItemListByGiftId(giftId);
-    welfareItemCell(row, cell, items.empty() ? nullptr : &items.front());
+    rewardcells::cell(row, cell, items.empty() ? nullptr : &items.front());
 }
 
 }  // namespace
@@ -138,7 +124,7 @@ std::shared_ptr<LoginBigGiftPanel> LoginBigGiftPanel::open() {
             if (i < 1 || i > static_cast<int>(all.size())) return;
             const auto& d = all[static_cast<std::size_t>(i - 1)];
             screenpath::label(&row, "title", d.title);
-            welfareItemCells(&row, "", GiftDataLib::getItemListByGiftId(d.giftId), 4);
+            rewardcells::cells(&row, "", GiftDataLib::getItemListByGiftId(d.giftId), 4);
             screenpath::show(&row, "btn", d.state != kTaken);
             screenpath::show(&row, "hav_flag", d.state == kTaken);
             screenpath::label(&row, "hav_flag/comment", reply::text("panel_activity_qffl_show_txt_3"));
@@ -177,7 +163,7 @@ std::shared_ptr<ActivityShowPanel> showPanelWith(int activityId, std::vector<lib
     }
     p->activityId = activityId;
     p->items = std::move(items);
-    welfareItemCells(p->layout.get(), "middle/", p->items, ActivityShowPanel::kCells);
+    rewardcells::cells(p->layout.get(), "middle/", p->items, ActivityShowPanel::kCells);
     return p;
 }
 
