@@ -9,20 +9,16 @@
 
 #include <algorithm>
 
-#include "app/ports/StateChanges.h"
-#include "app/ports/MapWars.h"
-#include "app/shell/managers/EventManager.h"
-#include "app/shell/core/StartupGlobals.h"
-#include "app/shell/events/EventDefines.h"
-#include "app/models/PlayerOptData.h"
-#include "app/models/ServerClock.h"
-#include "app/models/flags/ModelFlags.h"
-#include "app/shell/core/StartupGlobals.h"
-#include "app/shell/events/EventDefines.h"
+#include "app/models/EVENT_MAIN_UI_FALG.h"
 #include "app/models/GuildOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/models/flags/ModelFlags.h"
+#include "app/ports/MapWars.h"
+#include "app/ports/StateChanges.h"
+#include "app/ports/home/EVENT_MAIL_FALG.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "app/shell/managers/EventManager.h"
 
 namespace kh {
 

@@ -8,7 +8,6 @@
 #include "app/battle/EffectSystem.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/base/SceneSystem.h"
-#include "app/shell/events/EventDefines.h"
 #include "app/tables/ShipTables.h"
 #include "app/kit/AudioManager.h"
 #include "app/kit/FileManager.h"

@@ -10,7 +10,6 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/base/SceneSystem.h"
 #include "app/shell/core/Config.h"
-#include "app/shell/events/EventDefines.h"
 #include "app/tables/ShipTables.h"
 #include "app/kit/AudioManager.h"
 #include "app/kit/FileManager.h"

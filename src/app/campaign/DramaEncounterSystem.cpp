@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-#include "app/shell/events/EventDefines.h"
-#include "app/shell/managers/EventManager.h"
 #include "app/base/RewardWindows.h"
-#include "app/campaign/screens/DramaEncounterScreens.h"
-#include "app/campaign/PveCommon.h"
 #include "app/base/SceneKit.h"
+#include "app/campaign/PveCommon.h"
+#include "app/campaign/screens/DramaEncounterScreens.h"
+#include "app/ports/battle/BATTLE_START.h"
+#include "app/shell/managers/EventManager.h"
 
 namespace kh {
 

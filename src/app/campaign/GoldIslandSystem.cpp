@@ -5,11 +5,11 @@
 
 #include <cstdio>
 
-#include "app/campaign/PveCommon.h"
-#include "app/requests/SocketSender.h"
-#include "app/shell/events/EventDefines.h"
-#include "app/shell/managers/EventManager.h"
 #include "app/base/SceneKit.h"
+#include "app/campaign/PveCommon.h"
+#include "app/ports/battle/BATTLE_START.h"
+#include "app/requests/SocketSender.h"
+#include "app/shell/managers/EventManager.h"
 #include "battle.pb.h"
 
 namespace kh {

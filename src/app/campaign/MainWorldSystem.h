@@ -24,11 +24,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/base/replies/ReplyConventions.h"
-#include "app/shell/events/EventDefines.h"
-#include "app/shell/managers/EventManager.h"
-#include "app/models/MainStageOptData.h"
 #include "app/base/StageIds.h"
+#include "app/base/replies/ReplyConventions.h"
+#include "app/models/MainStageOptData.h"
+#include "app/ports/campaign/MAINWORLD_BAKE.h"
+#include "app/shell/managers/EventManager.h"
 #include "platform/ModuleSet.h"
 #include "world.pb.h"
 #include "battle.pb.h"

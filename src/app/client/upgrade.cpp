@@ -7,14 +7,14 @@
 #include <set>
 
 #include "app/base/AppEnvironment.h"
+#include "app/client/GAME_START.h"
+#include "app/client/startup.h"
+#include "app/login/SDKManager.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/Channels.h"
 #include "app/shell/core/StartupGlobals.h"
-#include "app/shell/events/EventDefines.h"
-#include "app/login/SDKManager.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/shell/utils/Config_LocaleText.h"
-#include "app/client/startup.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "platform/Archive.h"

@@ -1,6 +1,6 @@
 #include "app/connection/HeartBeat.h"
 
-#include "app/shell/events/EventDefines.h"
+#include "app/connection/FLUSH_WORLD_TIME.h"
 #include "app/shell/managers/EventManager.h"
 #include "platform/Log.h"
 

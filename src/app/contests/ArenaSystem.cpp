@@ -4,14 +4,16 @@
 #include <utility>
 
 #include "app/base/SceneKit.h"
-#include "app/contests/screens/ArenaPanel.h"
-#include "app/contests/screens/ArenaExchangePanel.h"
 #include "app/connection/IODefines.h"
-#include "app/requests/SocketSender.h"
-#include "app/ports/campaign/CombatHub.h"
+#include "app/contests/screens/ArenaExchangePanel.h"
+#include "app/contests/screens/ArenaPanel.h"
 #include "app/ports/Places.h"
 #include "app/ports/RequestTakers.h"
-#include "app/shell/events/EventDefines.h"
+#include "app/ports/campaign/CombatHub.h"
+#include "app/ports/contests/ARENA_DUIHUAN.h"
+#include "app/ports/contests/ARENA_ENTER.h"
+#include "app/ports/contests/ARENA_LIST.h"
+#include "app/requests/SocketSender.h"
 
 namespace kh {
 

@@ -1,15 +1,15 @@
 #include "app/fleet/AtlasSystem.h"
 
 #include "app/base/CanUseSystem.h"
-#include "app/fleet/FleetKit.h"
+#include "app/base/RewardWindows.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/shell/events/EventDefines.h"
+#include "app/fleet/FleetKit.h"
+#include "app/fleet/screens/AtlasMainPanel.h"
+#include "app/fleet/screens/AtlasScreens.h"
+#include "app/models/EVENT_MAIN_UI_FALG.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/tables/DiscountShopTables.h"
 #include "app/tables/ItemDataLib.h"
-#include "app/shell/managers/EventManager.h"
-#include "app/fleet/screens/AtlasMainPanel.h"
-#include "app/base/RewardWindows.h"
-#include "app/fleet/screens/AtlasScreens.h"
 
 namespace kh {
 

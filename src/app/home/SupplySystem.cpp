@@ -1,14 +1,14 @@
 #include "app/home/SupplySystem.h"
 
 #include "app/base/CanUseSystem.h"
-#include "app/requests/SocketSender.h"
-#include "app/shell/events/EventDefines.h"
-#include "app/shell/managers/EventManager.h"
+#include "app/home/BaseScene.h"
+#include "app/models/EVENT_MAIN_UI_FALG.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
-#include "app/home/BaseScene.h"
-#include "app/ports/campaign/OilSupply.h"
 #include "app/ports/Places.h"
+#include "app/ports/campaign/OilSupply.h"
+#include "app/requests/SocketSender.h"
+#include "app/shell/managers/EventManager.h"
 
 namespace kh {
 

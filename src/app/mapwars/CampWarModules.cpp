@@ -1,7 +1,6 @@
 #include "app/mapwars/MapWarModules.h"
 
 #include "app/base/SceneSystem.h"
-#include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/mapwars/MapWarsModelNeeds.h"
 #include "app/mapwars/CampBattleScene.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/shell/events/EventDefines.h"
-#include "app/shell/managers/EventManager.h"
+#include "app/models/EVENT_MAIN_UI_FALG.h"
 #include "app/models/flags/ModelFlags.h"
+#include "app/shell/managers/EventManager.h"
 
 namespace kh {
 

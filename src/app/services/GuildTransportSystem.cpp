@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "app/base/SceneKit.h"
-#include "app/requests/SocketSender.h"
-#include "app/shell/events/EventDefines.h"
-#include "app/shell/managers/EventManager.h"
 #include "app/models/GuildOptData.h"
+#include "app/ports/battle/BATTLE_START.h"
 #include "app/ports/battle/Fight.h"
 #include "app/ports/battle/FightKind.h"
 #include "app/ports/battle/FightReported.h"
+#include "app/requests/SocketSender.h"
+#include "app/shell/managers/EventManager.h"
 #include "battle.pb.h"
 
 namespace kh {

@@ -7,17 +7,17 @@
 
 #include "app/base/SceneKit.h"
 #include "app/base/SceneSystem.h"
-#include "app/shell/events/EventDefines.h"
 #include "app/kit/UiLayers.h"
+#include "app/ports/tutorial/DEMO_STEP.h"
 #include "app/tutorial/DemoSystem.h"
 #include "engine/Button.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
-#include "engine/TouchDispatcher.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
 #include "engine/LayerColor.h"
+#include "engine/TouchDispatcher.h"
 #include "platform/Log.h"
 
 namespace kh {

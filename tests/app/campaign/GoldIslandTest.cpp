@@ -3,7 +3,7 @@
 
 #include "PveWorld.h"
 #include "app/campaign/GoldIslandSystem.h"
-#include "app/shell/events/EventDefines.h"
+#include "app/ports/battle/BATTLE_START.h"
 
 namespace kh::test {
 namespace {

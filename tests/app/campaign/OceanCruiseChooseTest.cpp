@@ -7,11 +7,11 @@
 
 #include "PveWorld.h"
 #include "app/campaign/OceanCruiseSystem.h"
+#include "app/campaign/screens/OceanCruiseChoosePanel.h"
+#include "app/models/EVENT_REFRESH_ITEM.h"
 #include "app/models/JianZhangOptData.h"
 #include "app/models/ShipOptData.h"
 #include "app/models/WarehouseOptData.h"
-#include "app/shell/events/EventDefines.h"
-#include "app/campaign/screens/OceanCruiseChoosePanel.h"
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
 #include "platform/KeyValueStore.h"

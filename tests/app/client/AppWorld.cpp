@@ -8,7 +8,6 @@
 
 #include "CdnPublisher.h"
 #include "app/protocol/ProtocolMgr.h"
-#include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/shell/utils/LocaleTextFiles.h"
 #include "app/client/startup.h"

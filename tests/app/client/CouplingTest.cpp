@@ -6,7 +6,8 @@
 //     (`ports::Fleet::get().openDock(4)`, or through a name given to
 //     `ports::Fleet::get()`);
 //   - places: each place of another feature opened (`ports::open(DockTab{4})`,
-//     ports/Places.h);
+//     ports/Places.h), also through a variable that holds it or a helper
+//     that opens the place it is given;
 //   - events: each line naming an event another feature defines (its ports
 //     header: `listen<ShipUpgraded>`, `dispatchGameEvent(ShipUpgraded{...})`);
 //   - hubs: a line of a hub (data/hubs.txt: the files that gather every
@@ -118,6 +119,54 @@ std::vector<std::string> classNames(const std::string& line, const std::function
         previousEnd = j;
         i = j;
     }
+    return out;
+}
+
+// The functions that open the place they are given for their callers
+// (`narrator(const P& place, ...) { ... ports::open(place); }`): a parameter
+// `const T& name` whose function body opens `name`.
+std::set<std::string> placeHelpers(const std::vector<std::string>& lines) {
+    static const std::regex head(R"((\w+)\s*\([^)]*?\bconst\s+[\w:]+\s*&\s*(\w+))");
+    std::set<std::string> out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::smatch m;
+        if (!std::regex_search(lines[i], m, head)) continue;
+        const std::regex opens("\\bports::open\\(\\s*" + std::string(m[2]) + "\\s*\\)");
+        for (std::size_t j = i; j < lines.size(); ++j) {
+            if (std::regex_search(lines[j], opens)) {
+                out.insert(m[1]);
+                break;
+            }
+            if (j > i && lines[j].starts_with("}")) break;  // the function's end
+        }
+    }
+    return out;
+}
+
+// The places a line opens: by name (`ports::open(DockTab{4})`), through a
+// variable the file declared as a place before (`auto ask = CountAsk{};`,
+// `ports::CountAsk ask;`, then `ports::open(ask)`), or through a helper that
+// opens the place it is given (`battleview::narrator(NarratorLine{1}, go)`).
+// `variables` gathers the file's place variables as its lines are read.
+std::vector<std::string> placesOpened(const std::string& line, const std::set<std::string>& places,
+                                      const std::set<std::string>& helpers,
+                                      std::map<std::string, std::string>& variables) {
+    static const std::regex declared(R"((?:\bports::|[^:\w]|^)(\w+)\s+(\w+)\s*[;{=(])");
+    static const std::regex assigned(R"(\bauto\s+(\w+)\s*=\s*(?:ports::)?(\w+)\s*[\{\(])");
+    static const std::regex byName(R"(\bports::open\(\s*(?:ports::)?(\w+)\s*[\{\(])");
+    static const std::regex byVariable(R"(\bports::open\(\s*(\w+)\s*\))");
+    static const std::regex call(R"(\b(\w+)\s*\(\s*(?:ports::)?(\w+)\s*[\{\(])");
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), declared); it != std::sregex_iterator(); ++it)
+        if (places.contains((*it)[1])) variables[(*it)[2]] = (*it)[1];
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), assigned); it != std::sregex_iterator(); ++it)
+        if (places.contains((*it)[2])) variables[(*it)[1]] = (*it)[2];
+    std::vector<std::string> out;
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), byName); it != std::sregex_iterator(); ++it)
+        if (places.contains((*it)[1])) out.push_back((*it)[1]);
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), byVariable); it != std::sregex_iterator(); ++it)
+        if (const auto v = variables.find((*it)[1]); v != variables.end()) out.push_back(v->second);
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), call); it != std::sregex_iterator(); ++it)
+        if (helpers.contains((*it)[1]) && places.contains((*it)[2])) out.push_back((*it)[2]);
     return out;
 }
 
@@ -343,7 +392,10 @@ Coupling measure() {
     const std::regex usingContract(R"(\busing\s+ports::(\w+)\s*;)");
     const std::regex aliasOf(R"((\w+)\s*=\s*ports::(\w+)::get\(\)\s*;)");
     const std::regex accessorOf(R"(ports::(\w+)&\s+(\w+)\s*\(\s*\)\s*\{\s*return\s+ports::\w+::get\(\))");
-    const std::regex openPlace(R"(\bports::open\(\s*(?:ports::)?(\w+)\s*[\{\(])");
+    std::set<std::string> placeNames, helpers;
+    for (const auto& [place, owner] : placeOwner) placeNames.insert(place);
+    for (const auto& s : sources)
+        for (const auto& h : placeHelpers(s.lines)) helpers.insert(h);
     auto& includes = c.byKind["includes"];
     auto& classes = c.byKind["classes"];
     auto& hubNames = c.byKind["hubs"];
@@ -357,6 +409,7 @@ Coupling measure() {
         std::map<std::string, std::string> accessors;
         std::set<std::string> usedUnqualified;  // `using ports::Contests;`
         std::set<std::string> portsReached;     // the owners whose ports headers a hub includes
+        std::map<std::string, std::string> placeVariables;  // name -> place
         for (const auto& line : s.lines) {
             std::smatch m;
             if (std::regex_search(line, m, accessorOf)) accessors[m[2]] = m[1];
@@ -429,9 +482,9 @@ Coupling measure() {
             };
             viaName(aliases, "");
             viaName(accessors, R"(\s*\(\s*\))");
-            for (auto it = std::sregex_iterator(line.begin(), line.end(), openPlace); it != std::sregex_iterator(); ++it) {
-                const auto p = placeOwner.find((*it)[1]);
-                if (p != placeOwner.end() && p->second != s.feature) channel("places", p->second, "opens " + p->first);
+            for (const auto& place : placesOpened(line, placeNames, helpers, placeVariables)) {
+                const auto p = placeOwner.find(place);
+                if (p->second != s.feature) channel("places", p->second, "opens " + p->first);
             }
             std::set<std::string> events;
             for (const auto& word : identifiers(line)) {
@@ -547,6 +600,44 @@ TEST(Coupling, AMemberNamedLikeAClassIsNotTheClass) {
         {"return scenes->shows(SceneClass::BagChestOpenPanel);", {"return", "scenes", "SceneClass"}},
     };
     for (const auto& c : cases) EXPECT_EQ(classNames(c.line, own), c.names) << c.line;
+}
+
+// A place is opened by its name, through a variable that holds it, or
+// through a helper that opens what it is given; the lines are read as one
+// file, in order (a variable is known from its declaration on).
+TEST(Coupling, APlaceOpenedThroughAVariableOrAHelperIsStillOpened) {
+    const std::vector<std::string> helperFile = {
+        "template <ports::PlaceType P>",
+        "void narrator(const P& place, const std::function<void()>& then) {",
+        "    if (ports::Places::instance().has<P>()) ports::open(place);",
+        "    else if (then) then();",
+        "}",
+        "void other(const Thing& thing) {",
+        "    thing.go();",
+        "}",
+    };
+    EXPECT_EQ(placeHelpers(helperFile), std::set<std::string>{"narrator"});
+
+    const std::set<std::string> places = {"CountAsk", "DockTab", "NarratorLine"};
+    const struct {
+        const char* line;
+        std::vector<std::string> opened;
+    } cases[] = {
+        {"ports::open(DockTab{4});", {"DockTab"}},
+        {"ports::open(ports::DockTab{.tab = 4});", {"DockTab"}},
+        {"ports::open(first);", {}},  // not declared yet
+        {"auto ask = CountAsk{};", {}},
+        {"ports::open(ask);", {"CountAsk"}},
+        {"ports::CountAsk first;", {}},
+        {"if (ready) ports::open(first);", {"CountAsk"}},
+        {"Thing thing;", {}},
+        {"ports::open(thing);", {}},  // not a place
+        {"battleview::narrator(ports::NarratorLine{1}, go);", {"NarratorLine"}},
+        {"narrator(Thing{1}, go);", {}},
+        {"other(DockTab{1});", {}},  // not a helper
+    };
+    std::map<std::string, std::string> variables;
+    for (const auto& c : cases) EXPECT_EQ(placesOpened(c.line, places, {"narrator"}, variables), c.opened) << c.line;
 }
 
 TEST(Coupling, EachKindOfFeatureCouplingStaysAtItsCeiling) {

@@ -20,13 +20,14 @@
 #include "TestPaths.h"
 #include "FleetFake.h"
 #include "app/kit/GlobalSystem.h"
+#include "app/models/EVENT_REFRESH_ITEM.h"
+#include "app/models/PlayerOptData.h"
+#include "app/ports/home/EVENT_REFERSH_USERDATA.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/tables/GiftTables.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
-#include "app/shell/events/EventDefines.h"
-#include "app/shell/managers/EventManager.h"
-#include "app/models/PlayerOptData.h"
 
 #include <filesystem>
 

@@ -7,7 +7,6 @@
 #include "GearTables.h"
 #include "../base/ReplyFixture.h"
 #include "app/fleet/JianZhangSystem.h"
-#include "app/shell/events/EventDefines.h"
 #include "app/models/JianZhangOptData.h"
 
 #include "app/base/BuffSystem.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ModelWorld.h"
-#include "app/shell/events/EventDefines.h"
+#include "app/models/EVENT_MAIN_UI_FALG.h"
 
 namespace kh::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "ConnectionFixture.h"
-#include "app/shell/events/EventDefines.h"
+#include "app/connection/FLUSH_WORLD_TIME.h"
 
 using namespace kh;
 using namespace kh::test;

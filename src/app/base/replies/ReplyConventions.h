@@ -21,7 +21,6 @@
 #include <google/protobuf/message.h>
 
 #include "app/shell/core/Config.h"
-#include "app/shell/events/EventDefines.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/shell/utils/Config_LocaleText.h"
 

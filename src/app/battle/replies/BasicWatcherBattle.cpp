@@ -2,13 +2,14 @@
 // to the battle controller as events), sweeps, report replays, the report
 // list, the friendly spar, shared battles and scouting.
 
-#include "app/battle/BattleResultSystem.h"
-#include "app/battle/BattleSystem.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
+#include "app/battle/BattleResultSystem.h"
+#include "app/battle/BattleSystem.h"
 #include "app/ports/BattleModes.h"
-#include "app/shell/events/EventDefines.h"
+#include "app/ports/battle/BATTLE_ENTER.h"
+#include "app/ports/battle/BATTLE_START.h"
 #include "app/shell/managers/EventManager.h"
 #include "battle.pb.h"
 #include "login.pb.h"

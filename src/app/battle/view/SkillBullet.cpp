@@ -4,7 +4,6 @@
 #include "app/battle/EffectSystem.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/shell/core/Config.h"
-#include "app/shell/events/EventDefines.h"
 #include "app/kit/AudioManager.h"
 #include "app/kit/FileManager.h"
 #include "app/battle/view/BattleViewKit.h"

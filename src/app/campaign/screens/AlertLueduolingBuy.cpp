@@ -1,12 +1,13 @@
 #include "app/campaign/screens/AlertLueduolingBuy.h"
 
-#include "app/requests/SocketSender.h"
-#include "app/shell/events/EventDefines.h"
-#include "app/tables/ItemDataLib.h"
-#include "app/models/WarehouseOptData.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/PveCommon.h"
 #include "app/campaign/screens/CampaignScreenKit.h"
+#include "app/models/EVENT_REFRESH_ITEM.h"
+#include "app/models/WarehouseOptData.h"
+#include "app/ports/services/EVENT_LUEDUOLING_REFRESH.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/ItemDataLib.h"
 #include "platform/Log.h"
 
 namespace kh {

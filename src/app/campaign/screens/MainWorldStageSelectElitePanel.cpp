@@ -2,14 +2,14 @@
 #include "app/campaign/screens/BattleSweepPanel.h"
 #include "app/campaign/UnlockSystem.h"
 
+#include "app/base/SceneKit.h"
 #include "app/campaign/BattleSweepSystem.h"
 #include "app/campaign/MainWorldSystem.h"
-#include "app/shell/events/EventDefines.h"
-#include "app/tables/StageTables.h"
-#include "app/shell/managers/EventManager.h"
-#include "app/models/PlayerOptData.h"
-#include "app/base/SceneKit.h"
 #include "app/campaign/screens/CampaignScreenKit.h"
+#include "app/models/PlayerOptData.h"
+#include "app/ports/campaign/MAINWORLD_BAKE.h"
+#include "app/shell/managers/EventManager.h"
+#include "app/tables/StageTables.h"
 
 namespace kh {
 

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
+#include "app/base/SceneKit.h"
 #include "app/campaign/OceanCruiseSystem.h"
-#include "app/tables/CruiseTaskTables.h"
-#include "app/tables/ItemDataLib.h"
+#include "app/campaign/PveCommon.h"
+#include "app/campaign/screens/PveScreenKit.h"
+#include "app/models/EVENT_REFRESH_ITEM.h"
 #include "app/models/JianZhangOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ShipOptData.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/requests/SocketSender.h"
-#include "app/shell/events/EventDefines.h"
 #include "app/shell/utils/String.h"
-#include "app/base/SceneKit.h"
-#include "app/campaign/PveCommon.h"
-#include "app/campaign/screens/PveScreenKit.h"
+#include "app/tables/CruiseTaskTables.h"
+#include "app/tables/ItemDataLib.h"
 
 namespace kh {
 

@@ -4,9 +4,12 @@
 // opening captain gift boxes, the exchange counts, the first-time flag and
 // the captain-exchange event.
 
-#include "app/fleet/screens/FleetScreenState.h"
+#include "app/base/replies/BasicWatcher.h"
+#include "app/base/replies/BasicWatcherFamilies.h"
+#include "app/base/replies/ReplyConventions.h"
 #include "app/fleet/JianZhangSystem.h"
 #include "app/fleet/MarineSystem.h"
+#include "app/fleet/screens/FleetScreenState.h"
 #include "app/fleet/screens/JianXhangDuiHuanPanel.h"
 #include "app/fleet/screens/JianZhangChangePanel.h"
 #include "app/fleet/screens/JianZhangDetailPanel.h"
@@ -23,13 +26,10 @@
 #include "app/fleet/screens/RedJianZhangGetPanel.h"
 #include "app/fleet/screens/ShenZaoJianZhangGetPanel.h"
 #include "app/fleet/screens/ShipScreens.h"
-#include "app/base/replies/BasicWatcher.h"
-#include "app/base/replies/BasicWatcherFamilies.h"
-#include "app/base/replies/ReplyConventions.h"
-#include "app/requests/SocketSender.h"
-#include "app/shell/events/EventDefines.h"
-#include "app/shell/managers/EventManager.h"
+#include "app/models/EVENT_REFRESH_ITEM.h"
 #include "app/models/JianZhangOptData.h"
+#include "app/requests/SocketSender.h"
+#include "app/shell/managers/EventManager.h"
 #include "fleet.pb.h"
 
 namespace kh::replies {

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "app/fleet/AlloySystem.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/shell/events/EventDefines.h"
-#include "app/tables/PaperPartTables.h"
-#include "app/models/PartsOptData.h"
+#include "app/fleet/AlloySystem.h"
 #include "app/fleet/screens/AlloyDetailPanel.h"
 #include "app/fleet/screens/AlloyResolvePanel.h"
+#include "app/models/PartsOptData.h"
+#include "app/ports/fleet/EVENT_REFRESH_ALLOY.h"
+#include "app/ports/fleet/EVENT_REFRESH_PART_REFRESH.h"
+#include "app/tables/PaperPartTables.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
 

@@ -1,12 +1,12 @@
 #include "app/fleet/screens/AlloyDetailPanel.h"
 
-#include "app/fleet/AlloySystem.h"
-#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/shell/events/EventDefines.h"
-#include "app/tables/AlloyTables.h"
-#include "app/models/AlloyOptData.h"
+#include "app/fleet/AlloySystem.h"
 #include "app/fleet/screens/AlloyScreenKit.h"
+#include "app/models/AlloyOptData.h"
+#include "app/ports/fleet/EVENT_REFRESH_ALLOY.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/AlloyTables.h"
 
 namespace kh {
 

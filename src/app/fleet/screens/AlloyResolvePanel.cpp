@@ -1,9 +1,9 @@
 #include "app/fleet/screens/AlloyResolvePanel.h"
 
-#include "app/fleet/AlloySystem.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/shell/events/EventDefines.h"
+#include "app/fleet/AlloySystem.h"
 #include "app/fleet/screens/AlloyQualityResolvePanel.h"
+#include "app/ports/fleet/EVENT_REFRESH_ALLOY.h"
 #include "engine/CheckBox.h"
 
 namespace kh {

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "app/fleet/DecorationChangeSystem.h"
-#include "app/requests/SocketSender.h"
-#include "app/shell/events/EventDefines.h"
 #include "app/base/replies/ReplyConventions.h"
+#include "app/fleet/DecorationChangeSystem.h"
+#include "app/fleet/screens/DecorationScreenKit.h"
+#include "app/fleet/screens/FleetScreen.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ShipOptData.h"
-#include "app/fleet/screens/FleetScreen.h"
-#include "app/fleet/screens/DecorationScreenKit.h"
+#include "app/ports/fleet/EVENT_MARINE_REFRESH.h"
+#include "app/requests/SocketSender.h"
 
 namespace kh {
 

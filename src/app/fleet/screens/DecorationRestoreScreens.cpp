@@ -1,11 +1,11 @@
 #include "app/fleet/screens/DecorationRestoreScreens.h"
 
-#include "app/shell/core/LoadingFrame.h"
-#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/shell/events/EventDefines.h"
 #include "app/fleet/screens/DecorationScreenKit.h"
 #include "app/fleet/screens/DecorationTickScreens.h"
+#include "app/ports/fleet/EVENT_DECORATION_REFRESH.h"
+#include "app/requests/SocketSender.h"
+#include "app/shell/core/LoadingFrame.h"
 
 namespace kh {
 

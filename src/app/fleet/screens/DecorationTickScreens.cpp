@@ -6,7 +6,6 @@
 #include "app/shell/core/LoadingFrame.h"
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/shell/events/EventDefines.h"
 #include "app/tables/MedalSeikoTables.h"
 #include "app/fleet/screens/DecorationScreenKit.h"
 #include "engine/CheckBox.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/events/EventDefines.h"
-#include "app/fleet/screens/FleetScreen.h"
 #include "app/fleet/screens/AlloyScreenKit.h"
 #include "app/fleet/screens/DecorationChoices.h"
+#include "app/fleet/screens/FleetScreen.h"
+#include "app/ports/fleet/EVENT_DECORATION_REFRESH.h"
 
 namespace kh {
 

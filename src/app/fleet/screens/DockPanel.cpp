@@ -1,16 +1,17 @@
 #include "app/fleet/screens/DockPanel.h"
 
 #include "app/base/QualitySystem.h"
-#include "app/fleet/ShipSystem.h"
-#include "app/shell/core/Alerts.h"
-#include "app/requests/SocketSender.h"
-#include "app/fleet/screens/FuWenPanel.h"
-#include "app/shell/events/EventDefines.h"
-#include "app/models/ShipOptData.h"
 #include "app/base/SceneKit.h"
+#include "app/fleet/ShipSystem.h"
 #include "app/fleet/screens/FleetScreenState.h"
-#include "app/fleet/screens/ShipScreens.h"
+#include "app/fleet/screens/FuWenPanel.h"
 #include "app/fleet/screens/RenamePanel.h"
+#include "app/fleet/screens/ShipScreens.h"
+#include "app/models/EVENT_REFRESH_ITEM.h"
+#include "app/models/ShipOptData.h"
+#include "app/ports/fleet/EVENT_MARINE_REFRESH.h"
+#include "app/requests/SocketSender.h"
+#include "app/shell/core/Alerts.h"
 
 namespace kh {
 

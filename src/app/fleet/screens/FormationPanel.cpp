@@ -4,10 +4,10 @@
 #include "app/fleet/FleetKit.h"
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/ShipSystem.h"
-#include "app/shell/events/EventDefines.h"
+#include "app/fleet/screens/ShipScreens.h"
 #include "app/models/FormationOptData.h"
 #include "app/models/ShipOptData.h"
-#include "app/fleet/screens/ShipScreens.h"
+#include "app/ports/fleet/EVENT_MARINE_REFRESH.h"
 
 namespace kh {
 

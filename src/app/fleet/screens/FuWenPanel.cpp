@@ -2,12 +2,13 @@
 
 #include <variant>
 
-#include "app/fleet/AlloySystem.h"
-#include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/shell/events/EventDefines.h"
-#include "app/tables/ShipTables.h"
+#include "app/fleet/AlloySystem.h"
 #include "app/fleet/screens/FuWenUpgradePanel.h"
+#include "app/models/EVENT_REFRESH_ITEM.h"
+#include "app/ports/fleet/EVENT_MARINE_REFRESH.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/ShipTables.h"
 
 namespace kh {
 

@@ -1,8 +1,9 @@
 #include "app/fleet/screens/FuWenUpgradePanel.h"
 
-#include "app/requests/SocketSender.h"
-#include "app/shell/events/EventDefines.h"
 #include "app/fleet/screens/FuWenPanel.h"
+#include "app/models/EVENT_REFRESH_ITEM.h"
+#include "app/ports/fleet/EVENT_MARINE_REFRESH.h"
+#include "app/requests/SocketSender.h"
 
 namespace kh {
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "app/shell/events/EventDefines.h"
+#include "app/models/EVENT_REFRESH_ITEM.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh {

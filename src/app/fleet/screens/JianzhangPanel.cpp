@@ -2,7 +2,6 @@
 
 #include "app/fleet/JianZhangSystem.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/shell/events/EventDefines.h"
 #include "app/models/JianZhangOptData.h"
 #include "app/fleet/screens/AllCaptainPanel.h"
 #include "app/fleet/screens/CaptainTexts.h"

@@ -10,11 +10,13 @@
 #include "app/fleet/screens/RefitGaiZaoPanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/fleet/screens/ShipScreens.h"
-#include "app/shell/events/EventDefines.h"
-#include "app/tables/ShipTables.h"
 #include "app/kit/BasePanel.h"
-#include "app/ports/fleet/GuidedPhaseLeft.h"
+#include "app/models/EVENT_REFRESH_ITEM.h"
 #include "app/ports/Tutorial.h"
+#include "app/ports/fleet/EVENT_MARINE_REFRESH.h"
+#include "app/ports/fleet/EVENT_REFRESH_PART_REFRESH.h"
+#include "app/ports/fleet/GuidedPhaseLeft.h"
+#include "app/tables/ShipTables.h"
 
 namespace kh {
 

@@ -1,11 +1,12 @@
 #include "app/fleet/screens/MilitaryPanel.h"
 
-#include "app/fleet/MilitarySystem.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/shell/events/EventDefines.h"
-#include "app/tables/ShipTables.h"
+#include "app/fleet/MilitarySystem.h"
+#include "app/models/EVENT_MAIN_UI_FALG.h"
+#include "app/models/EVENT_REFRESH_ITEM.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/tables/ModelTables.h"
+#include "app/tables/ShipTables.h"
 
 namespace kh {
 

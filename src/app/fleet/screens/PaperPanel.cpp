@@ -2,10 +2,11 @@
 
 #include "app/fleet/PaperSystem.h"
 #include "app/fleet/ShipSystem.h"
-#include "app/requests/SocketSender.h"
-#include "app/shell/events/EventDefines.h"
-#include "app/tables/PaperPartTables.h"
+#include "app/models/EVENT_REFRESH_ITEM.h"
 #include "app/models/PaperOptData.h"
+#include "app/ports/fleet/EVENT_PAPER_REFRESH.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/PaperPartTables.h"
 
 namespace kh {
 

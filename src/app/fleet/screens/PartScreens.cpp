@@ -5,12 +5,14 @@
 
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/PartsSystem.h"
-#include "app/shell/events/EventDefines.h"
-#include "app/tables/PaperPartTables.h"
+#include "app/fleet/screens/FleetLines.h"
+#include "app/models/EVENT_REFRESH_ITEM.h"
 #include "app/models/PartsOptData.h"
 #include "app/models/PlayerOptData.h"
-#include "app/fleet/screens/FleetLines.h"
 #include "app/ports/Tutorial.h"
+#include "app/ports/fleet/EVENT_MARINE_REFRESH.h"
+#include "app/ports/fleet/EVENT_REFRESH_PART_REFRESH.h"
+#include "app/tables/PaperPartTables.h"
 
 namespace kh {
 

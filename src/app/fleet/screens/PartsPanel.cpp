@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/fleet/PartsSystem.h"
 #include "app/base/SceneKit.h"
-#include "app/requests/SocketSender.h"
-#include "app/shell/events/EventDefines.h"
-#include "app/tables/PaperPartTables.h"
-#include "app/models/PartsOptData.h"
+#include "app/fleet/PartsSystem.h"
 #include "app/fleet/screens/PartScreens.h"
+#include "app/models/EVENT_REFRESH_ITEM.h"
+#include "app/models/PartsOptData.h"
+#include "app/ports/fleet/EVENT_REFRESH_PART_REFRESH.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/PaperPartTables.h"
 #include "engine/Button.h"
 #include "engine/Sprite.h"
 

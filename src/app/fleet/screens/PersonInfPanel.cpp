@@ -5,13 +5,13 @@
 #include "app/ports/mapwars/CampChange.h"
 
 #include "app/fleet/MarineSystem.h"
-#include "app/requests/SocketSender.h"
-#include "app/shell/events/EventDefines.h"
-#include "app/tables/TalentTables.h"
-#include "app/models/PlayerOptData.h"
-#include "app/ports/Events.h"
 #include "app/fleet/screens/FleetScreenState.h"
 #include "app/fleet/screens/RenamePanel.h"
+#include "app/models/PlayerOptData.h"
+#include "app/ports/Events.h"
+#include "app/ports/fleet/EVENT_MARINE_REFRESH.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/TalentTables.h"
 
 namespace kh {
 

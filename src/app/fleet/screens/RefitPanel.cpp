@@ -1,13 +1,13 @@
 #include "app/fleet/screens/RefitPanel.h"
 
-#include "app/fleet/RefitSystem.h"
-#include "app/shell/events/EventDefines.h"
-#include "app/tables/ShipTables.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/ports/campaign/CombatHub.h"
-#include "app/ports/Places.h"
+#include "app/fleet/RefitSystem.h"
 #include "app/fleet/screens/RefitGaiZaoPanel.h"
 #include "app/fleet/screens/RefitShipInfoPanel.h"
+#include "app/ports/Places.h"
+#include "app/ports/campaign/CombatHub.h"
+#include "app/ports/fleet/EVENT_MARINE_REFRESH.h"
+#include "app/tables/ShipTables.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 

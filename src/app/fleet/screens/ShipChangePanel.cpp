@@ -2,19 +2,17 @@
 
 #include <set>
 
+#include "app/base/SceneKit.h"
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/ShipSystem.h"
-#include "app/requests/SocketSender.h"
-#include "app/shell/events/EventDefines.h"
-#include "app/ports/Tutorial.h"
-#include "app/fleet/screens/FuWenPanel.h"
-#include "app/models/ShipOptData.h"
-#include "app/models/ShipOptData.h"
-#include "app/fleet/MarineSystem.h"
 #include "app/fleet/screens/AlloyChangePanel.h"
-#include "app/fleet/screens/RefitPanel.h"
-#include "app/base/SceneKit.h"
+#include "app/fleet/screens/FuWenPanel.h"
 #include "app/fleet/screens/MarinePanel.h"
+#include "app/fleet/screens/RefitPanel.h"
+#include "app/models/EVENT_REFRESH_ITEM.h"
+#include "app/models/ShipOptData.h"
+#include "app/ports/Tutorial.h"
+#include "app/requests/SocketSender.h"
 
 namespace kh {
 

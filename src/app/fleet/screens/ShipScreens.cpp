@@ -3,17 +3,18 @@
 #include <algorithm>
 
 #include "app/base/replies/ReplyConventions.h"
-#include "app/kit/GlobalSystem.h"
 #include "app/fleet/ShipSystem.h"
-#include "app/requests/SocketSender.h"
-#include "app/shell/events/EventDefines.h"
-#include "app/tables/PaperPartTables.h"
-#include "app/tables/ShipTables.h"
+#include "app/fleet/screens/FleetLines.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/models/EVENT_REFRESH_ITEM.h"
 #include "app/models/FormationOptData.h"
 #include "app/models/JianZhangOptData.h"
 #include "app/models/JinggongOptData.h"
 #include "app/models/PartsOptData.h"
-#include "app/fleet/screens/FleetLines.h"
+#include "app/ports/fleet/EVENT_MARINE_REFRESH.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/PaperPartTables.h"
+#include "app/tables/ShipTables.h"
 #include "engine/Sprite.h"
 
 namespace kh {

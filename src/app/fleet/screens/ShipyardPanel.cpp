@@ -5,18 +5,15 @@
 #include "app/fleet/FleetKit.h"
 #include "app/fleet/PaperSystem.h"
 #include "app/fleet/ShipSystem.h"
-#include "app/shell/events/EventDefines.h"
-#include "app/tables/PaperPartTables.h"
-#include "app/tables/ShipTables.h"
-#include "app/models/PaperOptData.h"
-#include "app/models/ShipOptData.h"
-#include "app/shell/events/EventDefines.h"
-#include "app/tables/PaperPartTables.h"
-#include "app/tables/ShipTables.h"
+#include "app/models/EVENT_REFRESH_ITEM.h"
 #include "app/models/PaperOptData.h"
 #include "app/models/ShipOptData.h"
 #include "app/requests/SocketSender.h"
 #include "app/ports/fleet/ShipyardShown.h"
+#include "app/ports/fleet/EVENT_PAPER_REFRESH.h"
+#include "app/ports/tutorial/GuidedStepDone.h"
+#include "app/tables/PaperPartTables.h"
+#include "app/tables/ShipTables.h"
 
 namespace kh {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "app/base/SceneKit.h"
 #include "app/fleet/DrawPrice.h"
 #include "app/fleet/PaperSystem.h"
-#include "app/shell/events/EventDefines.h"
-#include "engine/Pressable.h"
+#include "app/models/EVENT_REFRESH_ITEM.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/PaperPartTables.h"
-#include "app/base/SceneKit.h"
+#include "engine/Pressable.h"
 
 namespace kh {
 

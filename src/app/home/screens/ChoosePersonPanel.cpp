@@ -2,8 +2,8 @@
 
 #include "app/base/SceneKit.h"
 #include "app/ports/Services.h"
+#include "app/ports/home/PLAYER_CHOOSE_NAME.h"
 #include "app/requests/SocketSender.h"
-#include "app/shell/events/EventDefines.h"
 #include "login.pb.h"
 #include "engine/Button.h"
 #include "engine/EditBox.h"

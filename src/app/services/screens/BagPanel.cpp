@@ -1,13 +1,13 @@
 #include "app/services/screens/BagPanel.h"
 
 #include "app/base/replies/ReplyConventions.h"
-#include "app/shell/core/Alerts.h"
-#include "app/shell/events/EventDefines.h"
-#include "app/tables/ItemDataLib.h"
-#include "app/tables/VipTables.h"
+#include "app/models/EVENT_REFRESH_ITEM.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/services/WarehouseSystem.h"
+#include "app/shell/core/Alerts.h"
+#include "app/tables/ItemDataLib.h"
+#include "app/tables/VipTables.h"
 
 namespace kh {
 

@@ -2,8 +2,8 @@
 
 #include "app/base/SceneKit.h"
 #include "app/base/replies/ReplyConventions.h"
+#include "app/ports/services/EVENT_FRIENDS_REFRESH.h"
 #include "app/requests/SocketSender.h"
-#include "app/shell/events/EventDefines.h"
 #include "app/services/FriendsSystem.h"
 #include "app/services/ShieldSystem.h"
 #include "engine/Button.h"

@@ -6,14 +6,21 @@
 
 #include "app/shell/core/Config.h"
 #include "app/requests/SocketSender.h"
-#include "app/shell/events/EventDefines.h"
 #include "app/tables/CashDataLib.h"
 #include "app/tables/VipTables.h"
 #include "app/models/PlayerOptData.h"
+#include "app/base/TutorialManager.h"
 #include "app/kit/AlertFrame.h"
+#include "app/models/PlayerOptData.h"
+#include "app/ports/home/EVENT_REFERSH_USERDATA.h"
 #include "app/ports/login/Purchase.h"
 #include "app/ports/services/LevelUpNoticeClosed.h"
+#include "app/ports/tutorial/GuidedStepDone.h"
+#include "app/requests/SocketSender.h"
 #include "app/services/ShopSystem.h"
+#include "app/shell/core/Config.h"
+#include "app/tables/CashDataLib.h"
+#include "app/tables/VipTables.h"
 #include "engine/Label.h"
 
 namespace kh {

@@ -2,23 +2,23 @@
 
 #include <algorithm>
 
-#include "app/ports/fleet/CaptainShop.h"
-#include "app/ports/fleet/MedalList.h"
-#include "app/ports/Activities.h"
-#include "app/ports/Places.h"
-#include "app/ports/Tutorial.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/shell/core/Alerts.h"
-#include "app/shell/events/EventDefines.h"
-#include "app/tables/ShopTables.h"
-#include "app/tables/VipTables.h"
+#include "app/models/EVENT_REFRESH_ITEM.h"
 #include "app/models/GuildOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ShopOptData.h"
+#include "app/ports/Activities.h"
+#include "app/ports/Places.h"
+#include "app/ports/Tutorial.h"
+#include "app/ports/fleet/CaptainShop.h"
+#include "app/ports/fleet/MedalList.h"
+#include "app/requests/SocketSender.h"
 #include "app/services/ShopSystem.h"
 #include "app/services/WarehouseSystem.h"
-#include "app/requests/SocketSender.h"
+#include "app/shell/core/Alerts.h"
+#include "app/tables/ShopTables.h"
+#include "app/tables/VipTables.h"
 #include "engine/Button.h"
 
 namespace kh {

@@ -1,7 +1,7 @@
 #pragma once
 // The in-process event bus. An event is a struct type that carries its data
-// (the shared ones in events/EventDefines.h, a feature's own beside it) and
-// names itself in `kName` for the log. listen<E>(fn) registers a listener of
+// (declared by whoever tells it: a feature in its ports folder, the models
+// or base for a change no feature owns) and names itself in `kName` for the log. listen<E>(fn) registers a listener of
 // E (the client's code writes listen<E>(owner, fn), below, which gives it
 // to the owner that keeps it); dispatch(E{...}) calls every listener of E in
 // registration order,

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "../../home/integration/SceneWorld.h"
-#include "app/shell/events/EventDefines.h"
+#include "app/base/SCENE_SWITCH.h"
 #include "app/kit/UiLayers.h"
+#include "app/ports/home/BASE_ENTER.h"
 #include "engine/NodeDump.h"
 #include "engine/Sprite.h"
 #include "platform/Log.h"

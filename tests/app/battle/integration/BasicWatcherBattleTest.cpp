@@ -10,8 +10,9 @@
 #include "app/campaign/MainWorldSystem.h"
 #include "app/events/ActivityRiraruSystem.h"
 #include "app/events/ActivitySZNHGSystem.h"
-#include "app/shell/events/EventDefines.h"
 #include "app/models/ChatOptData.h"
+#include "app/ports/battle/BATTLE_ENTER.h"
+#include "app/ports/battle/BATTLE_START.h"
 #include "battle.pb.h"
 #include "login.pb.h"
 

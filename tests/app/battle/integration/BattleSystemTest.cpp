@@ -18,15 +18,16 @@
 #include "app/requests/SocketSender.h"
 #include "app/protocol/ProtocolMgr.h"
 #include "world.pb.h"
-#include "app/models/flags/ModelFlags.h"
-#include "app/campaign/GoldIslandSystem.h"
 #include "app/campaign/FleetRaidSystem.h"
+#include "app/campaign/GoldIslandSystem.h"
 #include "app/campaign/LeytebaySystem.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/campaign/OffshoreExerciseSystem.h"
-#include "app/shell/core/Alerts.h"
 #include "app/models/ChatOptData.h"
+#include "app/models/flags/ModelFlags.h"
+#include "app/ports/campaign/MAINWORLD_BAKE.h"
 #include "app/services/EmailSystem.h"
+#include "app/shell/core/Alerts.h"
 
 namespace kh::test {
 namespace {

@@ -13,18 +13,18 @@
 #include "app/ports/TutorialAnchors.h"
 #include "TickRowRun.h"
 #include "app/campaign/BattleSweepSystem.h"
-#include "app/protocol/ProtocolMgr.h"
-#include "app/shell/events/EventDefines.h"
-#include "app/models/WarehouseOptData.h"
 #include "app/campaign/screens/AlertLueduolingBuy.h"
 #include "app/campaign/screens/CampaignAwardScreens.h"
+#include "app/campaign/screens/CampaignScreens.h"
 #include "app/campaign/screens/LimitWarPanel.h"
-#include "app/tables/ProgressRewardTables.h"
 #include "app/campaign/screens/QuickSweepScreens.h"
 #include "app/campaign/screens/WorldCampaignPanel.h"
+#include "app/models/WarehouseOptData.h"
+#include "app/ports/services/EVENT_LUEDUOLING_REFRESH.h"
+#include "app/protocol/ProtocolMgr.h"
+#include "app/tables/ProgressRewardTables.h"
 #include "app/tables/StageTables.h"
 #include "engine/Label.h"
-#include "app/campaign/screens/CampaignScreens.h"
 
 namespace kh::test {
 namespace {

@@ -2,17 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "../../home/integration/SceneWorld.h"
-#include "app/shell/events/EventDefines.h"
+#include "app/base/CanUseSystem.h"
 #include "app/campaign/CampaignMapData.h"
 #include "app/campaign/CampaignModules.h"
-#include "app/campaign/PveModules.h"
-#include "app/base/CanUseSystem.h"
-#include "platform/KeyValueStore.h"
 #include "app/campaign/MainWorldCampaignScene.h"
+#include "app/campaign/PveModules.h"
 #include "app/campaign/WorldCampaignScene.h"
 #include "app/campaign/screens/MainWorldCampaignUI.h"
 #include "app/campaign/screens/WorldCampaignPanel.h"
+#include "app/ports/campaign/MAINWORLD_SHOW_CAMPAIGN.h"
+#include "app/ports/campaign/MAINWORLD_SWITCH_BATTLE.h"
 #include "engine/Label.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 
 namespace kh::test {

@@ -10,13 +10,13 @@
 #include "app/fleet/MilitarySystem.h"
 #include "app/fleet/ScienceSystem.h"
 #include "app/fleet/screens/ScienceCenterPanel.h"
-#include "app/shell/events/EventDefines.h"
+#include "app/kit/GlobalSystem.h"
+#include "app/models/EVENT_REFRESH_ITEM.h"
 #include "app/models/ScienceOptData.h"
 #include "app/models/TacticTrainOptData.h"
 #include "app/models/TalentOptData.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/services/WarehouseSystem.h"
-#include "app/kit/GlobalSystem.h"
 
 namespace kh::test {
 namespace {

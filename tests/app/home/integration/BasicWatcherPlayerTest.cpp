@@ -7,7 +7,7 @@
 #include "MessageTable.h"
 #include "../../client/ProductionReplies.h"
 #include "../../base/ReplyFixture.h"
-#include "app/shell/events/EventDefines.h"
+#include "app/ports/home/PLAYER_CHOOSE_NAME.h"
 #include "TableFiles.h"
 #include "app/login/LoginContract.h"
 #include "app/home/screens/SmrzPanel.h"

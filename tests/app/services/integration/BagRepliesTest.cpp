@@ -9,6 +9,7 @@
 #include "app/ports/activities/ChoicePack.h"
 #include "app/ports/activities/ChoicePackChosen.h"
 #include "app/ports/events/PickOnePack.h"
+#include "app/ports/services/EVENT_LUEDUOLING_REFRESH.h"
 
 namespace kh::test {
 namespace {

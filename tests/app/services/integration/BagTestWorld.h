@@ -35,7 +35,6 @@
 #include "app/services/screens/VipBagOpenPanel.h"
 #include "app/base/RewardWindows.h"
 #include "app/fleet/screens/AtlasScreens.h"
-#include "app/shell/events/EventDefines.h"
 #include "StateKit.h"
 #include "WorldRuleAnswer.h"
 #include "bag.pb.h"

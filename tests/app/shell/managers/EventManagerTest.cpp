@@ -4,7 +4,6 @@
 
 #include <set>
 
-#include "app/shell/events/EventDefines.h"
 #include "platform/Log.h"
 
 using namespace kh;

@@ -1,0 +1,10 @@
+#pragma once
+// The player's data has changed.
+
+namespace kh::EventDefines {
+
+struct EVENT_REFERSH_USERDATA {
+    static constexpr const char* kName = "EVENT_REFERSH_USERDATA";
+};
+
+}  // namespace kh::EventDefines
