@@ -25,6 +25,7 @@
 #include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/ports/tutorial/NarratorChat.h"
 #include "app/ports/tutorial/NarratorLine.h"
+#include "app/ports/Tutorial.h"
 
 namespace kh::test {
 

@@ -7,7 +7,6 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/connection/IODefines.h"
 #include "app/ports/Events.h"
-#include "app/ports/Login.h"
 #include "app/ports/activities/ActivityWindowArmed.h"
 #include "app/ports/activities/CursorGiftsWaiting.h"
 #include "app/ports/activities/EVENT_ACTIVITY_REFRESH.h"

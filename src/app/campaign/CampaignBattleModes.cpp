@@ -48,7 +48,6 @@
 #include "app/ports/BattleModes.h"
 #include "app/ports/Places.h"
 #include "app/ports/RewardWindows.h"
-#include "app/ports/Tutorial.h"
 #include "app/ports/battle/FirstClear.h"
 #include "app/ports/battle/StageFight.h"
 #include "app/ports/campaign/MAINWORLD_BAKE.h"

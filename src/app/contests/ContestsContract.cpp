@@ -9,7 +9,6 @@
 #include "app/contests/screens/AllGameRankPanel.h"
 #include "app/contests/screens/GuildTournamentScreens.h"
 #include "app/contests/screens/PlunderScreens.h"
-#include "app/ports/Contests.h"
 #include "platform/Contract.h"
 
 namespace kh {

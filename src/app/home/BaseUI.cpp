@@ -27,7 +27,6 @@
 #include "app/models/ServerClock.h"
 #include "app/ports/Activities.h"
 #include "app/ports/HomeEntries.h"
-#include "app/ports/Tutorial.h"
 #include "app/ports/home/EVENT_MONTH_CARD_REFRESH.h"
 #include "app/ports/home/HomeScreenCleared.h"
 #include "app/ports/home/LimitBarRefreshed.h"

@@ -16,7 +16,6 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/Places.h"
-#include "app/ports/Tutorial.h"
 #include "app/ports/campaign/OilAttemptsOffer.h"
 #include "app/ports/contests/ArenaLeft.h"
 #include "app/ports/contests/ArenaShown.h"

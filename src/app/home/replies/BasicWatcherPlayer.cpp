@@ -28,7 +28,6 @@
 #include "app/home/screens/OldPlayerBackPanel.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
-#include "app/ports/Tutorial.h"
 #include "app/ports/home/PLAYER_CHOOSE_NAME.h"
 #include "app/ports/home/ShareClaimAnswered.h"
 #include "app/protocol/ServerValues.h"

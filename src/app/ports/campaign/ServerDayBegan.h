@@ -9,7 +9,7 @@ struct ServerDayBegan {
 };
 
 // The day's requests go out in one order, whoever asks: each listener of
-// ServerDayBegan listens at its place (ports::listen(fn, place)). The shop's
+// ServerDayBegan listens at its place (listen<E>(fn, place)). The shop's
 // and the guild tournament's requests go before the event is told.
 namespace dayturn {
 inline constexpr int kEventDraws = 10;       // the first events: the flash sale, the new-year wish, the March draw

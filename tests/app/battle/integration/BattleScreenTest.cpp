@@ -19,7 +19,6 @@
 #include "app/campaign/OffshoreExerciseSystem.h"
 #include "app/services/EmailSystem.h"
 #include "ContestsFake.h"
-#include "app/ports/Contests.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "engine/Label.h"
 #include "engine/NodeDump.h"

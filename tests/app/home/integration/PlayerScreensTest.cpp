@@ -37,8 +37,6 @@
 #include "app/home/HomeModules.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/PortModules.h"
-#include "app/ports/Home.h"
-#include "app/ports/Services.h"
 #include "app/ports/home/ReHead.h"
 #include "app/home/screens/ChatPlayerMenu.h"
 #include "app/home/screens/ChooseCampPanel.h"
