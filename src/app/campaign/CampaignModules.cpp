@@ -41,7 +41,7 @@
 #include "app/ports/fleet/PieceSourcesClosed.h"
 #include "app/ports/home/AutoFightMarksArrived.h"
 #include "app/ports/Campaign.h"
-#include "app/ports/home/EVENT_REFERSH_USERDATA.h"
+#include "app/models/EVENT_REFERSH_USERDATA.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/tables/CampaignTables.h"

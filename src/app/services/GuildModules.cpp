@@ -1,6 +1,6 @@
 #include "app/ports/Places.h"
 #include "app/ports/Services.h"
-#include "app/ports/home/EVENT_REFERSH_USERDATA.h"
+#include "app/models/EVENT_REFERSH_USERDATA.h"
 #include "app/ports/services/GuildGivenWay.h"
 #include "app/services/GuardGuildBossSystem.h"
 #include "app/services/GuildActivitySystem.h"

@@ -20,6 +20,7 @@
 #include "app/ports/fleet/SkillUpgradeAnswered.h"
 #include "app/ports/home/LimitBarToggled.h"
 #include "app/ports/home/NewCommanderArrived.h"
+#include "app/ports/tutorial/DEMO_STEP.h"
 #include "app/models/PlayerDataEvents.h"
 #include "app/ports/home/SystemMenuToggled.h"
 #include "app/ports/services/LevelUpNoticeClosed.h"
@@ -68,6 +69,8 @@ void addDemoChannels() {
         auto& d = DemoSystem::instance();
         d.ISREPEAT = false;
         d.isPlayCG = false;
+        // A new commander's first login data starts the demo with its video.
+        dispatchGameEvent(EventDefines::DEMO_STEP{DemoSystem::DEMO_VIDEO});
     });
 }
 

@@ -8,7 +8,7 @@
 #include "ActivityEntryTaps.h"
 #include "EventGoodsWorld.h"
 #include "app/models/PlayerDataEvents.h"
-#include "app/ports/home/EVENT_REFERSH_USERDATA.h"
+#include "app/models/EVENT_REFERSH_USERDATA.h"
 #include "app/shell/managers/EventManager.h"
 #include "platform/KeyValueStore.h"
 

@@ -22,7 +22,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/models/EVENT_REFRESH_ITEM.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/home/EVENT_REFERSH_USERDATA.h"
+#include "app/models/EVENT_REFERSH_USERDATA.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/tables/GiftTables.h"
 #include "engine/Director.h"

@@ -1,6 +1,6 @@
 #include "app/events/screens/AlloySmeltScreens.h"
 #include "app/models/EVENT_REFRESH_ITEM.h"
-#include "app/ports/home/EVENT_REFERSH_USERDATA.h"
+#include "app/models/EVENT_REFERSH_USERDATA.h"
 
 #include <algorithm>
 #include <cmath>

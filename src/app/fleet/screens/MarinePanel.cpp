@@ -19,7 +19,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ShipOptData.h"
 #include "app/ports/fleet/EVENT_MARINE_REFRESH.h"
-#include "app/ports/home/EVENT_REFERSH_USERDATA.h"
+#include "app/models/EVENT_REFERSH_USERDATA.h"
 #include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/TalentTables.h"

@@ -31,10 +31,9 @@
 #include "app/ports/home/BASE_ENTER.h"
 #include "app/ports/home/EVENT_MAIL_FALG.h"
 #include "app/ports/home/EVENT_MONTH_CARD_REFRESH.h"
-#include "app/ports/home/EVENT_REFERSH_USERDATA.h"
+#include "app/models/EVENT_REFERSH_USERDATA.h"
 #include "app/ports/home/GlobalArenaLockedAtLogin.h"
 #include "app/ports/home/NewCommanderArrived.h"
-#include "app/ports/tutorial/DEMO_STEP.h"
 #include "app/protocol/ServerValues.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/EventManager.h"
@@ -46,9 +45,6 @@
 namespace kh::replies {
 
 namespace {
-
-// The demo step of the title video (DEMO_VIDEO of the first-start demo).
-constexpr int kDemoVideo = 1;
 
 // One step of the hub under its own guard: a failing step is logged and the
 // next one runs, so a fault in a report or a side request never leaves the
@@ -78,7 +74,6 @@ void firstArrival(int level) {
         if (level == 1) {
             TutorialManager::instance().first = true;
             dispatchGameEvent(ports::NewCommanderArrived{});
-            dispatchGameEvent(EventDefines::DEMO_STEP{kDemoVideo});
             return;
         }
         step("MainSystem.init", [] {

@@ -12,7 +12,7 @@
 #include "app/base/TutorialManager.h"
 #include "app/kit/AlertFrame.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/home/EVENT_REFERSH_USERDATA.h"
+#include "app/models/EVENT_REFERSH_USERDATA.h"
 #include "app/ports/login/Purchase.h"
 #include "app/ports/services/LevelUpNoticeClosed.h"
 #include "app/ports/tutorial/GuidedStepDone.h"

@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "../../base/ReplyFixture.h"
-#include "app/tutorial/DemoSystem.h"
 #include "TableFiles.h"
 #include "TempDir.h"
 #include "app/base/AppEnvironment.h"
@@ -15,8 +14,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/models/EVENT_MAIN_UI_FALG.h"
 #include "app/ports/home/BASE_ENTER.h"
-#include "app/ports/home/EVENT_REFERSH_USERDATA.h"
-#include "app/ports/tutorial/DEMO_STEP.h"
+#include "app/models/EVENT_REFERSH_USERDATA.h"
 #include "app/shell/core/Channels.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "../../base/ReplyFixture.h"
@@ -80,19 +78,14 @@ protected:
 };
 
 TEST_F(HubTest, ALevelOnePlayerStartsTheDemoAndNotTheHomePort) {
-    int& demo = w.countEvent<EventDefines::DEMO_STEP>();
     int& base = w.countEvent<EventDefines::BASE_ENTER>();
-    std::optional<int> step;
-    Subscription l;
-    listen<EventDefines::DEMO_STEP>(l, [&](const EventDefines::DEMO_STEP& e) { step = e.step; });
     w.deliver(userData(1));
-    EXPECT_EQ(demo, 1);
-    EXPECT_EQ(step, DemoSystem::DEMO_VIDEO);
     EXPECT_EQ(base, 0);
     EXPECT_FALSE(ticking());
     EXPECT_EQ(w.sentCount("DceCenterRecovery"), 0);
     EXPECT_TRUE(TutorialManager::instance().first);
-    // The demo's video flags are reset through the tutorial (its side is tested with the demo).
+    // The tutorial hears the new commander: it resets the demo's video flags
+    // and starts the demo (its side is tested with the demo).
     EXPECT_TRUE(w.tutorial->has("NewCommanderArrived"));
     EXPECT_TRUE(MainSystem::instance().inited);
 }

@@ -131,12 +131,14 @@ TEST(DemoStep, TheVideoEndGoesOnByWhichVideoWasPlaying) {
         EXPECT_FALSE(w.demo().ISREPEAT) << c.what;
         EXPECT_EQ(w.demo().isPlayCG, c.repeat && c.cg) << c.what;
     }
-    // The first login data of a new commander resets both flags.
+    // The first login data of a new commander resets both flags and starts
+    // the demo with its video.
     DemoWorld w;
     w.demo().ISREPEAT = w.demo().isPlayCG = true;
     dispatchGameEvent(ports::NewCommanderArrived{});
     EXPECT_FALSE(w.demo().ISREPEAT);
     EXPECT_FALSE(w.demo().isPlayCG);
+    EXPECT_EQ(w.seen, std::vector<int>{DemoSystem::DEMO_VIDEO});
 }
 
 TEST(DemoStep, TheProloguesEndOrSkipGivesTheRoleChoiceOnce) {

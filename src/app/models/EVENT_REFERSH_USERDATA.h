@@ -1,5 +1,6 @@
 #pragma once
-// The player's data has changed.
+// The player's data (the player model every screen reads its figures from)
+// has changed.
 
 namespace kh::EventDefines {
 
