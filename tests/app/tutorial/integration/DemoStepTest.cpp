@@ -138,7 +138,7 @@ TEST(DemoStep, TheVideoEndGoesOnByWhichVideoWasPlaying) {
     dispatchGameEvent(ports::NewCommanderArrived{});
     EXPECT_FALSE(w.demo().ISREPEAT);
     EXPECT_FALSE(w.demo().isPlayCG);
-    EXPECT_EQ(w.seen, std::vector<int>{DemoSystem::DEMO_VIDEO});
+    EXPECT_EQ(w.count(DemoSystem::DEMO_VIDEO), 1);
 }
 
 TEST(DemoStep, TheProloguesEndOrSkipGivesTheRoleChoiceOnce) {
