@@ -6,8 +6,8 @@ local layout = {
   children = {
     { name = "background", type = "sprite", img = "panel_activity_xspq/panel_activity_xspq_item_bg.png", x = 0, y = 0, width = 636, height = 156 },
     { name = "title_bg", type = "sprite", img = "panel_activity/panel_activity_vip_small_bg_up.png", x = -200, y = 55 },
-    { name = "txt_com_1", type = "label", text = "\233\171\152\231\186\167\231\137\185\229\183\165\231\180\175\232\174\161\230\180\190\233\129\163\239\188\154", size = 20, align = "right", color = 0xFFFFFFFF, x = -360, y = 55, width = 220, height = 40 },
-    { name = "txt_count", type = "label", text = "123", size = 20, align = "left", color = 0x00FF00FF, x = -140, y = 55, width = 80, height = 40 },
+    { name = "txt_com_1", type = "label", text = "\233\171\152\231\186\167\231\137\185\229\183\165\231\180\175\232\174\161\230\180\190\233\129\163\239\188\154", size = 20, align = "right", color = 0xFFFFFFFF, x = -360, y = 50, width = 220, height = 52 },
+    { name = "txt_count", type = "label", text = "123", size = 20, align = "left", color = 0x00FF00FF, x = -140, y = 50, width = 80, height = 52 },
     { name = "item", type = "node", x = -90, y = -15, children = {
       { name = "item_1", type = "node", x = -130, y = 0, children = {
         { name = "item_name", type = "label", text = "\229\144\141\231\167\176\229\144\141\231\167\176", size = 18, align = "center", color = 0xFFFFFFFF, shadow = 1, x = -70, y = -65, width = 140, height = 30 },
