@@ -4,7 +4,8 @@
 //     in another feature's folder;
 //   - calls: each call of another feature's contract operation
 //     (`ports::Fleet::get().openDock(4)`, or through a name given to
-//     `ports::Fleet::get()`);
+//     `ports::Fleet::get()`), or of a function its contract header declares
+//     beside the interface (`nextTutorialStep()`);
 //   - places: each place of another feature opened (`ports::open(DockTab{4})`,
 //     ports/Places.h), also through a variable that holds it or a helper
 //     that opens the place it is given;
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -118,6 +120,31 @@ std::vector<std::string> classNames(const std::string& line, const std::function
         previous = word;
         previousEnd = j;
         i = j;
+    }
+    return out;
+}
+
+// The functions a contract header declares outside its classes (a free
+// `nextTutorialStep()` beside the contract's interface): operations of its
+// owner as much as the interface's, reached by a plain call.
+std::set<std::string> freeFunctions(const std::vector<std::string>& lines) {
+    static const std::regex head(R"(^(?:inline\s+|static\s+|constexpr\s+|\[\[nodiscard\]\]\s+)*[\w:<>,&*]+(?:\s+[\w:<>,&*]+)*?\s*[&*]?\s*\b(\w+)\s*\()");
+    static const std::regex notAFunction(R"(^(?:class|struct|enum|union|namespace|template|using|typedef|return|friend|public|private|protected|#|//|\}))");
+    std::set<std::string> out;
+    std::vector<bool> scopes;  // for each open brace: a namespace's
+    for (const auto& line : lines) {
+        const auto first = line.find_first_not_of(" \t");
+        const std::string code = first == std::string::npos ? std::string() : line.substr(first);
+        const bool atNamespace = std::all_of(scopes.begin(), scopes.end(), [](bool ns) { return ns; });
+        std::smatch m;
+        if (atNamespace && !std::regex_search(code, notAFunction) && std::regex_search(code, m, head) &&
+            !code.starts_with(m[1].str()))
+            out.insert(m[1]);
+        const bool ns = code.find("namespace") != std::string::npos;
+        for (char ch : code) {
+            if (ch == '{') scopes.push_back(ns);
+            else if (ch == '}' && !scopes.empty()) scopes.pop_back();
+        }
     }
     return out;
 }
@@ -348,6 +375,7 @@ Coupling measure() {
     std::map<std::string, std::string> featureOfContract;          // "Fleet" -> "fleet"
     std::map<std::string, std::set<std::string>> operations;       // "Fleet" -> {"openDock", ...}
     std::map<std::string, std::string> placeOwner, eventOwner;      // "DockTab" -> "fleet"
+    std::map<std::string, std::string> freeCalls;                   // "nextTutorialStep" -> "Tutorial"
     std::set<std::string> featureNames;
     for (const auto* f : layers.features()) featureNames.insert(f->folderName());
     const std::regex virtualOp(R"(\bvirtual\b[^;{(]*?\b(\w+)\s*\()");
@@ -371,9 +399,11 @@ Coupling measure() {
         if (contractHeader) featureOfContract[stem] = owner;
         std::string code;
         for (const auto& l : s.lines) code += l + "\n";
-        if (contractHeader)
+        if (contractHeader) {
             for (auto it = std::sregex_iterator(code.begin(), code.end(), virtualOp); it != std::sregex_iterator(); ++it)
                 operations[stem].insert((*it)[1]);
+            for (const auto& f : freeFunctions(s.lines)) freeCalls[f] = stem;
+        }
         // A struct whose body (up to its first closing brace) names kPlace is a
         // place, one naming kName an event.
         for (auto it = std::sregex_iterator(code.begin(), code.end(), structHead); it != std::sregex_iterator(); ++it) {
@@ -482,6 +512,13 @@ Coupling measure() {
             };
             viaName(aliases, "");
             viaName(accessors, R"(\s*\(\s*\))");
+            for (const auto& [name, contract] : freeCalls) {
+                const std::string owner = foreign(contract);
+                if (owner.empty() || line.find(name) == std::string::npos) continue;
+                const std::regex call("\\b" + name + R"(\s*\()");
+                for (auto it = std::sregex_iterator(line.begin(), line.end(), call); it != std::sregex_iterator(); ++it)
+                    channel("calls", owner, "calls " + contract + "." + name);
+            }
             for (const auto& place : placesOpened(line, placeNames, helpers, placeVariables)) {
                 const auto p = placeOwner.find(place);
                 if (p->second != s.feature) channel("places", p->second, "opens " + p->first);
@@ -638,6 +675,29 @@ TEST(Coupling, APlaceOpenedThroughAVariableOrAHelperIsStillOpened) {
     };
     std::map<std::string, std::string> variables;
     for (const auto& c : cases) EXPECT_EQ(placesOpened(c.line, places, {"narrator"}, variables), c.opened) << c.line;
+}
+
+TEST(Coupling, AContractHeadersFreeFunctionIsOneOfItsOperations) {
+    const std::vector<std::string> header = {
+        "namespace kh::ports {",
+        "class Tutorial : public Contract<Tutorial> {",
+        "public:",
+        "    virtual bool isRun() = 0;",
+        "    static int helperOfTheClass(int n);",
+        "};",
+        "struct Step {",
+        "    int at(int n) const;",
+        "};",
+        "}  // namespace kh::ports",
+        "namespace kh {",
+        "// Moves the script on while the tutorial runs.",
+        "void nextTutorialStep();",
+        "[[nodiscard]] inline int stepsLeft(int n) { return n; }",
+        "template <typename T>",
+        "T later(T t);",
+        "}  // namespace kh",
+    };
+    EXPECT_EQ(freeFunctions(header), (std::set<std::string>{"nextTutorialStep", "stepsLeft", "later"}));
 }
 
 TEST(Coupling, EachKindOfFeatureCouplingStaysAtItsCeiling) {
