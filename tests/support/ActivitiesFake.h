@@ -1,7 +1,7 @@
 #pragma once
 // A small fake of the activity framework (ports::Activities) for the reply
 // worlds that leave the activities out: its contract's calls are noted and
-// answer what the test set (`answer("getTTXFIsOpenFlag", true)`),
+// answer what the test set (`answer("getJiangLiDaFanBeiIsOpenFlag", true)`),
 // else the least behaviour (no activity window open, no drop shown).
 
 #include "ContractFake.h"

@@ -40,13 +40,4 @@ inline void followSwitch(int id) {
     if (!mm.getModelByID(id)) mm.registerModel(id, std::make_shared<FollowingSwitch>());
 }
 
-// Turns switch `id` on or off as a switch list would, through its model (a
-// following one where no feature registers it).
-inline void turnSwitch(int id, bool on) {
-    followSwitch(id);
-    auto model = ModelManager::instance().getModelByID(id);
-    if (on) model->online(true);
-    else model->offline(false);
-}
-
 }  // namespace kh::test

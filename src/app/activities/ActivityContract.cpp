@@ -58,6 +58,8 @@ bool ActivityContract::getGuanzhuIsOpenFlag() { return flagOpen(51); }
 // ---- the activity models, flags and clock ----
 
 bool ActivityContract::getTTXFIsOpenFlag() { return flagOpen(61); }
+bool ActivityContract::getGuildBattleIsOpenFlag() { return flagOpen(36); }
+bool ActivityContract::getJiangLiDaFanBeiIsOpenFlag() { return flagOpen(40); }
 std::optional<std::string> ActivityContract::getActivityDateString(int id) {
     const auto rec = ModelManager::instance().getModelDataByID(id);
     if (!rec) return std::nullopt;

@@ -20,6 +20,8 @@ public:
     bool getGuanzhuIsOpenFlag() override;
 
     bool getTTXFIsOpenFlag() override;
+    bool getGuildBattleIsOpenFlag() override;
+    bool getJiangLiDaFanBeiIsOpenFlag() override;
     std::optional<std::string> getActivityDateString(int id) override;
     bool getStartTime() override;
     bool getLimitWarFlag() override;

@@ -27,11 +27,14 @@
 #include "app/base/StageIds.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/models/MainStageOptData.h"
-#include "app/ports/campaign/MAINWORLD_BAKE.h"
 #include "app/shell/managers/EventManager.h"
 #include "platform/ModuleSet.h"
 #include "world.pb.h"
 #include "battle.pb.h"
+
+namespace kh::EventDefines {
+struct MAINWORLD_BAKE;
+}  // namespace kh::EventDefines
 
 namespace kh {
 

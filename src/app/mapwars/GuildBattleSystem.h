@@ -21,7 +21,6 @@
 #include "app/mapwars/IslandWarMath.h"
 #include "app/mapwars/PortModels.h"
 #include "app/base/CanUseSystem.h"
-#include "app/shell/managers/ModelManager.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
@@ -31,10 +30,6 @@ public:
     static constexpr int OPT_MOV = portwar::OPT_MOV, OPT_ATK = portwar::OPT_ATK;
     static constexpr int SYNTIME = 5;
     static constexpr int kQualifyingPlace = 20;
-    // The server's switch of the guild war: the war starts, and the hub lets
-    // a player in, only while it is on.
-    static constexpr int kSwitch = 36;
-    static bool switchOn() { return switchIsOn(kSwitch); }
 
     // ---- public flags ----
     bool isStart = false;

@@ -81,6 +81,10 @@ struct Activities : Contract<Activities> {
     // ---- the activity models, flags and clock ----
     // The daily spend's entry: whether it is switched on, and its red dot.
     virtual bool getTTXFIsOpenFlag() { return unbound("getTTXFIsOpenFlag", false); }
+    // The guild war's feature switch (its activity flag, never on the bar).
+    virtual bool getGuildBattleIsOpenFlag() { return unbound("getGuildBattleIsOpenFlag", false); }
+    // Whether the reward double's switch (activity 40) is on.
+    virtual bool getJiangLiDaFanBeiIsOpenFlag() { return unbound("getJiangLiDaFanBeiIsOpenFlag", false); }
     // An activity's date range on the server's calendar; none while the
     // switch lists hold no row for it.
     virtual std::optional<std::string> getActivityDateString(int id) {

@@ -10,7 +10,7 @@
 
 #include "EnglishText.h"
 #include "CampWarTestWorld.h"
-#include "SwitchList.h"
+#include "ActivitiesFake.h"
 #include "FleetFake.h"
 #include "ServicesFake.h"
 #include "app/mapwars/screens/GuildWarPanels.h"
@@ -888,8 +888,13 @@ TEST(GuildWarScreen, TheRankingAndFormationCommands) {
 TEST(GuildWarStart, TheStartFlagRisesInTheFightOnlyWhileTheGuildWarsSwitchIsOn) {
     constexpr long long kTuesdayFight = kGuildNow - (2 * 3600 + 3 * 60 + 20);
     for (const bool on : {false, true}) {
-        CampWarWorld w{std::make_unique<engine::HeadlessBackend>(), guildWarOptions()};
-        test::turnSwitch(GuildBattleSystem::kSwitch, on);
+        auto options = guildWarOptions();
+        options.features = [features = options.features, on](ModuleSet& set) {
+            features(set);
+            // The guild war's switch as the activities hold it from the server's switch list.
+            ActivitiesFake::instance().answer("getGuildBattleIsOpenFlag", on);
+        };
+        CampWarWorld w{std::make_unique<engine::HeadlessBackend>(), options};
         w.clockAt(kTuesdayFight);
         w.level(30);
         PlayerOptData::instance().setHaveGuild(true);

@@ -24,8 +24,8 @@
 #include <utility>
 #include "app/ports/campaign/CampaignMapLeft.h"
 #include "app/ports/fleet/LineUp.h"
+#include "app/ports/Activities.h"
 #include "app/ports/Events.h"
-#include "app/shell/managers/ModelManager.h"
 #include "app/ports/Places.h"
 #include "app/ports/campaign/ScriptedFightMapBack.h"
 #include "app/base/TutorialManager.h"
@@ -191,14 +191,11 @@ void MainWorldCampaignUI::buildBottomButtons(bool normal) {
 
 // The reward double's banner: while the offer runs and the player is not
 // below its level, with the offer's small title and its sparkle.
-// The server's switch of the reward double offer.
-constexpr int kRewardDoubleSwitch = 40;
-
 void MainWorldCampaignUI::showRewardDouble() {
     LayoutNode* r = root_.get();
     auto* banner = find(r, "reward_double");
     if (!banner) return;
-    const bool on = switchIsOn(kRewardDoubleSwitch) && !ports::Events::get().rewardDoubleIsLimitLv();
+    const bool on = ports::Activities::get().getJiangLiDaFanBeiIsOpenFlag() && !ports::Events::get().rewardDoubleIsLimitLv();
     banner->setVisible(on);
     if (!on) return;
     if (auto* img = dynamic_cast<engine::Sprite*>(find(r, "reward_double/img")))

@@ -48,12 +48,6 @@ std::shared_ptr<SwitchModel> ModelManager::getModelByID(int id) const {
     return it == models_.end() ? nullptr : it->second;
 }
 
-bool switchIsOn(int id) {
-    const ModelManager* registry = ModelManager::find();
-    const auto model = registry ? registry->getModelByID(id) : nullptr;
-    return model != nullptr && model->isOnline();
-}
-
 int ModelManager::indexOftable(std::string_view list, std::string_view value) {
     int position = 1;
     std::size_t start = 0;

@@ -103,9 +103,4 @@ private:
     std::vector<Row> slots_;
 };
 
-// Whether switch `id` is on now, as its model reads it (a model may close its
-// switch by its own rule); false for an id no model holds, or before the
-// registry is added.
-bool switchIsOn(int id);
-
 }  // namespace kh

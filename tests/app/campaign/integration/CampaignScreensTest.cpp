@@ -582,6 +582,7 @@ TEST_F(CampaignMapHud, TheQuickSweepAsksForItsVipLevelThenForLevelTwenty) {
 // its level; the recharge double's in the first week from level 6, and in
 // the second week on the days whose seven-day recharge is waiting or taken.
 TEST_F(CampaignMapHud, TheBannersOfTheRewardDoubleAndTheRechargeDouble) {
+    auto& activities = ActivitiesFake::instance();
     auto& events = *EventsFake::find();
     struct Case {
         const char* name;
@@ -604,7 +605,7 @@ TEST_F(CampaignMapHud, TheBannersOfTheRewardDoubleAndTheRechargeDouble) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        test::turnSwitch(40, c.offer);
+        activities.answer("getJiangLiDaFanBeiIsOpenFlag", c.offer);
         events.answer("rewardDoubleIsLimitLv", c.belowLevel);
         events.answer("rewardDoubleSmallTitle", "reward_double_title_small_3.png");
         for (int day = 1; day <= 31; ++day) {

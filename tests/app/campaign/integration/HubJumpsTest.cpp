@@ -9,13 +9,11 @@
 #include <algorithm>
 
 #include "HubWorld.h"
-#include "SwitchList.h"
 #include "../PveWorld.h"
 #include "ToastHistory.h"
 #include "TouchPress.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/GuardScreens.h"
-#include "app/mapwars/GuildBattleSystem.h"
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/events/screens/ActivityAnnualDoublePanel.h"
 #include "app/ports/JumpTargets.h"
@@ -39,6 +37,7 @@ TEST(HubJumps, TheHubFinishesTheAdvisersJumpOnceWithTheTargetsMode) {
     w.text("panel_guildBattle_contribute_26", "GUILD WAR OFF");
     w.level(140);
     auto& a = AdviserSystem::instance();
+    auto& activities = ActivitiesFake::instance();
     enum List { Left, Pve, Versus };
     struct Case {
         int target;
@@ -65,7 +64,7 @@ TEST(HubJumps, TheHubFinishesTheAdvisersJumpOnceWithTheTargetsMode) {
     };
     for (const auto& c : cases) {
         const std::string at = "target " + std::to_string(c.target);
-        test::turnSwitch(GuildBattleSystem::kSwitch, c.guildWar);
+        activities.answer("getGuildBattleIsOpenFlag", c.guildWar);
         GuardPiratePanel::close();
         ActiveGamePanel::closePanelOnClick();
         w.frame();

@@ -10,7 +10,6 @@
 #include "EnglishText.h"
 #include "HubCardInView.h"
 #include "HubWorld.h"
-#include "SwitchList.h"
 #include "app/base/SceneSystem.h"
 #include "../PveWorld.h"
 #include "ToastHistory.h"
@@ -105,7 +104,7 @@ TEST(HubWarCards, ALockedWarCardSaysWhyAndAnOpenOneEntersItsWar) {
         SCOPED_TRACE(c.name);
         WarWorld war(c.level, 0, c.guild, kTuesdayMidnight + 12 * 3600, c.age);
         auto& w = war.w;
-        test::turnSwitch(GuildBattleSystem::kSwitch, c.guildWarOn);
+        ActivitiesFake::instance().answer("getGuildBattleIsOpenFlag", c.guildWarOn);
         ASSERT_TRUE(w.openHub(false));
         EXPECT_EQ(w.greyPicture(c.mode), c.locked);
         // The mode's picture, grey on a locked card.

@@ -113,7 +113,8 @@ private:
             FleetFake::bindIn(set);
             BattleFake::bindIn(set);
             // The activities stay the world's fake: the guild war's switch is off
-            // unless a test turns it on; the anniversary offer's dates hold no row.
+            // unless a test answers `getGuildBattleIsOpenFlag`; the anniversary
+            // offer's dates hold no row.
             addMailModules(set);
             addArenaModules(set);
             addCrossServerModules(set);
