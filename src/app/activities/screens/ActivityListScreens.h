@@ -140,7 +140,6 @@ public:
     };
     // Opens the screen on the activity data it shows.
     static std::shared_ptr<ActivityXSPQPanel> open(const msg::DseActivityData& pkg);
-    static void refresh() { redrawOpen(); }
     // The second's tick: only the time left changes, the rows and the
     // list's scroll stay.
     static void tick() {

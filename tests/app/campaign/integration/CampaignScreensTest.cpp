@@ -25,7 +25,6 @@
 #include "EnglishText.h"
 #include "EventsFake.h"
 #include "FleetFake.h"
-#include "SwitchList.h"
 #include "TouchPress.h"
 #include "TutorialFake.h"
 #include "ActivitiesFake.h"
