@@ -20,7 +20,7 @@
 #include "app/home/BaseUI.h"
 #include "app/login/ActivityBlindUser.h"
 #include "app/login/LoginSystem.h"
-#include "app/services/screens/VipBagOpenPanel.h"
+#include "app/base/RewardWindows.h"
 #include "platform/KeyValueStore.h"
 #include "engine/EditBox.h"
 

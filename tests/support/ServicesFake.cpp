@@ -15,7 +15,6 @@
 #include "app/ports/services/FirstChargeNotice.h"
 #include "app/ports/services/Friends.h"
 #include "app/ports/services/GameShare.h"
-#include "app/ports/services/GiftDrops.h"
 #include "app/ports/services/GuildGivenWay.h"
 #include "app/ports/services/ItemSource.h"
 #include "app/ports/services/LevelUp.h"
@@ -57,7 +56,6 @@ ServicesFake& ServicesFake::bindIn(ModuleSet& set) {
         .standIn<ports::DailyDiscountRanking>()
         .standIn<ports::MarchDraw>()
         .standIn<ports::LevelUp>()
-        .standIn<ports::GiftDrops>()
         .standIn<ports::ShipDetail>()
         .standIn<ports::GameShare>()
         .standIn<ports::ItemSource>();

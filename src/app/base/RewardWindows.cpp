@@ -24,6 +24,9 @@ void addRewardWindows() {
         if (c.stamp) BagChestOpenPanel::open(c.drops, 0, c.style, *c.stamp);
         else BagChestOpenPanel::open(c.drops, 0, c.style);
     });
+    ports::addPlace<ports::GiftWindow>([](const ports::GiftWindow& g) {
+        if (g.drops) VipBagOpenPanel::new_(*g.drops, g.randomIndex);
+    });
 }
 
 std::shared_ptr<BagTenOpenPanel> BagTenOpenPanel::new_(const msg::DropList& drops, int kind, int itemId, int mode) {
@@ -55,6 +58,7 @@ void BagTenOpenPanel::fill() {
 namespace {
 
 constexpr float kRowWidth = 560, kRowHeight = 150;
+constexpr float kGiftRowHeight = 140;
 constexpr int kBagItem = 1;  // the drop type of a bag item
 
 // A bag item's description; other drops have none.
@@ -149,6 +153,40 @@ void BagChestOpenPanel::drawStamp() {
     txt->setRotation(-17);
     if (auto c = QualitySystem::getCCC3ByQuality(stamp->quality)) txt->setColor(*c);
     holder->addChild(txt);
+}
+
+std::shared_ptr<VipBagOpenPanel> VipBagOpenPanel::new_(const msg::DropList& drops, int randomIndex) {
+    if (drops.droplist_size() == 0) return nullptr;
+    const bool fresh = !isOpen();
+    auto p = build(kLayout, PANELTYPE_LVL_3);
+    if (!p) return nullptr;
+    p->randomIndex = randomIndex;
+    p->rows.clear();
+    for (const auto& d : drops.droplist()) p->rows.push_back(BagChestOpenPanel::entryOf(d));
+    auto* root = p->layout.get();
+    if (fresh) {
+        screenpath::label(root, "txt_name", screenpath::text("panel_bag_chest_title"));
+        screenpath::label(root, "btn_buy/txt_name", screenpath::text("panel_bag_chest_ok"));
+        screenpath::show(root, "btn_rebuy", false);
+        screenpath::onTap(root, "btn_buy/btn_red", [] { close(); });
+        std::weak_ptr<VipBagOpenPanel> weak = p;
+        auto count = [weak] {
+            auto self = weak.lock();
+            return self ? static_cast<int>(self->rows.size()) : 0;
+        };
+        p->list_ = screen::rowList(root, "huadong", kRow, kRowWidth, kGiftRowHeight, count, [weak](LayoutNode& row, int i) {
+            auto self = weak.lock();
+            if (!self || i < 1 || i > static_cast<int>(self->rows.size())) return;
+            const auto& r = self->rows[static_cast<std::size_t>(i - 1)];
+            screenpath::label(&row, "txt_name", r.name);
+            screenpath::label(&row, "txt_count_comment", screenpath::text("panel_bag_chest_count"));
+            screenpath::label(&row, "txt_count", std::to_string(r.count));
+            screenpath::label(&row, "txt_comment", r.desc);
+            screenpath::icon(&row, "item_img/item_img", r.icon);
+        });
+    }
+    if (p->list_) p->list_->reset();
+    return p;
 }
 
 }  // namespace kh

@@ -7,7 +7,10 @@
 //   gave, one row per obtained item with its name, count and description. A
 //   second open while it is shown replaces the rows (the newest drops are the
 //   ones the player must see). A stamp given with the drops (a grade
-//   obtained) is pressed over them.
+//   obtained) is pressed over them;
+// - the gift display (VipBagOpenPanel): what an opened gift pack, or a gift
+//   a screen previews, holds, one row per item with its name, count and
+//   description. A second open while it is shown replaces the rows.
 
 #include <cstddef>
 #include <memory>
@@ -76,6 +79,24 @@ public:
 private:
     void redraw();
     void drawStamp();
+    std::shared_ptr<List> list_;
+};
+
+class VipBagOpenPanel : public ReplyScreen<VipBagOpenPanel> {
+public:
+    static constexpr const char* kLayout = "alert_bag_vip_open";
+    static constexpr const char* kRow = "bag_vip_open_item";
+    // `randomIndex`: the pack's random table index (the item's randomId less
+    // 1; 0 for a gift that is only shown). An empty list opens nothing.
+    static std::shared_ptr<VipBagOpenPanel> new_(const msg::DropList& drops, int randomIndex);
+    std::string panelName() const override { return "VipBagOpenPanel"; }
+
+    // A row shows what a chest row shows of the same drop.
+    using Row = BagChestOpenPanel::Entry;
+    std::vector<Row> rows;
+    int randomIndex = 0;
+
+private:
     std::shared_ptr<List> list_;
 };
 

@@ -45,4 +45,13 @@ struct ChestWindow {
     std::optional<ChestStamp> stamp = std::nullopt;
 };
 
+// The gift display: what a gift holds (an opened gift pack's drops, or a
+// gift a screen previews), with the pack's random table index (0 for a
+// preview). The drops are read while it opens.
+struct GiftWindow {
+    static constexpr const char* kPlace = "GiftWindow";
+    const msg::DropList* drops = nullptr;
+    int randomIndex = 0;
+};
+
 }  // namespace kh::ports

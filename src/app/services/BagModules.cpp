@@ -4,7 +4,6 @@
 #include "app/ports/services/DailyDiscountRanking.h"
 #include "app/ports/services/FirstChargeNotice.h"
 #include "app/ports/services/GameShare.h"
-#include "app/ports/services/GiftDrops.h"
 #include "app/ports/services/ItemSource.h"
 #include "app/ports/services/LevelUp.h"
 #include "app/ports/services/MarchDraw.h"
@@ -16,7 +15,6 @@
 #include "app/shell/managers/EventManager.h"
 #include "app/services/screens/BagPanel.h"
 #include "app/services/screens/ShopPanel.h"
-#include "app/services/screens/VipBagOpenPanel.h"
 #include "app/ports/ActivityEntries.h"
 #include "app/ports/Places.h"
 #include "app/ports/Services.h"
@@ -74,9 +72,6 @@ void addBagModules(ModuleSet& set) {
     ports::addPlace<ports::ShipDetail>([](const ports::ShipDetail& p) { ShopSpyShipDitlPanel::open(p.shipId); });
     // The share system is the mail area's.
     ports::addPlace<ports::GameShare>([](const ports::GameShare&) { ShareSystem::instance().ToShare(); });
-    ports::addPlace<ports::GiftDrops>([](const ports::GiftDrops& p) {
-        if (p.drops) VipBagOpenPanel::new_(*p.drops, 0);
-    });
     // The open shop's VIP page redraws (nothing while it is not shown).
     listen<ports::ShopDiscountSwitched>([](const ports::ShopDiscountSwitched&) { ShopPanel::refreshVipPage(); });
     listen<ports::AlloysAutoResolved>([](const ports::AlloysAutoResolved&) { BagPanel::Wind_Words_AlloyAutoResolve(); });

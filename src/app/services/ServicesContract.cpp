@@ -22,7 +22,6 @@
 #include "app/services/screens/PlayerServiceScreens.h"
 #include "app/services/screens/ShopPanel.h"
 #include "app/services/screens/ShopSpyScreens.h"
-#include "app/services/screens/VipBagOpenPanel.h"
 #include "app/ports/Services.h"
 
 namespace kh {

@@ -20,7 +20,7 @@
 #include "app/login/ActivityBlindUser.h"
 #include "app/login/LoginSystem.h"
 #include "app/tables/GiftTables.h"
-#include "app/ports/services/GiftDrops.h"
+#include "app/ports/RewardWindows.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
@@ -279,7 +279,7 @@ TEST_F(BindSurvey, TheWebHostsCodes) {
 // instead of doing nothing.
 TEST_F(BindSurvey, TheRewardPreviewShowsTheGiftOrSaysItHasNone) {
     std::vector<int> shown;  // the drops of each gift shown
-    ports::addPlace<ports::GiftDrops>([&shown](const ports::GiftDrops& p) { shown.push_back(p.drops->droplist_size()); });
+    ports::addPlace<ports::GiftWindow>([&shown](const ports::GiftWindow& p) { shown.push_back(p.drops->droplist_size()); });
     ASSERT_TRUE(open());
     const auto at = centreOf("awawrd");
     touch(at, at);

@@ -32,7 +32,6 @@
 #include "app/services/screens/BagPanel.h"
 #include "app/services/screens/BagSellPanel.h"
 #include "app/services/screens/ShopPanel.h"
-#include "app/services/screens/VipBagOpenPanel.h"
 #include "app/base/RewardWindows.h"
 #include "app/fleet/screens/AtlasScreens.h"
 #include "StateKit.h"
