@@ -6,6 +6,7 @@
 #include "app/ports/campaign/CloseStageScreen.h"
 #include "app/ports/campaign/CombatHub.h"
 #include "app/ports/campaign/CombatHubList.h"
+#include "app/ports/campaign/CombatHubOverArena.h"
 #include "app/ports/campaign/CountAsk.h"
 #include "app/ports/campaign/EliteOnNextMapEntry.h"
 #include "app/ports/campaign/OilAttemptsOffer.h"
@@ -21,6 +22,11 @@ void CampaignFake::standInForPlaces() {
     ports::addPlace<ports::OilSupply>([this](const ports::OilSupply& o) { oilSupplyOpens.push_back(o.from); });
     ports::addPlace<ports::CombatHub>([this](const ports::CombatHub&) { ++hubOpens; });
     ports::addPlace<ports::CombatHubList>([this](const ports::CombatHubList& l) { hubLists.push_back(l.pve); });
+    // "CombatHubOverArena(list, link)": list 1 the side modes, 0 the versus
+    // modes, -1 the list left as it was.
+    ports::addPlace<ports::CombatHubOverArena>([this](const ports::CombatHubOverArena& h) {
+        note("CombatHubOverArena", {h.pve ? (*h.pve ? 1 : 0) : -1, h.link});
+    });
     ports::addPlace<ports::CloseCombatHub>([this](const ports::CloseCombatHub&) { ++hubCloses; });
     ports::addPlace<ports::CloseStageScreen>([this](const ports::CloseStageScreen&) { ++stageScreenCloses; });
     ports::addPlace<ports::PieceStageLists>([this](const ports::PieceStageLists&) { note("PieceStageLists"); });

@@ -18,6 +18,7 @@
 #include "app/campaign/screens/AddCountNormalPanel.h"
 #include "app/campaign/screens/AlertLueduolingBuy.h"
 #include "app/campaign/screens/CampaignScreens.h"
+#include "app/campaign/screens/CombatHubRoad.h"
 #include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
 #include "app/campaign/screens/QuickSweepScreens.h"
@@ -31,6 +32,7 @@
 #include "app/ports/campaign/CloseStageScreen.h"
 #include "app/ports/campaign/CombatHub.h"
 #include "app/ports/campaign/CombatHubList.h"
+#include "app/ports/campaign/CombatHubOverArena.h"
 #include "app/ports/campaign/CountAsk.h"
 #include "app/ports/campaign/EliteOnNextMapEntry.h"
 #include "app/ports/campaign/OilAttemptsOffer.h"
@@ -171,6 +173,7 @@ void addCampaignPlaces() {
         ActiveGamePanel::open();
     });
     ports::addPlace<ports::CombatHubList>([](const ports::CombatHubList& l) { ActiveGamePanel::isPVE = l.pve; });
+    ports::addPlace<ports::CombatHubOverArena>([](const ports::CombatHubOverArena& h) { requestHubOverArena(h.pve, h.link); });
     ports::addPlace<ports::CloseCombatHub>([](const ports::CloseCombatHub&) { ActiveGamePanel::closePanelOnClick(); });
     ports::addPlace<ports::CloseStageScreen>([](const ports::CloseStageScreen&) { MainWorldStageSelectNormalPanel::close(); });
     ports::addPlace<ports::CountAsk>(openCountAsk);

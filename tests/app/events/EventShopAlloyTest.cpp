@@ -6,13 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "CampaignFake.h"
-#include "ContestsFake.h"
 #include "EventShopWorld.h"
 #include "ServicesFake.h"
 #include "TouchPress.h"
 #include "app/base/QualitySystem.h"
 #include "app/base/ScreenRows.h"
-#include "app/ports/JumpTargets.h"
 #include "app/ports/services/ActiveGame.h"
 #include "app/events/ActivityAlloySmeltSystem.h"
 #include "app/events/screens/AlloySmeltScreens.h"
@@ -218,33 +216,25 @@ TEST_F(EventShopAlloy, AClaimMarksItsRowShowsTheRewardsAndTheTaskScreenListsBySt
 }
 
 // A mission in progress leads to where it is done: every panel closes, then
-// the campaign map, the hub with the link of its mode, or the adviser's jump.
+// the campaign map, the hub on the list and with the link of its mode (the
+// campaign's shortcut to the hub), or the adviser's jump.
 TEST(EventShopAlloyGo, EachCategoryGoesWhereItsMissionIsDone) {
     struct Case {
         int category;
         std::vector<std::string> sent;
-        // The services' calls and places, and the contests' places opened.
-        std::vector<std::string> services, contests;
-        std::vector<bool> hubLists;
-        std::vector<int> armedLinks;
+        // The services' calls and places, and the campaign's hub asked for.
+        std::vector<std::string> services, hub;
     };
-    // (the arena entry's exercise data is the campaign's own request, and no campaign is here)
-    const std::vector<std::string> overHub{"DceGoldIslandOpen", "DceStageList", "DceEnterArena"};
     const Case cases[] = {
-        {2, {"DceStageList", "DceAllLastID"}, {}, {}, {}, {}},
-        {3, {"DceStageList", "DceAllLastID"}, {"EliteOnNextMapEntry"}, {}, {}, {}},
-        {4, overHub, {}, {"CombatHubOverContests"}, {false}, {2}},
-        {5, {}, {"ActiveGame(4)"}, {}, {}, {}},
-        {6, overHub, {}, {"CombatHubOverContests"}, {true}, {15}},
+        {2, {"DceStageList", "DceAllLastID"}, {}, {}},
+        {3, {"DceStageList", "DceAllLastID"}, {"EliteOnNextMapEntry"}, {}},
+        {4, {}, {}, {"CombatHubOverArena(0, 2)"}},  // the versus list, the arena's link
+        {5, {}, {"ActiveGame(4)"}, {}},
+        {6, {}, {}, {"CombatHubOverArena(1, 15)"}},  // the side modes, the offshore exercise's link
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.category);
         EventShopWorld w;
-        ContestsFake::bindIn(*w.modules);
-        std::vector<int> armed;
-        for (int link : {2, 15})
-            ports::records<ports::JumpTarget>().add(
-                {{ports::JumpKind::HubLink, link}, {}, [] {}, std::nullopt, [&armed, link] { armed.push_back(link); }});
         w.table("AlloySmeltData.txt", kFurnaceRows);
         w.table("alloyData.txt", kAlloyRows);
         // A mission of category 1 and one of the case's category, both in
@@ -259,10 +249,8 @@ TEST(EventShopAlloyGo, EachCategoryGoesWhereItsMissionIsDone) {
         ASSERT_TRUE(missions);
         EXPECT_FALSE(pressButton(screen::rowNode(missions->list(), 1, "btn_blue/btn_blue"))) << "category 1 has no Go";
         w.clearSent();
-        forgetCalls<ServicesFake, ContestsFake>();
-        ContestsFake::find()->places.clear();
+        forgetCalls<ServicesFake>();
         ServicesFake::find()->places.clear();
-        w.campaign->hubLists.clear();
         w.campaign->calls.clear();
 
         ASSERT_TRUE(pressButton(screen::rowNode(missions->list(), 2, "btn_blue/btn_blue")));
@@ -271,12 +259,13 @@ TEST(EventShopAlloyGo, EachCategoryGoesWhereItsMissionIsDone) {
         auto served = ServicesFake::find()->calls;  // and the combat-mode hub opened
         for (const auto& hub : ServicesFake::find()->places.of<ports::ActiveGame>())
             served.push_back("ActiveGame(" + std::to_string(hub.index) + ")");
-        for (const auto& call : w.campaign->calls)  // the map's elite entry
-            if (call == "EliteOnNextMapEntry") served.push_back(call);
+        std::vector<std::string> hub;
+        for (const auto& call : w.campaign->calls) {
+            if (call == "EliteOnNextMapEntry") served.push_back(call);  // the map's elite entry
+            if (call.starts_with("CombatHubOverArena")) hub.push_back(call);
+        }
         EXPECT_EQ(served, c.services);
-        EXPECT_EQ(ContestsFake::find()->places.names(), c.contests);
-        EXPECT_EQ(w.campaign->hubLists, c.hubLists);
-        EXPECT_EQ(armed, c.armedLinks);
+        EXPECT_EQ(hub, c.hub);
     }
 }
 

@@ -20,13 +20,11 @@
 #include "app/events/EventDrawSupport.h"
 #include "app/events/GoodsEventKit.h"
 #include "app/ports/RewardWindows.h"
-#include "app/ports/campaign/CombatHubList.h"
+#include "app/ports/campaign/CombatHubOverArena.h"
 #include "app/ports/campaign/EliteOnNextMapEntry.h"
-#include "app/ports/contests/CombatHubOverContests.h"
 #include "app/ports/services/ActiveGame.h"
 #include "app/ports/services/Recharge.h"
 #include "app/ports/Places.h"
-#include "app/ports/JumpTargets.h"
 #include "app/requests/SocketSender.h"
 #include "platform/Log.h"
 #include "engine/Animation.h"
@@ -241,16 +239,7 @@ void smeltGo(int category) {
     BasePanel::CloseAllPanel();
     // The combat-mode hub on one list, with the link that opens the mode above
     // it, asked for as the adviser asks for it.
-    auto overHub = [](bool pveList, int link) {
-        ports::open(ports::CombatHubList{.pve = pveList});
-        ports::armHubLink(link);
-        ports::open(ports::CombatHubOverContests{});
-        if (auto* s = goodsevent::sender()) {
-            s->GoldIslandOpen(2, 1, true);
-            s->enterCampaign(3, 0);
-            s->enterArena();
-        }
-    };
+    auto overHub = [](bool pveList, int link) { ports::open(ports::CombatHubOverArena{.pve = pveList, .link = link}); };
     switch (category) {
         case 2:
         case 3:

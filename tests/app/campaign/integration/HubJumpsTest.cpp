@@ -17,6 +17,8 @@
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/events/screens/ActivityAnnualDoublePanel.h"
 #include "app/ports/JumpTargets.h"
+#include "app/ports/campaign/CombatHubOverArena.h"
+#include "app/kit/BasePanel.h"
 #include "app/services/AdviserSystem.h"
 
 namespace kh::test {
@@ -129,6 +131,51 @@ TEST(HubJumps, TheContestsAndWarsLinksOpenTheirModeAboveTheHubOnce) {
             EXPECT_EQ(ArenaPanel::isOpen(), c.arena && taken) << round;
         }
     }
+    ArenaPanel::close();
+    ActiveGamePanel::closePanelOnClick();
+}
+
+// A shortcut asks for the hub over the arena's reply (an event task's Go, the
+// adviser's gain-resource jump): its list, when it names one, its link, then
+// the gold island's, the transport lines' and the arena's data, in that
+// order; the hub waits for the arena's entry reply and comes up with the
+// shortcut's mode above it.
+TEST(HubJumps, AShortcutAsksForTheHubOverTheArenasReply) {
+    HubWorld w;
+    w.level(140);
+    struct Case {
+        const char* what;
+        std::function<void()> go;
+        bool from, pve;                   // the hub's list before, and once asked
+        std::vector<std::string> panels;  // once the arena's reply is in
+    };
+    const std::vector<Case> cases = {
+        {"the arena's task", [] { ports::open(ports::CombatHubOverArena{.pve = false, .link = 2}); }, true, false,
+         {"ActiveGamePanel", "ArenaPanel"}},
+        {"a shortcut naming no list or link", [] { ports::open(ports::CombatHubOverArena{}); }, false, false, {"ActiveGamePanel"}},
+        {"the adviser's pirate lines", [] { AdviserSystem::instance().goToActiveGamePanel(2); }, false, true,
+         {"ActiveGamePanel", "GuardPiratePanel"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GuardPiratePanel::close();
+        ArenaPanel::close();
+        ActiveGamePanel::closePanelOnClick();
+        w.frame();
+        ActiveGamePanel::isPVE = c.from;  // the list the player last chose
+        w.clearSent();
+        c.go();
+        EXPECT_EQ(ActiveGamePanel::isPVE, c.pve);
+        EXPECT_FALSE(ActiveGamePanel::isOpen()) << "the hub waits for the arena's reply";
+        // (the arena's entry asks for the offshore exercise's data first)
+        EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceGoldIslandOpen", "DceStageList", "DceAlloyTowerOpt", "DceEnterArena"}));
+        hubFromTheArena(w);
+        std::vector<std::string> open;
+        for (const auto& e : PanelStack::instance().Panel_Stack)
+            if (e.instance) open.push_back(e.instance->panelName());
+        EXPECT_EQ(open, c.panels);
+    }
+    GuardPiratePanel::close();
     ArenaPanel::close();
     ActiveGamePanel::closePanelOnClick();
 }
