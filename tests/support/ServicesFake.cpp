@@ -17,7 +17,6 @@
 #include "app/ports/services/GameShare.h"
 #include "app/ports/services/GuildGivenWay.h"
 #include "app/ports/services/ItemSource.h"
-#include "app/ports/services/LevelUp.h"
 #include "app/ports/services/MailGivenWay.h"
 #include "app/ports/services/MarchDraw.h"
 #include "app/ports/services/Recharge.h"
@@ -55,7 +54,6 @@ ServicesFake& ServicesFake::bindIn(ModuleSet& set) {
         .standIn<ports::Shop>()
         .standIn<ports::DailyDiscountRanking>()
         .standIn<ports::MarchDraw>()
-        .standIn<ports::LevelUp>()
         .standIn<ports::ShipDetail>()
         .standIn<ports::GameShare>()
         .standIn<ports::ItemSource>();

@@ -4,6 +4,8 @@
 #include "app/battle/BattleResultSystem.h"
 #include "app/battle/BattleSystem.h"
 #include "app/battle/screens/BattleOverPanels.h"
+#include "app/battle/screens/PlayerLevelUpPanel.h"
+#include "app/kit/KitEvents.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/Places.h"
 #include "app/ports/battle/DemoFight.h"
@@ -86,6 +88,8 @@ void addBattlePlaces() {
     });
     ports::addPlace<ports::DemoFight>([](const ports::DemoFight&) { BattleSystem::instance().startVirtualBattle(); });
     listen<ports::FightReported>(count);
+    // An open level-up notice lets the touches through to the rating prompt over it.
+    listen<RatingPromptShown>([](const RatingPromptShown& e) { PlayerLevelUpPanel::setSwallow(!e.open); });
 }
 
 }  // namespace kh

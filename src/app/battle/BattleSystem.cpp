@@ -30,7 +30,7 @@
 #include "app/ports/campaign/OilSupply.h"
 #include "app/ports/fleet/FormationLearnt.h"
 #include "app/ports/fleet/KeptAtlasNotices.h"
-#include "app/ports/services/LevelUp.h"
+#include "app/battle/screens/PlayerLevelUpPanel.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/VirtualBattleTables.h"
 #include "engine/AudioEngine.h"
@@ -316,7 +316,7 @@ void BattleSystem::levelUpStep() {
             default: break;
         }
         p.setLevelUpFlag(false);
-        ports::open(ports::LevelUp{level});
+        PlayerLevelUpPanel::new_(level);
         return;
     }
     if (FormationOptData::instance().getNewFormation() != 0) {

@@ -5,7 +5,6 @@
 #include "app/ports/services/FirstChargeNotice.h"
 #include "app/ports/services/GameShare.h"
 #include "app/ports/services/ItemSource.h"
-#include "app/ports/services/LevelUp.h"
 #include "app/ports/services/MarchDraw.h"
 #include "app/ports/services/Recharge.h"
 #include "app/ports/services/RechargeGivenWay.h"
@@ -27,7 +26,6 @@
 #include "app/services/screens/PlayerServiceScreens.h"
 #include "app/services/screens/ShopSpyScreens.h"
 #include "app/requests/SocketSender.h"
-#include "app/kit/KitEvents.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
@@ -66,9 +64,6 @@ void addBagModules(ModuleSet& set) {
     // The march gacha's draw buttons: blueprint draw 3 with the march mark.
     ports::addPlace<ports::MarchDraw>([](const ports::MarchDraw& p) { ShopSystem::instance().Spy2Ship(3, 1, p.ten, true, true); });
     ports::addPlace<ports::ItemSource>([](const ports::ItemSource& p) { GetGoodFromPanel::new_(p.kind); });
-    ports::addPlace<ports::LevelUp>([](const ports::LevelUp& p) { PlayerLevelUpPanel::new_(p.level); });
-    // An open level-up notice lets the touches through to the rating prompt over it.
-    listen<RatingPromptShown>([](const RatingPromptShown& e) { PlayerLevelUpPanel::setSwallow(!e.open); });
     ports::addPlace<ports::ShipDetail>([](const ports::ShipDetail& p) { ShopSpyShipDitlPanel::open(p.shipId); });
     // The share system is the mail area's.
     ports::addPlace<ports::GameShare>([](const ports::GameShare&) { ShareSystem::instance().ToShare(); });

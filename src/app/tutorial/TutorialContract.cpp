@@ -23,7 +23,7 @@
 #include "app/ports/tutorial/DEMO_STEP.h"
 #include "app/models/PlayerDataEvents.h"
 #include "app/ports/home/SystemMenuToggled.h"
-#include "app/ports/services/LevelUpNoticeClosed.h"
+#include "app/ports/battle/LevelUpNoticeClosed.h"
 #include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/ports/tutorial/NarratorChat.h"
 #include "app/ports/tutorial/NarratorLine.h"

@@ -14,7 +14,6 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/EVENT_REFERSH_USERDATA.h"
 #include "app/ports/login/Purchase.h"
-#include "app/ports/services/LevelUpNoticeClosed.h"
 #include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/requests/SocketSender.h"
 #include "app/services/ShopSystem.h"
@@ -223,40 +222,6 @@ std::shared_ptr<AlertSCtishiPanel> AlertSCtishiPanel::new_() {
         VipPayPanel::close();
     });
     return p;
-}
-
-// ---- level-up notice ------------------------------------------------------
-
-std::shared_ptr<PlayerLevelUpPanel> PlayerLevelUpPanel::new_(int level) {
-    const bool fresh = !isOpen();
-    auto p = build(kLayout, PANELTYPE_LVL_3);
-    if (!p) return nullptr;
-    auto* root = p->layout.get();
-    if (fresh) {
-        bagui::label(root, "txt_title", bagui::text("panel_level_up_title"));
-        bagui::label(root, "btn_ok/txt_name", bagui::text("alert_ok"));
-        bagui::onTap(root, "btn_ok/btn_red", [] { close(); });
-    }
-    p->level = level;
-    bagui::label(root, "txt_level", bagui::text("panel_level_up_level", {bagui::ll(level)}));
-    bagui::label(root, "txt_desc", bagui::text("panel_level_up_desc"));
-    return p;
-}
-
-void PlayerLevelUpPanel::setSwallow(bool swallow) {
-    auto p = panel();
-    if (!p) return;
-    p->swallowing = swallow;
-    // The stack's touch blocker of this notice stops catching touches while
-    // a prompt opened over it needs them.
-    for (auto& e : PanelStack::instance().Panel_Stack)
-        if (e.instance.get() == p.get() && e.swallow) e.swallow->setVisible(swallow);
-}
-
-void PlayerLevelUpPanel::closePanel() {
-    const int closed = level;
-    ReplyScreen<PlayerLevelUpPanel>::closePanel();
-    dispatchGameEvent(ports::LevelUpNoticeClosed{closed});
 }
 
 // ---- text boards ------------------------------------------------------------

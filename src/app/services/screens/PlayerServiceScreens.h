@@ -70,20 +70,6 @@ public:
     std::string panelName() const override { return "AlertSCtishiPanel"; }
 };
 
-// The level-up notice after a battle. While a prompt opens over it the
-// notice lets touches through; closing it lifts the tutorial's battle pause
-// for players above level 3 and runs the next step.
-class PlayerLevelUpPanel : public ReplyScreen<PlayerLevelUpPanel> {
-public:
-    static constexpr const char* kLayout = "player_level_up_panel";
-    static std::shared_ptr<PlayerLevelUpPanel> new_(int level);
-    static void setSwallow(bool swallow);
-    void closePanel() override;
-    std::string panelName() const override { return "PlayerLevelUpPanel"; }
-    int level = 0;
-    bool swallowing = true;
-};
-
 // A board of text: the notice board (from the settings' rank button in
 // review mode) and the floating menu's two web pages, which open in the
 // device's browser where there is one and show their address here.

@@ -14,7 +14,10 @@
 #include "app/base/TutorialManager.h"
 #include "engine/Sprite.h"
 #include "app/ports/contests/ContestFightStarting.h"
-#include "app/ports/services/LevelUp.h"
+#include "app/battle/screens/PlayerLevelUpPanel.h"
+#include "app/kit/AlertFrame.h"
+#include "app/tables/ModelTableLookups.h"
+#include "TouchPress.h"
 #include "app/requests/SocketSender.h"
 #include "app/protocol/ProtocolMgr.h"
 #include "world.pb.h"
@@ -446,12 +449,43 @@ TEST(BattleEnd, LevelUpBranchesThenThePanel) {
         w.battle().battleResult = BattleResultRecord{.star = 3};
         w.battle().endBattle();
         EXPECT_EQ(w.resultScreen(), "BattleOverWinPanel");
-        const auto notices = w.services->places.of<ports::LevelUp>();
-        ASSERT_EQ(notices.size(), 1u) << c.level;
-        EXPECT_EQ(notices.front().level, c.level);
+        ASSERT_TRUE(PlayerLevelUpPanel::isOpen()) << c.level;
+        EXPECT_EQ(PlayerLevelUpPanel::panel()->level, c.level);
         EXPECT_EQ(TutorialManager::instance().branch_type, c.branch) << c.level;
         EXPECT_FALSE(PlayerOptData::instance().getLevelUpFlag());
     }
+}
+
+// The level-up notice tells its closing with the level it showed (the
+// tutorial lifts its battle pause on it), and lets the touches through to a
+// prompt opened over it.
+TEST(LevelUpNotice, ClosingTellsTheLevelItShowed) {
+    for (int level : {3, 4, 12}) {
+        BattleWorld w;
+        w.screens();
+        auto p = PlayerLevelUpPanel::new_(level);
+        ASSERT_NE(p, nullptr);
+        w.tutorial->calls.clear();
+        ASSERT_TRUE(pressButton(p->layout->findPath("btn_ok/btn_red").get()));
+        EXPECT_FALSE(PlayerLevelUpPanel::isOpen());
+        EXPECT_EQ(w.tutorial->calls, std::vector<std::string>{"LevelUpNoticeClosed(" + std::to_string(level) + ")"}) << level;
+    }
+}
+
+TEST(LevelUpNotice, APromptOverItTakesTheTouches) {
+    BattleWorld w;
+    w.screens();
+    w.tables.set.addContract<ModelTables, ModelTableLookups>();  // the prompt's reward names
+    auto p = PlayerLevelUpPanel::new_(5);
+    ASSERT_TRUE(p->swallowing);
+    AlertComment::open();  // the rating prompt over the notice
+    ASSERT_TRUE(AlertComment::current());
+    EXPECT_FALSE(p->swallowing);
+    AlertComment::current()->closePanel();
+    EXPECT_TRUE(p->swallowing);
+    p->closePanel();
+    AlertComment::open();  // the notice is closed: nothing to switch, no crash
+    AlertComment::current()->closePanel();
 }
 
 TEST(BattleSpeed, StoredSpeedIsLimitedByLevel) {

@@ -1,8 +1,7 @@
 // The screens a player meets first: each opens through the port its callers
 // use; the recharge screen lists the catalogue and buys through the pay
-// controller; the notices say what the product gave; the level-up notice
-// lifts the tutorial's battle pause; the blueprint draw screens group and
-// frame what was drawn.
+// controller; the notices say what the product gave; the blueprint draw
+// screens group and frame what was drawn.
 
 #include <functional>
 
@@ -15,7 +14,6 @@
 #include "app/ports/login/Purchase.h"
 #include "app/ports/services/FirstChargeNotice.h"
 #include "app/ports/services/ItemSource.h"
-#include "app/ports/services/LevelUp.h"
 #include "app/ports/services/Recharge.h"
 #include "app/ports/services/RechargeGivenWay.h"
 #include "app/ports/services/RechargeHint.h"
@@ -39,7 +37,6 @@ TEST(PlayerServiceScreens, EachPortOpensItsScreen) {
         {"first recharge", [] { ports::open(ports::FirstChargeNotice{.id = 1}); }, [] { return FirstChargeAlert::isOpen(); }},
         {"first recharge step", [] { modelneeds::Services::get().openFirstChargeAlert(2); },
          [] { return FirstChargeAlert::isOpen(); }},
-        {"level up", [] { ports::open(ports::LevelUp{12}); }, [] { return PlayerLevelUpPanel::isOpen(); }},
         {"notice board", [] { ports::openHomeEntry("bottomRight/gongneng_btn/paihang_btn/btn@review"); },
          [] { return NoticePanel::isOpen(); }},
         {"web page", [] { ports::openHomeEntry("menu/btn_3"); }, [] { return ShowWebPanel::isOpen(); }},
@@ -162,31 +159,6 @@ TEST(FirstCharge, TheNoticeSaysWhatTheProductGave) {
     EXPECT_EQ(p->text, cases[0].text);
     press(p, "btn_ok/btn_red");
     EXPECT_FALSE(FirstChargeAlert::isOpen());
-}
-
-TEST(PlayerLevelUp, ClosingTellsTheLevelItShowed) {
-    for (int level : {3, 4, 12}) {
-        BagTestWorld w;
-        auto p = PlayerLevelUpPanel::new_(level);
-        ASSERT_NE(p, nullptr);
-        press(p, "btn_ok/btn_red");
-        EXPECT_FALSE(PlayerLevelUpPanel::isOpen());
-        EXPECT_EQ(w.tutorial->calls, std::vector<std::string>{"LevelUpNoticeClosed(" + std::to_string(level) + ")"}) << level;
-    }
-}
-
-TEST(PlayerLevelUp, APromptOverItTakesTheTouches) {
-    BagTestWorld w;
-    auto p = PlayerLevelUpPanel::new_(5);
-    ASSERT_TRUE(p->swallowing);
-    AlertComment::open();  // the rating prompt over the notice
-    ASSERT_TRUE(AlertComment::current());
-    EXPECT_FALSE(p->swallowing);
-    AlertComment::current()->closePanel();
-    EXPECT_TRUE(p->swallowing);
-    p->closePanel();
-    AlertComment::open();  // the notice is closed: nothing to switch, no crash
-    AlertComment::current()->closePanel();
 }
 
 TEST(ShopSpy, AHundredDrawsGroupTheBlueprintsInTheOrderDrawn) {

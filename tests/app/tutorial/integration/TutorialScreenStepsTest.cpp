@@ -27,7 +27,7 @@
 #include "app/ports/campaign/CampaignStagesShown.h"
 #include "app/ports/HeldInterruptions.h"
 #include "app/ports/campaign/ScriptedFightMapBack.h"
-#include "app/ports/services/LevelUpNoticeClosed.h"
+#include "app/ports/battle/LevelUpNoticeClosed.h"
 #include "app/tutorial/TutorialSteps.h"
 #include "common.pb.h"
 #include "fleet.pb.h"
