@@ -10,7 +10,6 @@
 #include "app/ports/login/ShareCard.h"
 #include "app/ports/login/SupportReport.h"
 #include "app/ports/login/TutorialFinishReport.h"
-#include "app/ports/login/UcSdkExit.h"
 
 namespace kh::test {
 
@@ -25,7 +24,6 @@ LoginFake& LoginFake::bindIn(ModuleSet& set) {
     fake.places.standIn<ports::Purchase>()
         .standIn<ports::ShareCard>()
         .standIn<ports::FriendsShare>()
-        .standIn<ports::UcSdkExit>()
         .standIn<ports::QiHooExit>()
         .standIn<ports::SupportReport>()
         .standIn<ports::CommentReward>()

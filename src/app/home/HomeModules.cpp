@@ -20,7 +20,6 @@
 #include "app/ports/home/MarqueePass.h"
 #include "app/ports/home/ReHead.h"
 #include "app/ports/home/SupplyCentre.h"
-#include "app/ports/login/SdkExitConfirmed.h"
 #include "app/ports/mapwars/CampAndPortraitChanged.h"
 #include "app/ports/services/AwardsWaitingChanged.h"
 #include "app/ports/services/BattleReportsChanged.h"
@@ -123,7 +122,6 @@ void addHomeChannels() {
     listen<FreeAircraftBuildChanged>([](const FreeAircraftBuildChanged&) { BaseScene::showBuildFlag(); });
     // The demo's virtual battle starts the main tick's two loops.
     addPlace<MainTicksStart>([](const MainTicksStart&) { MainSystem::instance().init(); });
-    listen<SdkExitConfirmed>([](const SdkExitConfirmed& e) { MainScene::UCExitGame(e.text); });
     // A pushed panel folds the activity bars, except the one whose button
     // opened it; an empty stack forgets which did. The panels of a teardown
     // close after the home port's state has gone.

@@ -12,7 +12,6 @@
 #include "app/requests/SocketSender.h"
 #include "app/connection/Transport.h"
 #include "app/ports/login/QiHooExit.h"
-#include "app/ports/login/UcSdkExit.h"
 #include "app/base/SceneKit.h"
 #include "app/kit/BasePanel.h"
 #include "app/kit/UiLayers.h"
@@ -24,6 +23,7 @@
 #include "engine/KeyEvents.h"
 #include "engine/Scheduler.h"
 #include "platform/Log.h"
+#include "platform/NativeBridge.h"
 
 namespace kh {
 
@@ -79,13 +79,26 @@ void MainScene::onExit() {
     delay_ = backKey_ = confirm_ = foreground_ = 0;
 }
 
+namespace {
+
+// The UC SDK's own exit dialog; its answer ends the game. Where the SDK is
+// missing (a build or a device without it) the player is still offered to quit.
+void ucSdkExit() {
+    auto r = platform::NativeBridge::instance().callAndroid("com/morrowdale/games/keelhaven/UCHelper", "ucSdkExit",
+                                                           platform::Json::array(), "(I)V",
+                                                           [](const std::string& t) { MainScene::UCExitGame(t); });
+    if (!r.ok) GlobalSystem::alertNormal(text("system_alert_gameExit"), [] { GlobalSystem::exit(); });
+}
+
+}  // namespace
+
 void MainScene::onGameExit() {
     if (playerLevel() <= 6) return;
     if (SceneSystem::instance().isLock) return;
     const int channel = StartupGlobals::instance().LOGIN_CHANNEL;
     using namespace Channels;
     if (channel == UC_SERVER) {
-        ports::open(ports::UcSdkExit{});
+        ucSdkExit();
     } else if (channel == M360_SERVER) {
         GlobalSystem::alertNormal(text("system_alert_gameExit"),
                                   [] { ports::open(ports::QiHooExit{}); });

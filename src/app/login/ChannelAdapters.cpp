@@ -15,8 +15,6 @@
 #include "app/login/Price.h"
 #include "app/login/WebExchange.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/login/SdkExitConfirmed.h"
-#include "app/shell/managers/EventManager.h"
 #include "app/base/SceneKit.h"
 #include "platform/BuildSettings.h"
 
@@ -373,12 +371,6 @@ void ChannelAdapters::install() {
         };
     for (int c : {KS_SERVER, M360_SERVER, YYH_SERVER, LENOVO_SERVER, BAIDU_SERVER, HUAWEI_SERVER, OPPO_SERVER})
         PaySystem::instance().adapterPays[c] = [this, c](const CashRow& row) { pay(c, row); };
-}
-
-void ChannelAdapters::ucSdkExit() {
-    auto r = native::callAndroid(native::androidClass("UCHelper"), "ucSdkExit", Json::array(), native::kCallbackOnly,
-                                 [](const std::string& text) { dispatchGameEvent(ports::SdkExitConfirmed{text}); });
-    if (!r.ok) GlobalSystem::alertNormal(scenekit::text("system_alert_gameExit"), [] { GlobalSystem::exit(); });
 }
 
 }  // namespace kh

@@ -94,9 +94,6 @@ public:
     void ExitRequestForKS();
     void SwitchRequestForQiHoo360();
     void ExitRequestForQiHoo360();
-    // The UC SDK's exit of the back key; the SDK's answer is told as
-    // SdkExitConfirmed. Without the SDK the back key still offers to quit.
-    static void ucSdkExit();
     void yyhswitch();
     void yyhloginout();
     // Baidu, Huawei, OPPO: the SDK's logout, on the member's own channel only.

@@ -28,7 +28,6 @@
 #include "app/ports/login/ShareCard.h"
 #include "app/ports/login/SupportReport.h"
 #include "app/ports/login/TutorialFinishReport.h"
-#include "app/ports/login/UcSdkExit.h"
 #include "app/shell/core/Channels.h"
 #include "platform/Contract.h"
 
@@ -107,9 +106,6 @@ void addLoginChannels() {
     ports::addPlace<ports::SupportReport>([](const ports::SupportReport&) { customerSupportReport(); });
     ports::addPlace<ports::CommentReward>([](const ports::CommentReward&) {
         IosCommentSystem::instance().requestCommentReward();
-    });
-    ports::addPlace<ports::UcSdkExit>([](const ports::UcSdkExit&) {
-        ChannelAdapters::ucSdkExit();
     });
     ports::addPlace<ports::QiHooExit>([](const ports::QiHooExit&) {
         ChannelAdapters::instance().ExitRequestForQiHoo360();

@@ -1,12 +1,18 @@
 // The quit dialog of the back key: its clock to the server's day end, its
-// per-second refresh and its cancel.
+// per-second refresh and its cancel; on the UC channel the SDK's own exit.
 #include <gtest/gtest.h>
 
+#include "EnglishText.h"
 #include "SceneWorld.h"
 #include "TickRowRun.h"
 #include "app/home/MainScene.h"
 #include "app/home/screens/ExitGamePanel.h"
 #include "app/models/ServerClock.h"
+#include "app/shell/core/Alerts.h"
+#include "app/shell/core/Channels.h"
+#include "app/shell/core/StartupGlobals.h"
+#include "engine/Director.h"
+#include "platform/NativeBridge.h"
 #include "engine/Label.h"
 
 namespace kh::test {
@@ -62,6 +68,33 @@ TEST(ExitGamePanel, TheBackKeysDialogCountsToTheServersMidnightAndFitsTheScreen)
     w.tap({cancel.getMidX(), cancel.getMidY()});
     w.frame();
     EXPECT_FALSE(ExitGamePanel::isOpen());
+}
+
+// The back key on the UC channel opens the SDK's own exit dialog, whose
+// answer ends the game; without the SDK the player is still offered to quit.
+TEST(ExitGamePanel, OnTheUcChannelTheBackKeyLeavesThroughTheSdkOrAsks) {
+    for (const bool sdk : {true, false}) {
+        SCOPED_TRACE(sdk ? "with the SDK" : "without it");
+        SceneWorld w;
+        w.loadTexts();
+        w.setPlayer(30);
+        auto& bridge = w.set.add<platform::NativeBridge>();
+        StartupGlobals::instance().LOGIN_CHANNEL = Channels::UC_SERVER;
+        if (sdk)
+            bridge.script(platform::NativeSide::Android, "com/morrowdale/games/keelhaven/UCHelper", "ucSdkExit",
+                          {{true, nullptr, ""}, std::string("any")});
+        MainScene::onGameExit();
+        EXPECT_FALSE(ExitGamePanel::isOpen()) << "the channel's exit, not the game's quit dialog";
+        ASSERT_FALSE(bridge.calls().empty());
+        EXPECT_EQ(bridge.calls().back().method, "ucSdkExit");
+        if (!sdk) {
+            EXPECT_FALSE(w.engine->director().isEnded());
+            ASSERT_TRUE(Alerts::instance().dialogOpen());
+            EXPECT_EQ(Alerts::instance().openRequest()->text, kh::test::english("system_alert_gameExit"));
+            Alerts::instance().pressOk();
+        }
+        EXPECT_TRUE(w.engine->director().isEnded()) << "the director's loop ends: the client quits";
+    }
 }
 
 }  // namespace

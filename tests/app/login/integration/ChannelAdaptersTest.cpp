@@ -7,11 +7,9 @@
 #include <algorithm>
 
 #include "../LoginFixture.h"
-#include "app/home/HomeModules.h"
 #include "app/kit/GlobalSystem.h"
 #include "engine/Director.h"
 #include "app/ports/login/QiHooExit.h"
-#include "app/ports/login/UcSdkExit.h"
 #include "app/login/PaySystem.h"
 #include "app/shell/core/Channels.h"
 #include "app/login/ChannelAdapters.h"
@@ -350,15 +348,6 @@ TEST(ChannelAdapters, AccountOperationsRestartOrEndTheClient) {
         // The 360 exit of the back key, as the scenes call it.
         {"360 back key", [](Store&) { ports::open(ports::QiHooExit{}); }, Ends::Quit},
         {"YYH logout", [](Store&) { ChannelAdapters::instance().yyhloginout(); }, Ends::Quit},
-        // The UC exit of the back key: the SDK's answer ends the client.
-        {"UC back key",
-         [](Store& s) {
-             platform::NativeBridge::instance().script(NativeSide::Android, "com/morrowdale/games/keelhaven/UCHelper",
-                                                       "ucSdkExit", {{true, nullptr, ""}, std::string("any")});
-             addHomeModules(s.f.set);  // the home port takes the SDK's answer
-             ports::open(ports::UcSdkExit{});
-         },
-         Ends::Quit},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -394,13 +383,4 @@ TEST(ChannelAdapters, OppoSendsRegionNameAndLevel) {
     const auto* call = lastCall("sendUserInfo");
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->args, json::array({"3", "", "0"}));
-}
-
-TEST(ChannelAdapters, WithoutTheUcSdkTheBackKeyStillOffersToQuit) {
-    Store s(Channels::UC_SERVER, std::nullopt);
-    ports::open(ports::UcSdkExit{});
-    ASSERT_TRUE(Alerts::instance().dialogOpen());
-    EXPECT_FALSE(s.f.engine->director().isEnded());
-    Alerts::instance().openRequest()->onOk();
-    EXPECT_TRUE(s.f.engine->director().isEnded()) << "the director's loop ends: the client quits";
 }
