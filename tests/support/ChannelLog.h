@@ -5,10 +5,10 @@
 // every event dispatched), by name in order and as the values themselves.
 //
 //     ChannelLog log;
-//     log.standIn<ports::DiscountShop>().hear<ports::DiscountShopChanged>();
+//     log.standIn<ports::RewardDisplay>().hear<ports::RechargePointsGaveWay>();
 //     ...
-//     EXPECT_EQ(log.names(), (std::vector<std::string>{"DiscountShop", "DiscountShopChanged"}));
-//     EXPECT_EQ(log.of<ports::DiscountShopRanking>().size(), 1u);
+//     EXPECT_EQ(log.names(), (std::vector<std::string>{"RewardDisplay", "RechargePointsGaveWay"}));
+//     EXPECT_EQ(log.of<ports::RewardDisplay>().size(), 1u);
 //
 // A place nobody stands in for still fails loudly (ports/Places.h). A value
 // is a copy made when it was opened or heard: a pointer it carries (a reply)

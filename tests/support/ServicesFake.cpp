@@ -11,7 +11,6 @@
 #include "app/ports/home/MarqueePassEnded.h"
 #include "app/ports/services/ActiveGame.h"
 #include "app/ports/services/Chat.h"
-#include "app/ports/services/DailyDiscountRanking.h"
 #include "app/ports/services/FirstChargeNotice.h"
 #include "app/ports/services/Friends.h"
 #include "app/ports/services/GameShare.h"
@@ -52,7 +51,6 @@ ServicesFake& ServicesFake::bindIn(ModuleSet& set) {
         .standIn<ports::Friends>()
         .standIn<ports::GuildGivenWay>()
         .standIn<ports::Shop>()
-        .standIn<ports::DailyDiscountRanking>()
         .standIn<ports::MarchDraw>()
         .standIn<ports::ShipDetail>()
         .standIn<ports::GameShare>()

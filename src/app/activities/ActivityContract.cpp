@@ -84,6 +84,5 @@ std::map<int, int> ActivityContract::getCzddhData() {
     return WelfareSystem::instance().rechargeExchangeTimes();
 }
 std::optional<DropRecord> ActivityContract::unnamedDrop(int id, int type) { return unnamedDropRecord(id, type); }
-std::optional<int> ActivityContract::getMRCount() { return ActivityTJPanel::getMRCount(); }
 
 }  // namespace kh

@@ -30,7 +30,6 @@ public:
     int getCzddhNum() override;
     std::map<int, int> getCzddhData() override;
     std::optional<DropRecord> unnamedDrop(int id, int type) override;
-    std::optional<int> getMRCount() override;
 };
 
 }  // namespace kh

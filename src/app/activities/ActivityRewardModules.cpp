@@ -2,6 +2,7 @@
 #include "app/activities/ActivityFlags.h"
 #include "app/activities/ActivityModules.h"
 #include "app/activities/LoginBigGiftSystem.h"
+#include "app/activities/ShopDayDayData.h"
 #include "app/activities/WelfareSystem.h"
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/activities/screens/ChoicePackScreens.h"
@@ -11,15 +12,12 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/activities/ChoicePack.h"
 #include "app/ports/activities/ChoicePackChosen.h"
-#include "app/ports/activities/DiscountShop.h"
-#include "app/ports/activities/DiscountShopRanking.h"
 #include "app/ports/activities/RechargeGiftDataSent.h"
 #include "app/ports/activities/RechargePoints.h"
 #include "app/ports/activities/RewardDisplay.h"
 #include "app/ports/activities/RewardDisplayList.h"
 #include "app/ports/events/RechargeGiftScreenAsked.h"
 #include "app/models/PlayerDataEvents.h"
-#include "app/ports/services/DiscountShopChanged.h"
 #include "app/ports/Activities.h"
 #include "app/models/PlayerOptData.h"
 #include "app/shell/managers/EventManager.h"
@@ -59,13 +57,17 @@ void addActivityRewardModules(ModuleSet& set) {
     // The gift screen asked for from the bar: its data, when it comes, closes the points screen.
     listen<ports::RechargeGiftScreenAsked>(
         [](const ports::RechargeGiftScreenAsked&) { ActivityRechargePointPanel::markClose(true); });
-    // The daily discount shop's screens: the shop (services) opens them and
-    // tells when its state changed.
-    ports::addPlace<ports::DiscountShop>([](const ports::DiscountShop&) { ActivityTJPanel::show(); });
-    ports::addPlace<ports::DiscountShopRanking>([](const ports::DiscountShopRanking& p) {
-        if (p.pkg != nullptr) ActivityTjRankPanel::open(*p.pkg);
-    });
-    listen<ports::DiscountShopChanged>([](const ports::DiscountShopChanged&) { ActivityTJPanel::refresh(); });
+    // The daily discount shop on the activity bar: from the switch's day
+    // (value 1) and level (value 2); a tap asks for the shop, whose reply opens it.
+    auto& dayDay = set.add<ShopDayDayData>();
+    ports::activityEntries().add(
+        {.key = 54, .nameKey = "panel_activity_tttj_title", .normal = "main_tttj_dh_icon.png",
+         .press = "main_tttj_dh_icon_p.png",
+         .offered = [](const ports::ActivityEntryState& s) { return s.value(1) <= s.daysOpen && s.level >= s.value(2); },
+         .open = [&dayDay] {
+             dayDay.openPanel.set();
+             if (auto* s = SocketSender::find()) s->DayDayOpen();
+         }});
     addActivityRewardEntries(w);
     addActivityTickRows(ActivityArea::Rewards);
     addActivityHomeEntries(ActivityArea::Rewards);

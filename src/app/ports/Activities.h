@@ -109,9 +109,6 @@ struct Activities : Contract<Activities> {
     virtual std::optional<DropRecord> unnamedDrop(int id, int type) {
         return unbound<std::optional<DropRecord>>("unnamedDrop", std::nullopt, id, type);
     }
-    // The daily discount shop (entry 54): the discount in force after a goods
-    // refresh; none while its screen is closed.
-    virtual std::optional<int> getMRCount() { return unbound<std::optional<int>>("getMRCount", std::nullopt); }
 };
 
 }  // namespace kh::ports

@@ -20,13 +20,6 @@ class DropList;
 
 namespace kh::ports {
 
-// The daily discount shop's record as its screens read it: the discount in
-// force, the points and rank, the refresh counts and each goods id's buys.
-struct DailyDiscountView {
-    int discount = 0, point = 0, rank = 0, discountRefreshes = 0, goodsRefreshes = 0;
-    std::map<int, int> goods;
-};
-
 // The notification settings as the settings screen draws them: the 19
 // switches in switch order and the quiet hours (-1: none).
 struct AlarmSettings {
@@ -60,10 +53,6 @@ struct Services : Contract<Services> {
     // The transport as last told, written into a reply of the full refresh's
     // form: the counters, the lists, the records and the pop-up's record.
     virtual void fill(msg::DseGuildTransformation& /*out*/) { unbound("fill"); }
-
-    // ---- the shops ----
-    // The daily discount shop's record.
-    virtual DailyDiscountView getTttjData() { return unbound<DailyDiscountView>("getTttjData", {}); }
 
 };
 

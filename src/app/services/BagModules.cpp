@@ -1,7 +1,6 @@
 #include "app/services/ShareSystem.h"
 #include "app/ports/activities/ShopDiscountSwitched.h"
 #include "app/ports/fleet/AlloysAutoResolved.h"
-#include "app/ports/services/DailyDiscountRanking.h"
 #include "app/ports/services/FirstChargeNotice.h"
 #include "app/ports/services/GameShare.h"
 #include "app/ports/services/ItemSource.h"
@@ -14,13 +13,11 @@
 #include "app/shell/managers/EventManager.h"
 #include "app/services/screens/BagPanel.h"
 #include "app/services/screens/ShopPanel.h"
-#include "app/ports/ActivityEntries.h"
 #include "app/ports/Places.h"
 #include "app/ports/Services.h"
 #include "app/services/ServicesContract.h"
 #include "app/services/ServicesModelNeeds.h"
 #include "app/services/ServicesModules.h"
-#include "app/services/ShopDayDayData.h"
 #include "app/services/ShopSystem.h"
 #include "app/services/WarehouseSystem.h"
 #include "app/services/screens/PlayerServiceScreens.h"
@@ -33,19 +30,8 @@ namespace kh {
 void addBagModules(ModuleSet& set) {
     set.add<WarehouseSystem>();
     set.add<ShopSystem>();
-    auto& dayDay = set.add<ShopDayDayData>();
     set.addContract<ports::Services, ServicesContract>();
     set.addContract<modelneeds::Services, ServicesModelNeeds>();
-    // The daily discount shop on the activity bar: from the switch's day
-    // (value 1) and level (value 2); a tap asks for the shop, whose reply opens it.
-    ports::activityEntries().add(
-        {.key = 54, .nameKey = "panel_activity_tttj_title", .normal = "main_tttj_dh_icon.png",
-         .press = "main_tttj_dh_icon_p.png",
-         .offered = [](const ports::ActivityEntryState& s) { return s.value(1) <= s.daysOpen && s.level >= s.value(2); },
-         .open = [&dayDay] {
-             dayDay.openPanel.set();
-             if (auto* s = SocketSender::find()) s->DayDayOpen();
-         }});
     // The recharge screens other features send the player to.
     ports::addPlace<ports::Recharge>([](const ports::Recharge&) { VipPayPanel::new_(); });
     ports::addPlace<ports::RechargeHint>([](const ports::RechargeHint&) { AlertSCtishiPanel::new_(); });
@@ -56,10 +42,6 @@ void addBagModules(ModuleSet& set) {
         auto& shop = ShopSystem::instance();
         shop.SetShopSystem_Open(true, p.tab > 1 ? p.tab : 0);
         shop.requestShopData();
-    });
-    ports::addPlace<ports::DailyDiscountRanking>([&dayDay](const ports::DailyDiscountRanking&) {
-        dayDay.openRankPanel.set();
-        if (auto* s = SocketSender::find()) s->DayDayDayRank();
     });
     // The march gacha's draw buttons: blueprint draw 3 with the march mark.
     ports::addPlace<ports::MarchDraw>([](const ports::MarchDraw& p) { ShopSystem::instance().Spy2Ship(3, 1, p.ten, true, true); });

@@ -10,7 +10,6 @@
 #include "app/services/GuildTransportSystem.h"
 #include "app/services/RadioSystem.h"
 #include "app/services/ShareSystem.h"
-#include "app/services/ShopDayDayData.h"
 #include "app/services/ShopSystem.h"
 #include "app/services/WarehouseSystem.h"
 #include "app/services/ZhanBaoSystem.h"
@@ -59,10 +58,6 @@ void ServicesContract::fill(msg::DseGuildTransformation& out) {
     GuildTransportSystem::instance().fill(out);
 }
 
-ports::DailyDiscountView ServicesContract::getTttjData() {
-    const auto& d = ShopDayDayData::instance();
-    return ports::DailyDiscountView{d.discount, d.point, d.rank, d.discountRefreshes, d.goodsRefreshes, d.goods};
-}
 
 
 }  // namespace kh

@@ -17,7 +17,6 @@ public:
     int drawnum() override;
     std::string getMenuText() override;
     void fill(msg::DseGuildTransformation& out) override;
-    ports::DailyDiscountView getTttjData() override;
 };
 
 }  // namespace kh

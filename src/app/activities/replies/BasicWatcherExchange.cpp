@@ -1,10 +1,12 @@
 // The replies of the exchanges family: the super and captain exchanges (one
 // shared screen), the recharge exchange with its notice after a recharge,
+// the daily discount shop,
 // (the seven-day and the armament exchanges are the events').
 
 #include <sstream>
 #include <string>
 
+#include "app/activities/ShopDayDayData.h"
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/activities/WelfareSystem.h"
 #include "app/base/replies/BasicWatcher.h"
@@ -51,9 +53,57 @@ bool rechargeExchangeGateMet() {
     return own >= level && opened >= days;
 }
 
+// The daily discount shop: its state, then the refreshes' and the
+// exchange's result texts.
+ShopDayDayData& dayDay() { return ShopDayDayData::instance(); }
+
+void onDayDayOpen(msg::DseDayDayOpen& pkg) {
+    WaitCloser wait(Wait::Framed);
+    dayDay().showTttjPanel(pkg);
+}
+
+void onDayDayDiscountRefresh(msg::DseDayDayDiscountRefresh& pkg) {
+    {
+        WaitCloser wait(Wait::Framed);
+        if (pkg.res() == 0) dayDay().discountRefreshed(pkg);
+    }
+    reply::toastCode("panel_activity_tttj_txt_re_show_", pkg.res());
+}
+
+void onDayDayGoodsRefresh(msg::DseDayDayGoodsRefresh& pkg) {
+    {
+        WaitCloser wait(Wait::Framed);
+        if (pkg.res() == 0) dayDay().goodsRefreshed(pkg);
+    }
+    reply::toastCode("panel_activity_tttj_txt_re_show_", pkg.res());
+}
+
+void onDayDayExchange(msg::DseDayDayExchange& pkg) {
+    {
+        WaitCloser wait(Wait::Framed);
+        if (pkg.res() == 0) dayDay().exchanged(pkg);
+    }
+    reply::toastCode("panel_activity_tttj_txt_buy_show_", pkg.res());
+}
+
+void onDayDayRank(msg::DseDayDayRank& pkg) {
+    WaitCloser wait(Wait::Framed);
+    dayDay().showTttjRankPanel(pkg);
+}
+
+void onDayDayPointAndRank(msg::DseDayDayPointAndRank& pkg) {
+    dayDay().pointAndRank(pkg.point(), pkg.rank());
+}
+
 }  // namespace
 
 void registerExchange(BasicWatcher& t) {
+    t.on<msg::DseDayDayOpen>(onDayDayOpen);
+    t.on<msg::DseDayDayDiscountRefresh>(onDayDayDiscountRefresh);
+    t.on<msg::DseDayDayGoodsRefresh>(onDayDayGoodsRefresh);
+    t.on<msg::DseDayDayExchange>(onDayDayExchange);
+    t.on<msg::DseDayDayRank>(onDayDayRank);
+    t.on<msg::DseDayDayPointAndRank>(onDayDayPointAndRank);
     t.on<msg::DseConsumeExchangeData>([](msg::DseConsumeExchangeData& pkg) {
         WaitCloser wait(Wait::Framed);
         auto& w = WelfareSystem::instance();

@@ -25,10 +25,9 @@
 #include "app/tables/ShopTables.h"
 #include "app/tables/WelfareExchangeTables.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/services/DailyDiscountRanking.h"
+#include "app/activities/ShopDayDayData.h"
 #include "app/ports/services/Shop.h"
 #include "app/ports/Events.h"
-#include "app/ports/Services.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 
@@ -698,9 +697,7 @@ std::vector<ActivityListRow> ActivityLimitShopPanel::rows() const {
 // ---- the daily discount shop ----
 
 namespace {
-ports::DailyDiscountView dailyDiscount() {
-    return ports::Services::get().getTttjData();
-}
+const ShopDayDayData& dailyDiscount() { return ShopDayDayData::getTttjData(); }
 }  // namespace
 
 std::optional<int> ActivityTJPanel::getMRCount() {
@@ -752,7 +749,9 @@ std::vector<ActivityListRow> ActivityTJPanel::rows() const {
 std::string ActivityTJPanel::action() const { return reply::text("panel_activity_tttj_rank"); }
 void ActivityTJPanel::act() {
     needRefresh = true;
-    ports::open(ports::DailyDiscountRanking{});
+    // The ranking opens on its reply.
+    ShopDayDayData::instance().openRankPanel.set();
+    if (auto* s = listSender()) s->DayDayDayRank();
 }
 void ActivityTJPanel::newRefresh() {
     if (auto* s = listSender()) s->DayDayPointAndRank();

@@ -16,7 +16,6 @@
 #include "app/ports/activities/RewardDisplay.h"
 #include "app/ports/fleet/BlueprintDraw.h"
 #include "app/ports/services/EVENT_LUEDUOLING_REFRESH.h"
-#include "app/services/ShopDayDayData.h"
 #include "app/services/ShopSystem.h"
 #include "app/services/screens/ShopPanel.h"
 #include "app/services/screens/ShopSpyScreens.h"
@@ -88,46 +87,6 @@ void onLimitTimeShopBuy(msg::DseLimitTimeShopBuy& pkg) {
     ports::open(ports::RewardDisplay{kLimitShopActivity, row->giftid, pkg.num()});
 }
 
-ShopDayDayData& dayDay() { return ShopDayDayData::instance(); }
-
-void onDayDayOpen(msg::DseDayDayOpen& pkg) {
-    WaitCloser wait(Wait::Framed);
-    dayDay().showTttjPanel(pkg);
-}
-
-void onDayDayDiscountRefresh(msg::DseDayDayDiscountRefresh& pkg) {
-    {
-        WaitCloser wait(Wait::Framed);
-        if (pkg.res() == 0) dayDay().discountRefreshed(pkg);
-    }
-    reply::toastCode("panel_activity_tttj_txt_re_show_", pkg.res());
-}
-
-void onDayDayGoodsRefresh(msg::DseDayDayGoodsRefresh& pkg) {
-    {
-        WaitCloser wait(Wait::Framed);
-        if (pkg.res() == 0) dayDay().goodsRefreshed(pkg);
-    }
-    reply::toastCode("panel_activity_tttj_txt_re_show_", pkg.res());
-}
-
-void onDayDayExchange(msg::DseDayDayExchange& pkg) {
-    {
-        WaitCloser wait(Wait::Framed);
-        if (pkg.res() == 0) dayDay().exchanged(pkg);
-    }
-    reply::toastCode("panel_activity_tttj_txt_buy_show_", pkg.res());
-}
-
-void onDayDayRank(msg::DseDayDayRank& pkg) {
-    WaitCloser wait(Wait::Framed);
-    dayDay().showTttjRankPanel(pkg);
-}
-
-void onDayDayPointAndRank(msg::DseDayDayPointAndRank& pkg) {
-    dayDay().pointAndRank(pkg.point(), pkg.rank());
-}
-
 void onBuySpyItem(msg::DseBuySpyItem& pkg) {
     WaitCloser wait(Wait::Framed);
     ShopBuySpyForType3Panel::Spy_Wind_Words(pkg.res(), pkg.id(), pkg.mode());
@@ -188,12 +147,6 @@ void registerShop(BasicWatcher& t) {
     t.on<msg::DseDayDayOrange>(onDayDayOrange);
     t.on<msg::DseMisteryShopRefresh>(onMisteryShopRefresh);
     t.on<msg::DseLimitTimeShopBuy>(onLimitTimeShopBuy);
-    t.on<msg::DseDayDayOpen>(onDayDayOpen);
-    t.on<msg::DseDayDayDiscountRefresh>(onDayDayDiscountRefresh);
-    t.on<msg::DseDayDayGoodsRefresh>(onDayDayGoodsRefresh);
-    t.on<msg::DseDayDayExchange>(onDayDayExchange);
-    t.on<msg::DseDayDayRank>(onDayDayRank);
-    t.on<msg::DseDayDayPointAndRank>(onDayDayPointAndRank);
     t.on<msg::DseBuySpyItem>(onBuySpyItem);
     t.on<msg::DseSpy>(onSpy);
 }

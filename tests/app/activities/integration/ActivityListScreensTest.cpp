@@ -20,9 +20,10 @@
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/events/screens/RechargeGiftScreens.h"
 #include "app/ports/Services.h"
-#include "app/ports/activities/DiscountShop.h"
-#include "app/ports/activities/DiscountShopRanking.h"
-#include "app/ports/services/DiscountShopChanged.h"
+#include "app/activities/ShopDayDayData.h"
+#include "EnglishText.h"
+#include "engine/Label.h"
+#include "app/ports/ActivityEntries.h"
 #include "app/ports/services/FirstChargeNotice.h"
 #include "app/ports/Activities.h"
 #include "app/models/PlayerOptData.h"
@@ -297,17 +298,24 @@ TEST(ActivityListScreens, TheLimitedShopSellsWhatItsLimitLeaves) {
     EXPECT_EQ(w.last<msg::DceLimitTimeShopBuy>().num(), 1);
 }
 
+// The shop opened as its bar entry asks for it: the entry's tap asks for the
+// shop, whose reply opens it.
+std::shared_ptr<ActivityTJPanel> openDailyDiscount(WelfareWorld& w, const std::string& reply) {
+    const auto* entry = ports::activityEntries().find(54);
+    if (!entry || !entry->open) return nullptr;
+    w.clearSent();
+    entry->open();
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceDayDayOpen"});
+    w.deliverText<msg::DseDayDayOpen>(reply);
+    return ActivityTJPanel::panel();
+}
+
 TEST(ActivityListScreens, TheDailyDiscountShopShowsTheShopRecordAndBuysItsGoods) {
     WelfareWorld w;
-    // The shop record as the shop replies keep it.
-    ports::DailyDiscountView record{3, 120, 7, 1, 0, {{11, 0}, {12, 2}}};
-    ServicesFake::instance().answer("getTttjData", record);
-    auto& tj = ports::Activities::get();
-    EXPECT_FALSE(tj.getMRCount().has_value()) << "no discount in force while the screen is closed";
-    ports::open(ports::DiscountShop{});
-    auto p = ActivityTJPanel::panel();
+    EXPECT_FALSE(ActivityTJPanel::getMRCount().has_value()) << "no discount in force while the screen is closed";
+    auto p = openDailyDiscount(w, "idlist: [11, 12] idtimes: [0, 2] discount: 3 point: 120 rank: 7 lastdiscountfreetime: 1");
     ASSERT_TRUE(p);
-    EXPECT_EQ(tj.getMRCount(), 3);
+    EXPECT_EQ(ActivityTJPanel::getMRCount(), 3);
     auto rows = p->rows();
     ASSERT_EQ(rows.size(), 4u) << "the two refreshes, then the goods";
     w.clearSent();
@@ -317,18 +325,18 @@ TEST(ActivityListScreens, TheDailyDiscountShopShowsTheShopRecordAndBuysItsGoods)
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceDayDayDiscountRefresh", "DceDayDayGoodsRefresh", "DceDayDayExchange"}));
     EXPECT_EQ(w.last<msg::DceDayDayExchange>().id(), 12);
 
-    // A refresh reply redraws from the record; the ranking opens with its reply.
-    record.goods = {{13, 0}};
-    ServicesFake::instance().answer("getTttjData", record);
-    dispatchGameEvent(ports::DiscountShopChanged{});
+    // A refresh reply redraws the open screen; the ranking opens with the
+    // reply its button asked for.
+    w.deliverText<msg::DseDayDayGoodsRefresh>("res: 0 idlist: [13] idtimes: [0] point: 130 rank: 6");
     EXPECT_EQ(p->rows().size(), 3u);
-    msg::DseDayDayRank rank;
-    rank.set_rank(7);
-    auto* ada = rank.mutable_ranklist()->add_list();
-    ada->set_name("Ada");
-    ada->set_score(1);
+    auto* info = dynamic_cast<engine::Label*>(p->layout->findPath("txt_info").get());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->getString(), english("panel_activity_tttj_info", {130LL, 6LL, 3LL})) << "the points and place the reply gave";
     loadShippedTexts({"panel_activity_tttj_score"});
-    ports::open(ports::DiscountShopRanking{.pkg = &rank});
+    w.clearSent();
+    ASSERT_TRUE(pressButton(p->layout->findPath("btn_action/btn_red").get()));
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceDayDayRank"});
+    w.deliverText<msg::DseDayDayRank>("rank: 7 ranklist { list { name: 'Ada' score: 1 } }");
     auto r = ActivityTjRankPanel::panel();
     ASSERT_TRUE(r);
     ASSERT_EQ(r->rows().size(), 1u);
@@ -341,25 +349,76 @@ TEST(ActivityListScreens, TheDailyDiscountShopShowsTheShopRecordAndBuysItsGoods)
 // the shop asks nothing.
 TEST(ActivityListScreens, TheDailyDiscountShopAsksItsPlaceAgainAfterTheRanking) {
     WelfareWorld w;
-    ServicesFake::instance().answer("getTttjData", ports::DailyDiscountView{3, 120, 7, 1, 0, {}});
-    ports::open(ports::DiscountShop{});
-    auto p = ActivityTJPanel::panel();
+    auto p = openDailyDiscount(w, "discount: 3 point: 120 rank: 7 lastdiscountfreetime: 1");
     ASSERT_TRUE(p);
     msg::DseDayDayRank rank;
-    auto openRanking = [&] { ports::open(ports::DiscountShopRanking{.pkg = &rank}); };
 
-    openRanking();
+    w.clearSent();
+    ActivityTjRankPanel::open(rank);  // a ranking the shop did not ask for
     ActivityTjRankPanel::close();
     EXPECT_TRUE(ActivityTJPanel::isOpen());
     EXPECT_TRUE(w.sent().empty()) << "a ranking the shop did not ask for";
 
     w.clearSent();
     ASSERT_TRUE(pressButton(p->layout->findPath("btn_action/btn_red").get()));
-    openRanking();
+    w.deliverText<msg::DseDayDayRank>("rank: 7");
+    ASSERT_TRUE(ActivityTjRankPanel::isOpen());
     EXPECT_TRUE(w.sent().empty() || w.sent().back() != "DceDayDayPointAndRank") << "not while the ranking shows";
     w.clearSent();
     ActivityTjRankPanel::close();
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceDayDayPointAndRank"});
+}
+
+TEST(ActivityListScreens, TheDailyShopKeepsItsStateAndNeverShowsANegativeBalance) {
+    WelfareWorld w;
+    auto& d = ShopDayDayData::instance();
+    auto& player = PlayerOptData::instance();
+    player.setCash(880);
+    // A good without its bought count is not on offer.
+    w.deliverText<msg::DseDayDayOpen>(
+        "idlist: [1, 2, 5] idtimes: [0, 1] discount: 8 point: 5 rank: 9 lastdiscountfreetime: 1 lastgoodsfreetime: 0");
+    EXPECT_EQ(d.goods, (std::map<int, int>{{1, 0}, {2, 1}}));
+    EXPECT_EQ(d.discountRefreshes, 1);
+    EXPECT_FALSE(ActivityTJPanel::isOpen()) << "nobody asked for the screen";
+
+    struct Case {
+        std::function<void(const std::string&)> deliver;
+        const char* reply;
+        int cash, discountRefreshes, goodsRefreshes, point;
+        const char* toast;
+    };
+    auto discount = [&w](const std::string& t) { w.deliverText<msg::DseDayDayDiscountRefresh>(t); };
+    auto goods = [&w](const std::string& t) { w.deliverText<msg::DseDayDayGoodsRefresh>(t); };
+    auto exchange = [&w](const std::string& t) { w.deliverText<msg::DseDayDayExchange>(t); };
+    const std::vector<Case> cases = {
+        {discount, "res: 0 discount: 7 costcash: 20 point: 6 rank: 8", 860, 2, 0, 6, "Refreshed."},
+        {discount, "res: 1 discount: 1 costcash: 20 point: 99", 860, 2, 0, 6, "Not enough gems to refresh."},
+        {goods, "res: 0 costcash: 20 idlist: [3, 4] idtimes: [0, 0] point: 7 rank: 8", 840, 2, 1, 7, "Refreshed."},
+        // A cost above what the client knows of the balance stops at zero.
+        {goods, "res: 0 costcash: 5000 idlist: [3, 4] idtimes: [0, 0] point: 7", 0, 2, 2, 7, "Refreshed."},
+        {exchange, "id: 3 res: 0 point: 17 rank: 2", 0, 2, 2, 17, "Bought."},
+        {exchange, "id: 42 res: 0 point: 27 rank: 1", 0, 2, 2, 27, "Bought."},
+        {exchange, "id: 3 res: 2 point: 99", 0, 2, 2, 27, "Not enough gems."},
+    };
+    for (const auto& c : cases) {
+        const auto toasts = w.toasts().size();
+        c.deliver(c.reply);
+        EXPECT_EQ(player.getCash(), c.cash) << c.reply;
+        EXPECT_EQ(d.discountRefreshes, c.discountRefreshes) << c.reply;
+        EXPECT_EQ(d.goodsRefreshes, c.goodsRefreshes) << c.reply;
+        EXPECT_EQ(d.point, c.point) << c.reply;
+        ASSERT_EQ(w.toasts().size(), toasts + 1) << c.reply;
+        EXPECT_EQ(w.toasts().back(), c.toast) << c.reply;
+    }
+    EXPECT_EQ(d.discount, 7);
+    EXPECT_EQ(d.goods, (std::map<int, int>{{3, 1}, {4, 0}})) << "an id not on sale changes no count";
+
+    d.openRankPanel.set();
+    w.deliverText<msg::DseDayDayRank>("score: 40 rank: 3");
+    EXPECT_TRUE(ActivityTjRankPanel::isOpen()) << "the ranking its entry asked for";
+    w.deliverText<msg::DseDayDayPointAndRank>("point: 41 rank: 2");
+    EXPECT_EQ(d.point, 41);
+    EXPECT_EQ(d.rank, 2);
 }
 
 }  // namespace

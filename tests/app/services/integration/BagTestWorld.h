@@ -26,7 +26,6 @@
 #include "app/ports/activities/RewardDisplay.h"
 #include "app/ports/events/PickOnePack.h"
 #include "app/services/ServicesModules.h"
-#include "app/services/ShopDayDayData.h"
 #include "app/services/ShopSystem.h"
 #include "app/services/WarehouseSystem.h"
 #include "app/services/screens/BagPanel.h"

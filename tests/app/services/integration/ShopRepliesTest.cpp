@@ -8,11 +8,7 @@
 #include <algorithm>
 
 #include "BagTestWorld.h"
-#include "ChannelLog.h"
-#include "app/ports/activities/DiscountShop.h"
-#include "app/ports/activities/DiscountShopRanking.h"
 #include "app/ports/activities/RewardDisplay.h"
-#include "app/ports/services/DiscountShopChanged.h"
 #include "app/ports/services/Shop.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "ContestsFake.h"
@@ -201,67 +197,6 @@ TEST(ShopReplies, TheMysteryAndLimitedTimeShopsShowTheirTexts) {
     EXPECT_EQ(w.places.of<ports::RewardDisplay>().size(), 1u) << "a refusal shows no reward";
     w.deliverText("DseDayDayOrange", "orangeflag: 2");
     EXPECT_EQ(ShopSystem::instance().ttcg_flag, 2);
-}
-
-TEST(ShopReplies, TheDailyShopKeepsItsStateAndNeverShowsANegativeBalance) {
-    BagTestWorld w;
-    ChannelLog log;  // the shop's screens are the activities'
-    log.standIn<ports::DiscountShop>().standIn<ports::DiscountShopRanking>().hear<ports::DiscountShopChanged>();
-    auto& d = ShopDayDayData::instance();
-    auto& player = PlayerOptData::instance();
-    player.setCash(880);
-    // A good without its bought count is not on offer.
-    w.deliverText("DseDayDayOpen", "idlist: [1, 2, 5] idtimes: [0, 1] discount: 8 point: 5 rank: 9 lastdiscountfreetime: 1 lastgoodsfreetime: 0");
-    EXPECT_EQ(d.goods, (std::map<int, int>{{1, 0}, {2, 1}}));
-    EXPECT_EQ(d.discountRefreshes, 1);
-    EXPECT_TRUE(log.of<ports::DiscountShop>().empty()) << "nobody asked for the screen";
-
-    struct Case {
-        const char* type;
-        const char* reply;
-        int cash, discountRefreshes, goodsRefreshes, point;
-        const char* toast;
-    };
-    const std::vector<Case> cases = {
-        {"DseDayDayDiscountRefresh", "res: 0 discount: 7 costcash: 20 point: 6 rank: 8", 860, 2, 0, 6, "Refreshed."},
-        {"DseDayDayDiscountRefresh", "res: 1 discount: 1 costcash: 20 point: 99", 860, 2, 0, 6, "Not enough gems to refresh."},
-        {"DseDayDayGoodsRefresh", "res: 0 costcash: 20 idlist: [3, 4] idtimes: [0, 0] point: 7 rank: 8", 840, 2, 1, 7, "Refreshed."},
-        // A cost above what the client knows of the balance stops at zero.
-        {"DseDayDayGoodsRefresh", "res: 0 costcash: 5000 idlist: [3, 4] idtimes: [0, 0] point: 7", 0, 2, 2, 7, "Refreshed."},
-        {"DseDayDayExchange", "id: 3 res: 0 point: 17 rank: 2", 0, 2, 2, 17, "Bought."},
-        {"DseDayDayExchange", "id: 42 res: 0 point: 27 rank: 1", 0, 2, 2, 27, "Bought."},
-        {"DseDayDayExchange", "id: 3 res: 2 point: 99", 0, 2, 2, 27, "Not enough gems."},
-    };
-    for (const auto& c : cases) {
-        w.clearSent();
-        log.clear();
-        ASSERT_TRUE(w.deliverText(c.type, c.reply)) << c.reply;
-        // A successful reply tells the screens the state changed.
-        EXPECT_EQ(log.names(), c.toast == std::string("Refreshed.") || c.toast == std::string("Bought.")
-                                   ? std::vector<std::string>{"DiscountShopChanged"}
-                                   : std::vector<std::string>{})
-            << c.reply;
-        EXPECT_EQ(player.getCash(), c.cash) << c.reply;
-        EXPECT_EQ(d.discountRefreshes, c.discountRefreshes) << c.reply;
-        EXPECT_EQ(d.goodsRefreshes, c.goodsRefreshes) << c.reply;
-        EXPECT_EQ(d.point, c.point) << c.reply;
-        EXPECT_EQ(w.toasts(), std::vector<std::string>{c.toast}) << c.reply;
-    }
-    EXPECT_EQ(d.discount, 7);
-    EXPECT_EQ(d.goods, (std::map<int, int>{{3, 1}, {4, 0}})) << "an id not on sale changes no count";
-    // The server's figure replaces the client's.
-    w.deliverText("DseUserData", "cash: 640 level: 12 name: 'Commander'");
-    EXPECT_EQ(player.getCash(), 640);
-
-    d.openRankPanel.set();
-    w.deliverText("DseDayDayRank", "score: 40 rank: 3");
-    const auto ranking = log.of<ports::DiscountShopRanking>();
-    ASSERT_EQ(ranking.size(), 1u) << "the ranking its entry asked for";
-    log.clear();
-    w.deliverText("DseDayDayPointAndRank", "point: 41 rank: 2");
-    EXPECT_EQ(log.names(), std::vector<std::string>{"DiscountShopChanged"});
-    EXPECT_EQ(d.point, 41);
-    EXPECT_EQ(d.rank, 2);
 }
 
 // The blueprint draws: a single or ten draw shows its blueprints on the draw

@@ -23,6 +23,9 @@ public:
     std::map<int, int> goods;  // goods id -> bought
     reply::OneShot openPanel, openRankPanel;
 
+    // The shop's record, as its screens read it.
+    static const ShopDayDayData& getTttjData() { return instance(); }
+
     // DseDayDayOpen: the whole state; opens the shop screen when it was asked for.
     void showTttjPanel(const msg::DseDayDayOpen& pkg);
     // DseDayDayRank: the points and rank; opens the ranking when it was asked for.

@@ -1,21 +1,16 @@
-#include "app/services/ShopDayDayData.h"
+#include "app/activities/ShopDayDayData.h"
 
 #include <algorithm>
 
+#include "app/activities/screens/ActivityListScreens.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Activities.h"
-#include "app/ports/activities/DiscountShop.h"
-#include "app/ports/activities/DiscountShopRanking.h"
-#include "app/ports/services/DiscountShopChanged.h"
-#include "app/shell/managers/EventManager.h"
 
 namespace kh {
 
 namespace {
 
-// The shop's screens are the activity framework's: places it opens, and a
-// change they redraw from.
-void refreshDayDayScreen() { dispatchGameEvent(ports::DiscountShopChanged{}); }
+// The open shop screen redraws (nothing while it is closed).
+void refreshDayDayScreen() { ActivityTJPanel::refresh(); }
 
 }  // namespace
 
@@ -32,13 +27,13 @@ void ShopDayDayData::showTttjPanel(const msg::DseDayDayOpen& pkg) {
     rank = pkg.rank();
     discountRefreshes = pkg.lastdiscountfreetime();
     goodsRefreshes = pkg.lastgoodsfreetime();
-    if (openPanel.take()) ports::open(ports::DiscountShop{});
+    if (openPanel.take()) ActivityTJPanel::show();
 }
 
 void ShopDayDayData::showTttjRankPanel(const msg::DseDayDayRank& pkg) {
     point = pkg.score();
     rank = pkg.rank();
-    if (openRankPanel.take()) ports::open(ports::DiscountShopRanking{.pkg = &pkg});
+    if (openRankPanel.take()) ActivityTjRankPanel::open(pkg);
 }
 
 void ShopDayDayData::discountRefreshed(const msg::DseDayDayDiscountRefresh& pkg) {
@@ -55,7 +50,7 @@ void ShopDayDayData::goodsRefreshed(const msg::DseDayDayGoodsRefresh& pkg) {
     ++goodsRefreshes;
     setGoods(pkg.idlist(), pkg.idtimes());
     // The discount the screen keeps in force; without the screen the state's stays.
-    if (auto kept = ports::Activities::get().getMRCount()) discount = *kept;
+    if (auto kept = ActivityTJPanel::getMRCount()) discount = *kept;
     point = pkg.point();
     rank = pkg.rank();
     refreshDayDayScreen();
