@@ -4,9 +4,6 @@
 #include "app/ports/fleet/FreeAircraftBuildChanged.h"
 #include "app/ports/home/ChoosePerson.h"
 #include "app/ports/home/MainTicksStart.h"
-#include "app/ports/home/MarqueePass.h"
-#include "app/ports/home/ReHead.h"
-#include "app/ports/home/SupplyCentre.h"
 #include "app/ports/mapwars/CampAndPortraitChanged.h"
 #include "app/ports/services/AwardsWaitingChanged.h"
 #include "app/ports/services/BattleReportsChanged.h"
@@ -28,10 +25,7 @@ HomeFake::HomeFake() {
 HomeFake& HomeFake::bindIn(ModuleSet& set) {
     auto& fake = StandInFake::bindIn(set);
     if (ports::Places::find() == nullptr) return fake;  // a world without the channels
-    fake.places.standIn<ports::MarqueePass>()
-        .standIn<ports::SupplyCentre>()
-        .standIn<ports::ChoosePerson>()
-        .standIn<ports::ReHead>()
+    fake.places.standIn<ports::ChoosePerson>()
         .standIn<ports::MainTicksStart>();
     return fake;
 }

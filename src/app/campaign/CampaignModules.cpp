@@ -39,7 +39,6 @@
 #include "app/ports/campaign/PieceStageLists.h"
 #include "app/ports/contests/ContestFightStarting.h"
 #include "app/ports/fleet/PieceSourcesClosed.h"
-#include "app/ports/home/AutoFightMarksArrived.h"
 #include "app/ports/Campaign.h"
 #include "app/models/EVENT_REFERSH_USERDATA.h"
 #include "app/requests/SocketSender.h"
@@ -139,10 +138,6 @@ void followWhatOthersTell() {
     });
     listen<ports::ContestFightStarting>([](const ports::ContestFightStarting&) {
         MainWorldSystem::instance().oldStar = 0;
-    });
-    listen<ports::AutoFightMarksArrived>([](const ports::AutoFightMarksArrived& m) {
-        ActiveGamePanel::autoFlags = {m.camp, m.crossCamp, m.guild, m.guildPrepared};
-        for (const char* mode : {"camp", "crossCamp", "guild"}) ActiveGamePanel::refreshCard(mode);
     });
 }
 

@@ -1,11 +1,11 @@
 #include "app/fleet/screens/PersonInfPanel.h"
 
 #include "app/ports/events/InvitationCode.h"
-#include "app/ports/home/ReHead.h"
 #include "app/ports/mapwars/CampChange.h"
 
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/screens/FleetScreenState.h"
+#include "app/fleet/screens/ReHeadPanel.h"
 #include "app/fleet/screens/RenamePanel.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/Events.h"
@@ -29,7 +29,7 @@ std::shared_ptr<PersonInfPanel> PersonInfPanel::open() {
     screen::label(root, "btn_rename_txt", fleetui::text("panel_person_rename"));
     screen::onTap(root, "btn_rename", [] { RenamePanel::open(); });
     screen::label(root, "btn_rehead_txt", fleetui::text("panel_person_rehead"));
-    screen::onTap(root, "btn_rehead", [] { ports::open(ports::ReHead{}); });
+    screen::onTap(root, "btn_rehead", [] { ReHeadPanel::open(); });
     screen::label(root, "btn_changeCamp_txt", fleetui::text("panel_person_change_camp"));
     screen::onTap(root, "btn_changeCamp", [] {
         ports::open(ports::CampChange{});
