@@ -295,7 +295,8 @@ TEST(TutorialShipScreenSteps, TheShipsPictureInItsFleetCellOpensItsScreen) {
 
 // The skill steps show a ship that has a skill: the player may have put one
 // without a skill in the first position, and its screen would offer nothing
-// to upgrade. Outside the tutorial the chosen position stands.
+// to upgrade. The step on the fleet's skill slot chooses the ship; outside
+// the tutorial the chosen position stands.
 TEST(TutorialShipScreenSteps, TheSkillStepsShowTheFirstShipThatHasASkill) {
     for (bool guided : {true, false}) {
         SCOPED_TRACE(guided ? "guided" : "after the tutorial");
@@ -314,7 +315,9 @@ TEST(TutorialShipScreenSteps, TheSkillStepsShowTheFirstShipThatHasASkill) {
         MarineSystem::instance().setPositions(lineUp);
         ASSERT_TRUE(MarinePanel::open());
         w.state().model = guided;
-        w.state().step = 66;
+        w.state().step = 65;
+        w.tutorial().RunStep();
+        EXPECT_EQ(w.lastShown(), guided ? "onStep65" : "");
         TutorialTestWorld::click(MarinePanel::panel()->layout->findPath("bottom/normal_skill/bg").get());
         auto ship = MarineShipPanel::panel();
         ASSERT_NE(ship, nullptr);
