@@ -55,24 +55,26 @@ private:
     }
 };
 
-// Whether a taker took the request; the first that takes it ends the search.
-inline bool requestTaken(int id, const Pkg& request) {
+// Whether a taker answers yes, asked in order until one does; no taker is
+// asked while a PlainRequests is alive.
+template <class Ask>
+bool anyRequestTaker(Ask ask) {
     if (PlainRequests::active()) return false;
     auto* takers = Module<Records<RequestTaker>>::find();
     if (takers == nullptr) return false;
     for (const auto& t : takers->all())
-        if (t.take && t.take(id, request)) return true;
+        if (ask(t)) return true;
     return false;
+}
+
+// Whether a taker took the request; the first that takes it ends the search.
+inline bool requestTaken(int id, const Pkg& request) {
+    return anyRequestTaker([&](const RequestTaker& t) { return t.take && t.take(id, request); });
 }
 
 // Whether a taker would take the request if it went out now; nothing is sent.
 inline bool requestWanted(int id, const Pkg& request) {
-    if (PlainRequests::active()) return false;
-    auto* takers = Module<Records<RequestTaker>>::find();
-    if (takers == nullptr) return false;
-    for (const auto& t : takers->all())
-        if (t.wants && t.wants(id, request)) return true;
-    return false;
+    return anyRequestTaker([&](const RequestTaker& t) { return t.wants && t.wants(id, request); });
 }
 
 }  // namespace kh::ports
