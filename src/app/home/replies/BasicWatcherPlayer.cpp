@@ -79,10 +79,16 @@ void onCheckPlayerName(msg::DseCheckPlayerName& pkg) {
 // The rename screen (the fleet's) shows the result.
 void onRenameRole(msg::DseRenameRole&) { WaitCloser wait(Wait::Framed); }
 
-// A portrait change (type 1); the camp change is the map wars' (their own listener).
+// A portrait change (type 1); the camp change is the map wars' (their own
+// listener). A new camp's portrait chosen (type 3) is the port's to show: the
+// top bar's portrait and camp emblem are drawn again from the player.
 void onChangeRole(msg::DseChangeRole& pkg) {
     WaitCloser wait(Wait::NoImage);
     if (pkg.type() == 1) ReHeadPanel::Wind_Words(pkg.res());
+    if (pkg.type() == 3 && pkg.res() == 0) {
+        BaseUI::UpdateHead();
+        BaseUI::UpdateCamp();
+    }
 }
 
 void onIdentity(msg::DseIdentity& pkg) { SmrzPanel::processData(pkg); }
