@@ -121,8 +121,10 @@ void registerCampaign(BasicWatcher& t) {
     // set up).
     t.on<msg::DseBattleStart>([](msg::DseBattleStart& pkg) {
         if (pkg.result() != 0) return;
-        if (pkg.type() == ports::BattleTypes::BATTLE_TYPE_ARENA || pkg.type() == ports::BattleTypes::BATTLE_TYPE_ROBBERY)
-            MainWorldSystem::instance().oldStar = 0;
+        if (pkg.type() == ports::BattleTypes::BATTLE_TYPE_ARENA || pkg.type() == ports::BattleTypes::BATTLE_TYPE_ROBBERY) {
+            // A world may play the contests' replies without the campaign map.
+            if (auto* world = MainWorldSystem::find()) world->oldStar = 0;
+        }
         if (pkg.type() == ports::BattleTypes::BATTLE_TYPE_WORLD_CAMPAIGN && pkg.star() > 0)
             MainWorldSystem::instance().addFightTimes();
         if (pkg.type() == ports::BattleTypes::BATTLE_TYPE_FLEET_RAID) {
