@@ -1,10 +1,8 @@
 #include "HomeFake.h"
 
 #include "app/ports/activities/CursorGiftsWaiting.h"
-#include "app/ports/fleet/FreeAircraftBuildChanged.h"
 #include "app/ports/home/ChoosePerson.h"
 #include "app/ports/home/MainTicksStart.h"
-#include "app/ports/mapwars/CampAndPortraitChanged.h"
 #include "app/ports/services/AwardsWaitingChanged.h"
 #include "app/ports/services/BattleReportsChanged.h"
 #include "app/ports/services/ChatHistoryArrived.h"
@@ -18,8 +16,6 @@ HomeFake::HomeFake() {
     hear<ports::AwardsWaitingChanged>([](const auto& e) { return std::tuple{e.waiting}; });
     hear<ports::ChatHistoryArrived>();
     hear<ports::BattleReportsChanged>();
-    hear<ports::CampAndPortraitChanged>();
-    hear<ports::FreeAircraftBuildChanged>();
 }
 
 HomeFake& HomeFake::bindIn(ModuleSet& set) {

@@ -81,7 +81,12 @@ long long downloadSwitchTime() {
 }
 
 BaseUIState& st() { return BaseUIState::instance(); }
-BaseUI* liveBaseUI() { return st().screen; }
+// The screen, if one is built; none in a world without the port's state (a
+// reply the port hears while the port was never set up).
+BaseUI* liveBaseUI() {
+    auto* s = BaseUIState::find();
+    return s ? s->screen : nullptr;
+}
 CanUseSystem* flags() { return CanUseSystem::find(); }
 
 void show(Node* n, bool on) {

@@ -14,11 +14,9 @@
 #include "app/home/MainScene.h"
 #include "app/ports/activities/CursorGiftsWaiting.h"
 #include "app/ports/contests/CrossServerActivity.h"
-#include "app/ports/fleet/FreeAircraftBuildChanged.h"
 #include "app/ports/home/ChoosePerson.h"
 #include "app/ports/home/MainTicksStart.h"
 #include "app/ports/login/SdkExitConfirmed.h"
-#include "app/ports/mapwars/CampAndPortraitChanged.h"
 #include "app/ports/services/AwardsWaitingChanged.h"
 #include "app/ports/services/BroadcastStarted.h"
 #include "app/ports/services/BattleReportsChanged.h"
@@ -111,11 +109,6 @@ void addHomeChannels() {
     listen<AwardsWaitingChanged>([](const AwardsWaitingChanged& e) { BaseUI::onAward(e.waiting); });
     listen<BattleReportsChanged>([](const BattleReportsChanged&) { BaseUI::initZBIcon(); });
     listen<CursorGiftsWaiting>([](const CursorGiftsWaiting& e) { BaseUI::ifCursorShowRedPot(e.waiting); });
-    listen<CampAndPortraitChanged>([](const CampAndPortraitChanged&) {
-        BaseUI::UpdateHead();
-        BaseUI::UpdateCamp();
-    });
-    listen<FreeAircraftBuildChanged>([](const FreeAircraftBuildChanged&) { BaseScene::showBuildFlag(); });
     // The demo's virtual battle starts the main tick's two loops.
     addPlace<MainTicksStart>([](const MainTicksStart&) { MainSystem::instance().init(); });
     listen<SdkExitConfirmed>([](const SdkExitConfirmed& e) { MainScene::UCExitGame(e.text); });

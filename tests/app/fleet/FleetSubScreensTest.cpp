@@ -18,6 +18,7 @@
 #include "app/fleet/screens/PartScreens.h"
 #include "app/fleet/screens/PersonInfPanel.h"
 #include "app/fleet/screens/ReHeadPanel.h"
+#include "app/ports/ProfileEntries.h"
 #include "app/fleet/screens/ScienceCenterPanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/models/ScienceOptData.h"
@@ -345,9 +346,39 @@ TEST(FleetSubScreens, TheProfileOpensOnTheFleetPositionsItAskedForAndRedrawsAfte
     press(p, "btn_rehead");
     EXPECT_TRUE(ReHeadPanel::isOpen());
     ReHeadPanel::close();
+    // No feature of this world offers the camp change or the invitation code:
+    // their buttons stand hidden with their captions.
+    for (const char* name : {"btn_changeCamp", "btn_changeCamp_txt", "btn_invitation", "btn_invitation_txt"})
+        EXPECT_FALSE(FleetWorld::find(*p, name)->isVisible()) << name;
     p->close();
     w.deliverText("DseSoldierList", kSoldiers);
     EXPECT_FALSE(PersonInfPanel::isOpen()) << "the request is taken by the first reply";
+}
+
+// The profile's buttons into other features' screens come from their
+// records: shown while offered, with their captions, and a tap runs the
+// record's opener.
+TEST(FleetSubScreens, TheProfileShowsTheButtonsOtherFeaturesOfferAndOpensTheirScreens) {
+    FleetWorld w;
+    w.setPlayer(12);
+    int camps = 0, codes = 0;
+    bool invite = false;
+    ports::addProfileEntry({.key = "btn_changeCamp", .open = [&camps] { ++camps; }});
+    ports::addProfileEntry({.key = "btn_invitation", .open = [&codes] { ++codes; }, .offered = [&invite] { return invite; }});
+    for (const bool offered : {false, true}) {
+        invite = offered;
+        auto p = PersonInfPanel::open();
+        ASSERT_NE(p, nullptr);
+        EXPECT_TRUE(FleetWorld::find(*p, "btn_changeCamp")->isVisible()) << "offered always";
+        EXPECT_TRUE(FleetWorld::find(*p, "btn_changeCamp_txt")->isVisible());
+        EXPECT_EQ(FleetWorld::find(*p, "btn_invitation")->isVisible(), offered);
+        EXPECT_EQ(FleetWorld::find(*p, "btn_invitation_txt")->isVisible(), offered);
+        press(p, "btn_changeCamp");
+        if (offered) press(p, "btn_invitation");
+        p->close();
+    }
+    EXPECT_EQ(camps, 2);
+    EXPECT_EQ(codes, 1);
 }
 
 // The parts list's decomposition: the chosen part goes to the server; with

@@ -117,9 +117,16 @@ void registerTasks(BasicWatcher& t);
 void registerCampaign(BasicWatcher& t) {
     registerTasks(t);
     // A started battle of the world campaign counts against its stage's
-    // attempts; one of the fleet raid is shown on the raid screen's return.
+    // attempts; one of the fleet raid is shown on the raid screen's return;
+    // an arena or plunder fight forgets the stars of the last stage fought
+    // (the campaign's own fights outside the stages forget them as they are
+    // set up).
     t.on<msg::DseBattleStart>([](msg::DseBattleStart& pkg) {
         if (pkg.result() != 0) return;
+        if (pkg.type() == ports::BattleTypes::BATTLE_TYPE_ARENA || pkg.type() == ports::BattleTypes::BATTLE_TYPE_ROBBERY) {
+            // A world may play the contests' replies without the campaign map.
+            if (auto* world = MainWorldSystem::find()) world->oldStar = 0;
+        }
         if (pkg.type() == ports::BattleTypes::BATTLE_TYPE_WORLD_CAMPAIGN && pkg.star() > 0)
             MainWorldSystem::instance().addFightTimes();
         if (pkg.type() == ports::BattleTypes::BATTLE_TYPE_FLEET_RAID) {

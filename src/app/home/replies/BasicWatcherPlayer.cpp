@@ -78,8 +78,15 @@ void onRenameRole(msg::DseRenameRole&) { WaitCloser wait(Wait::Framed); }
 
 // A role change ends its wait; the portrait screen (the fleet's) shows a
 // portrait change's result, and the camp change is the map wars' (each their
-// own listener).
-void onChangeRole(msg::DseChangeRole&) { WaitCloser wait(Wait::NoImage); }
+// own listener). A new camp's portrait chosen (type 3) is the port's to show:
+// the top bar's portrait and camp emblem are drawn again from the player.
+void onChangeRole(msg::DseChangeRole& pkg) {
+    WaitCloser wait(Wait::NoImage);
+    if (pkg.type() == 3 && pkg.res() == 0) {
+        BaseUI::UpdateHead();
+        BaseUI::UpdateCamp();
+    }
+}
 
 void onIdentity(msg::DseIdentity& pkg) { SmrzPanel::processData(pkg); }
 
