@@ -12,6 +12,7 @@
 #include "app/ports/ActivityEntries.h"
 #include "app/ports/HomeEntries.h"
 #include "app/ports/TickRows.h"
+#include "app/ports/contests/ScriptedRobberyTargets.h"
 #include "platform/ModuleSet.h"
 
 namespace kh::ports {
@@ -28,6 +29,7 @@ void addPortModules(ModuleSet& set) {
     set.add<Records<HomeEntry>>();
     set.add<Records<RequestTaker>>();
     set.add<Records<InterruptionHolder>>();
+    set.add<Records<ScriptedRobberyTargets>>();
     set.add<Places>();
     set.add<SetListeners>();
 }

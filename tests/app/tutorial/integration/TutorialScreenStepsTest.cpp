@@ -16,6 +16,7 @@
 #include "app/campaign/screens/LimitWarPanel.h"
 #include "app/fleet/screens/PartScreens.h"
 #include "app/contests/ArenaSystem.h"
+#include "app/contests/PlunderSystem.h"
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/MarineShipPanel.h"
@@ -30,6 +31,7 @@
 #include "app/ports/services/LevelUpNoticeClosed.h"
 #include "app/tutorial/TutorialSteps.h"
 #include "common.pb.h"
+#include "equipment.pb.h"
 #include "fleet.pb.h"
 #include "login.pb.h"
 #include "ActivitiesFake.h"
@@ -305,6 +307,36 @@ TEST(TutorialScreenSteps, AClosingStepStartsTheNextPhaseOnTheScreenBelow) {
         EXPECT_EQ(w.lastShown(), c.next);
         EXPECT_EQ(w.state().step, c.counter + 1);
         EXPECT_NE(w.overlay(), nullptr) << "the next phase points at the home port";
+    }
+}
+
+// The plunder lesson of the level branches fights one of its three fixed
+// NPC targets while the tutorial runs, whatever the server offers; with the
+// tutorial over the list is the server's.
+TEST(TutorialScreenSteps, ThePlunderListIsTheLessonsThreeTargetsWhileTheTutorialRuns) {
+    for (const auto& [stored, running] : {std::pair{41, true}, std::pair{150, false}}) {
+        SCOPED_TRACE(stored);
+        TutorialTestWorld w;
+        w.set.add<PlunderSystem>();
+        w.home(stored == 150 ? 30 : 19, stored);
+        ASSERT_EQ(w.tutorial().isRun(), running);
+        msg::DseRobberyList offer;
+        offer.mutable_playerlist()->add_list()->set_uid("p1");
+        offer.mutable_npclist()->add_list()->set_uid("7");
+        PlunderSystem::instance().SetRobberyList(offer);
+        std::vector<std::string> uids;
+        for (const auto& t : PlunderSystem::instance().getRobberyItemList())
+            uids.push_back(t.serverData.uid() + (t.type == PlunderSystem::kNpcTarget ? "n" : "p"));
+        if (!running) {
+            EXPECT_EQ(uids, (std::vector<std::string>{"p1p", "7n"}));
+            continue;
+        }
+        EXPECT_EQ(uids, (std::vector<std::string>{"100n", "99n", "98n"}));
+        const auto& first = PlunderSystem::instance().getRobberyItemList().front().serverData;
+        EXPECT_EQ(first.level(), 19);
+        EXPECT_EQ(first.power(), 10000);
+        EXPECT_EQ(first.camp(), 2);
+        EXPECT_EQ(first.modelid_size(), 6);
     }
 }
 
