@@ -29,6 +29,7 @@
 #include "app/ports/HeldInterruptions.h"
 #include "app/ports/campaign/ScriptedFightMapBack.h"
 #include "app/ports/services/LevelUpNoticeClosed.h"
+#include "app/ports/services/ScoutingDrawMade.h"
 #include "app/tutorial/TutorialSteps.h"
 #include "common.pb.h"
 #include "equipment.pb.h"
@@ -157,6 +158,29 @@ TEST(TutorialScreenSteps, TheStepAfterTheScoutingDrawClosesTheShop) {
     // With the shop gone the shipyard phase starts on the home port.
     EXPECT_EQ(w.state().step, 20);
     EXPECT_EQ(w.lastShown(), "onStep20");
+}
+
+// Of the scouting draws made, only the single middle draw is the tutorial's:
+// it moves the step on (its next step closes the shop); the others leave it.
+TEST(TutorialScreenSteps, OnlyTheSingleMiddleScoutingDrawMovesTheTutorialOn) {
+    const struct {
+        ports::ScoutingDrawMade draw;
+        bool moves;
+    } cases[] = {
+        {{.kind = 2}, true},
+        {{.kind = 2, .ten = true}, false},
+        {{.kind = 2, .hundred = true}, false},
+        {{.kind = 3}, false},
+        {{.kind = 1}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.draw.kind << (c.draw.ten ? " ten" : "") << (c.draw.hundred ? " hundred" : ""));
+        TutorialTestWorld w;
+        w.home(5, 15);
+        ASSERT_EQ(w.lastShown(), "onStep16");
+        dispatchGameEvent(c.draw);
+        EXPECT_EQ(w.lastShown(), c.moves ? "onStep17" : "onStep16");
+    }
 }
 
 // The scouting phase on the real shop: the shop button's step, the scouting
