@@ -1,27 +1,18 @@
 #include "app/tutorial/TutorialContract.h"
 
-#include <initializer_list>
-#include <vector>
-
 #include "app/tables/TableEngine.h"
 #include "app/ports/battle/DemoFightPrepared.h"
 #include "app/ports/battle/FightBegan.h"
 #include "app/ports/battle/FightResultShown.h"
-#include "app/ports/battle/FightStoryBeat.h"
 #include "app/ports/battle/StageFight.h"
 #include "app/ports/campaign/CampaignAreaShown.h"
 #include "app/ports/campaign/CampaignMapLeft.h"
 #include "app/ports/campaign/CampaignStagesShown.h"
 #include "app/ports/campaign/CombatHubSettled.h"
 #include "app/ports/campaign/LimitWarGoalClaimed.h"
-#include "app/ports/campaign/LimitWarListShown.h"
 #include "app/ports/campaign/ScriptedFightMapBack.h"
-#include "app/ports/campaign/StageRewardBoxClosed.h"
-#include "app/ports/campaign/StageRewardBoxShown.h"
-#include "app/ports/campaign/StageRewardClaimSent.h"
 #include "app/ports/contests/ArenaLeft.h"
 #include "app/ports/contests/ArenaShown.h"
-#include "app/ports/contests/ScriptedRobberyTargets.h"
 #include "app/ports/fleet/FleetScreenShown.h"
 #include "app/ports/fleet/GuidedPhaseLeft.h"
 #include "app/ports/fleet/PartsRemouldAnswered.h"
@@ -33,9 +24,6 @@
 #include "app/models/PlayerDataEvents.h"
 #include "app/ports/home/SystemMenuToggled.h"
 #include "app/ports/services/LevelUpNoticeClosed.h"
-#include "app/ports/services/ScoutingCardChosen.h"
-#include "app/ports/services/ScoutingDrawMade.h"
-#include "app/ports/services/ShopShown.h"
 #include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/ports/HeldInterruptions.h"
 #include "app/shell/managers/EventManager.h"
@@ -46,78 +34,6 @@
 #include "app/tutorial/TutorialSystem.h"
 
 namespace kh {
-
-namespace {
-
-// A fact that moves the tutorial on by one step while it runs.
-const auto whileRun = [](const auto&) {
-    auto& s = TutorialSystem::instance();
-    if (s.isRun()) s.RunStep();
-};
-
-// The campaign's and the shop's screens whose controls the steps point at:
-// each fact moves a running tutorial on by one step.
-void hearCampaignAndShopScreens() {
-    // The chapter's reward steps: the claim once the box is up, then its
-    // close button, then the chapter's return home once it is shut.
-    listen<ports::StageRewardBoxShown>(whileRun);
-    listen<ports::StageRewardClaimSent>(whileRun);
-    listen<ports::StageRewardBoxClosed>(whileRun);
-    // The limited-war step points at the first claim once the list is up.
-    listen<ports::LimitWarListShown>(whileRun);
-    // The shop's steps point into the shop once it is up, at a scouting
-    // card, then at the draw; the single middle draw made, the next step
-    // closes the shop.
-    listen<ports::ShopShown>(whileRun);
-    listen<ports::ScoutingCardChosen>(whileRun);
-    listen<ports::ScoutingDrawMade>([](const ports::ScoutingDrawMade& d) {
-        constexpr int kMiddleDraw = 2;
-        if (d.kind == kMiddleDraw && !d.ten && !d.hundred) whileRun(d);
-    });
-}
-
-msg::RankPlayer practiceTarget(const char* uid, std::initializer_list<const char*> models) {
-    msg::RankPlayer r;
-    r.set_uid(uid);
-    r.set_level(19);
-    r.set_power(10000);
-    r.set_camp(2);
-    for (const char* m : models) r.add_modelid(m);
-    return r;
-}
-
-// The plunder lesson of the level branches fights one of three fixed NPC
-// targets, whatever the server offers, while the tutorial runs.
-void scriptPlunderTargets() {
-    ports::addScriptedRobberyTargets("TutorialSystem", []() -> std::vector<msg::RankPlayer> {
-        const auto* s = TutorialSystem::find();
-        if (!s || !s->isRun()) return {};
-        return {
-            practiceTarget("100", {"500001", "500002", "500003", "500004", "500005", "500006"}),
-            practiceTarget("99", {"500253", "500313", "500284", "500090", "500373", "500209"}),
-            practiceTarget("98", {"500255", "500313", "500285", "500088", "500373", "500209"}),
-        };
-    });
-}
-
-// The narrator tells the first-start battles' story at their beats: the
-// guide's lines at the scripted fight's start and end and at the first
-// stage's start (their touch goes on as the demo goes), the paged chat over
-// the scripted fight's held action and before the scripted rounds' win.
-void hearFightStory() {
-    listen<ports::FightStoryBeat>([](const ports::FightStoryBeat& b) {
-        auto& d = DemoSystem::instance();
-        switch (b.beat) {
-            case ports::FightStoryBeat::ScriptedPlayBegins: d.showGirlWords1(); break;
-            case ports::FightStoryBeat::ScriptedFightOver: d.showGirlWords2(); break;
-            case ports::FightStoryBeat::FirstStagePlayBegins: d.showGirlWords3(); break;
-            case ports::FightStoryBeat::ScriptedActionHeld: d.showVirtualChat(4, b.goOn); break;
-            case ports::FightStoryBeat::ScriptedRoundsOver: d.showVirtualChat(6, b.goOn); break;
-        }
-    });
-}
-
-}  // namespace
 
 void startTutorialStage(const std::string& stage, int type, int rank) {
     // The demo runs before the guided tutorial's modules join the set.
@@ -139,6 +55,7 @@ void addDemoChannels() {
     constexpr int kBeforeTheOthers = -1;
     listen<RoleCreated>([](const RoleCreated&) { ChooseSystem::instance().ChoosePanelOpen(); },
                                kBeforeTheOthers);
+    // The narrator tells the first-start battles' story at their beats.
     hearFightStory();
     listen<ports::NewCommanderArrived>([](const ports::NewCommanderArrived&) {
         auto& d = DemoSystem::instance();
@@ -161,6 +78,10 @@ void addTutorialChannels() {
     listen<ports::SkillUpgradeAnswered>(system(&TutorialSystem::RunStep));
     listen<ports::PartsRemouldAnswered>(system(&TutorialSystem::RunStep));
     // The screens whose controls the next step points at, standing.
+    const auto whileRun = [](const auto&) {
+        auto& s = TutorialSystem::instance();
+        if (s.isRun()) s.RunStep();
+    };
     listen<ports::FleetScreenShown>(whileRun);
     listen<ports::ShipyardShown>(whileRun);
     listen<ports::CombatHubSettled>(whileRun);
@@ -196,8 +117,6 @@ void addTutorialChannels() {
     listen<ports::CampaignStagesShown>(system(&TutorialSystem::stagesShown));
     listen<ports::LimitWarGoalClaimed>(system(&TutorialSystem::limitWarClaimed));
     listen<ports::DemoFightPrepared>([](const ports::DemoFightPrepared&) { tutorial_system::addTutorialResources(); });
-    hearCampaignAndShopScreens();
-    scriptPlunderTargets();
 
     // The guided actions, each sent with its step as its request goes out.
     addTutorialActions();
@@ -206,6 +125,11 @@ void addTutorialChannels() {
         const auto* s = TutorialSystem::find();
         return s && s->isRun();
     });
+
+    // What it hears of the campaign's and the shop's screens, and the
+    // plunder lesson's targets.
+    addCampaignAndShopFacts();
+    addPlunderLessonTargets();
 }
 
 }  // namespace kh
