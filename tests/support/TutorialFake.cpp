@@ -35,7 +35,6 @@
 #include "app/models/PlayerDataEvents.h"
 #include "app/ports/home/SystemMenuToggled.h"
 #include "app/ports/services/LevelUpNoticeClosed.h"
-#include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/ports/Tutorial.h"
 
 namespace kh::test {
@@ -45,7 +44,6 @@ void TutorialFake::standIn() {
     // answers that it runs.
     if (Module<ports::Records<ports::InterruptionHolder>>::find())
         ports::addInterruptionHolder("TutorialSystem", [] { return ports::Tutorial::get().isRun(); });
-    hear<ports::GuidedStepDone>(byName<ports::GuidedStepDone>());
     hear<ports::FightBegan>(byName<ports::FightBegan>());
     hear<ports::FightResultShown>(byName<ports::FightResultShown>());
     hear<ports::DemoFightPrepared>(byName<ports::DemoFightPrepared>());

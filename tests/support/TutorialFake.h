@@ -3,7 +3,7 @@
 // contract answers whether the tutorial (and the demo) runs as the test says
 // (ContractFake.h: `answer("isRun", true)`); it hears what the tutorial
 // hears, each kept as text in order
-// ("GuidedStepDone", "ShipBuildGuided(110100, \"Nagato\", 23)").
+// ("ShopShown", "ShipBuildAnswered(0)").
 
 #include <string>
 #include <vector>

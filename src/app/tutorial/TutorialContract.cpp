@@ -19,7 +19,6 @@
 #include "app/models/PlayerDataEvents.h"
 #include "app/ports/home/SystemMenuToggled.h"
 #include "app/ports/services/LevelUpNoticeClosed.h"
-#include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/ports/HeldInterruptions.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/tutorial/CampChoice.h"
@@ -65,7 +64,6 @@ void addTutorialChannels() {
     auto system = [](void (TutorialSystem::*fn)()) {
         return [fn](const auto&) { (TutorialSystem::instance().*fn)(); };
     };
-    listen<ports::GuidedStepDone>(system(&TutorialSystem::RunStep));
     // The controls the steps point at, used, and the replies to what they
     // sent: the next step.
     listen<ports::LimitBarToggled>(system(&TutorialSystem::RunStep));

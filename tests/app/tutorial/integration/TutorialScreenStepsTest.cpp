@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "TutorialTestWorld.h"
-#include "TutorialFake.h"
 #include "app/campaign/screens/CampaignAwardScreens.h"
 #include "app/campaign/screens/LimitWarPanel.h"
 #include "app/fleet/screens/PartScreens.h"
@@ -136,11 +135,9 @@ TEST(TutorialScreenSteps, WithTheTutorialOverTheScreensLeaveItAlone) {
         TutorialTestWorld w;
         w.home(30, 150);
         ASSERT_FALSE(w.tutorial().isRun());
-        // The dispatcher would ignore a stray call: a fake over the tutorial
-        // (not running either) counts the calls themselves.
-        auto& fake = kh::test::TutorialFake::bindIn(w.set);
+        // The screens tell what happened on them all the same: the tutorial
+        // over, nothing is shown.
         c.use(w);
-        EXPECT_EQ(fake.count("GuidedStepDone"), 0);
         EXPECT_TRUE(w.tutorial().shown.empty());
     }
 }
