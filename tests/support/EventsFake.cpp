@@ -1,7 +1,6 @@
 #include "EventsFake.h"
 
 #include "app/ports/events/EventRules.h"
-#include "app/ports/events/InvitationCode.h"
 #include "app/ports/events/MaterialExchange.h"
 #include "app/ports/events/PickOnePackChosen.h"
 #include "app/ports/events/RechargeExchange.h"
@@ -10,7 +9,7 @@ namespace kh::test {
 
 EventsFake& EventsFake::bindIn(ModuleSet& set) {
     auto& fake = StandInFake::bindIn(set);
-    fake.places.standIn<ports::MaterialExchange>().standIn<ports::EventRules>().standIn<ports::InvitationCode>().standIn<ports::RechargeExchange>().standIn<ports::PickOnePackChosen>();
+    fake.places.standIn<ports::MaterialExchange>().standIn<ports::EventRules>().standIn<ports::RechargeExchange>().standIn<ports::PickOnePackChosen>();
     return fake;
 }
 

@@ -1,7 +1,6 @@
 #include "LoginFake.h"
 
 #include "app/models/PlayerDataEvents.h"
-#include "app/ports/home/ShareClaimAnswered.h"
 #include "app/ports/login/CommentReward.h"
 #include "app/ports/login/FriendsShare.h"
 #include "app/ports/login/Purchase.h"
@@ -16,7 +15,6 @@ namespace kh::test {
 
 LoginFake::LoginFake() {
     hear<RoleCreated>();
-    hear<ports::ShareClaimAnswered>([](const auto& e) { return std::tuple{e.granted}; });
 }
 
 LoginFake& LoginFake::bindIn(ModuleSet& set) {

@@ -1,14 +1,10 @@
 #include "MapWarsFake.h"
 
-#include "app/ports/mapwars/CampChange.h"
 
 namespace kh::test {
 
 MapWarsFake& MapWarsFake::bindIn(ModuleSet& set) {
-    auto& fake = StandInFake::bindIn(set);
-    if (ports::Places::find() == nullptr) return fake;  // a world without the channels
-    fake.places.standIn<ports::CampChange>();
-    return fake;
+    return StandInFake::bindIn(set);
 }
 
 }  // namespace kh::test

@@ -35,6 +35,11 @@ namespace kh {
 bool ActiveGamePanel::isPVE = true;
 std::array<bool, 4> ActiveGamePanel::autoFlags{};
 
+void ActiveGamePanel::SetAutoFlag(bool camp, bool crossCamp, bool guild, bool guildPrepared) {
+    autoFlags = {camp, crossCamp, guild, guildPrepared};
+    for (const char* mode : {"camp", "crossCamp", "guild"}) refreshCard(mode);
+}
+
 namespace {
 constexpr float kCardY = 13;
 constexpr float kDragThreshold = 10;

@@ -28,6 +28,7 @@
 #include "app/fleet/screens/MarineShipPanel.h"
 #include "app/fleet/screens/PartScreens.h"
 #include "app/fleet/screens/PersonInfPanel.h"
+#include "app/fleet/screens/ReHeadPanel.h"
 #include "app/fleet/screens/RenamePanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/fleet/screens/ShipScreens.h"
@@ -154,8 +155,10 @@ void onRenameShip(msg::DseRenameShip& pkg) {
 void onRenameRole(msg::DseRenameRole& pkg) { RenamePanel::Wind_Words(pkg.res()); }
 void onRenameGuild(msg::DseRenameGuild& pkg) { RenamePanel::Wind_Words(pkg.res()); }
 
-// A head chosen with a camp: the open profile shows the new head and camp.
+// A portrait change (type 1) shows its result on the portrait screen; a head
+// chosen with a camp (3): the open profile shows the new head and camp.
 void onChangeRole(msg::DseChangeRole& pkg) {
+    if (pkg.type() == 1) ReHeadPanel::Wind_Words(pkg.res());
     if (pkg.type() == 3 && pkg.res() == 0) PersonInfPanel::refresh();
 }
 
