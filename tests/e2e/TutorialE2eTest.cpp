@@ -860,6 +860,7 @@ TEST(TutorialE2e, ACommanderAtTheArenaPhaseFightsOnceAndClosesTheArena) {
     ASSERT_TRUE(test::touchWhenReady(w, [card] { return card->getParent()->getChildByName("btn_card"); }));
     ASSERT_TRUE(w.runUntil([] { return ArenaPanel::isOpen(); }, 10)) << w.status() << " " << run.lastShown();
     ASSERT_TRUE(run.shownOn(ArenaPanel::isOpen, "onStep87"));
+    EXPECT_FALSE(ActiveGamePanel::isOpen()) << "while the tutorial leads, the arena stands alone over the home port";
     ASSERT_TRUE(run.readLines());
     auto* fight = ports::findTutorialAnchor("ArenaPanel.getGuidestep");
     ASSERT_NE(fight, nullptr);
