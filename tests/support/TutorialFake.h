@@ -1,9 +1,9 @@
 #pragma once
 // A stand-in for the tutorial in test worlds that leave the tutorial out: its
 // contract answers whether the tutorial (and the demo) runs as the test says
-// (ContractFake.h: `answer("isRun", true)`); it stands in for the tutorial's
-// places and hears what the tutorial hears, each kept as text in order
-// ("GuidedStepDone", "ShipBuildGuided(110100, \"Nagato\", 23)").
+// (ContractFake.h: `answer("isRun", true)`); it hears what the tutorial
+// hears, each kept as text in order
+// ("ShopShown", "ShipBuildAnswered(0)").
 
 #include <string>
 #include <vector>
@@ -27,10 +27,6 @@ public:
     static bool noted(std::string_view) { return false; }
 
 private:
-    template <ports::PlaceType P, class Fn>
-    void place(Fn text) {
-        if (auto* places = ports::Places::find()) places->add<P>([this, text](const P& p) { calls.push_back(text(p)); });
-    }
     template <GameEvent E, class Fn>
     void hear(Fn text) {
         if (auto* bus = EventManager::find()) heard_.push_back(bus->listen<E>([this, text](const E& e) { calls.push_back(text(e)); }));

@@ -38,7 +38,6 @@
 #include "app/ports/HeldInterruptions.h"
 #include "app/ports/home/LimitBarToggled.h"
 #include "app/ports/home/SystemMenuToggled.h"
-#include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/Channels.h"

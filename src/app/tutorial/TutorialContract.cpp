@@ -19,9 +19,6 @@
 #include "app/models/PlayerDataEvents.h"
 #include "app/ports/home/SystemMenuToggled.h"
 #include "app/ports/battle/LevelUpNoticeClosed.h"
-#include "app/ports/tutorial/GuidedStepDone.h"
-#include "app/ports/tutorial/NarratorChat.h"
-#include "app/ports/tutorial/NarratorLine.h"
 #include "app/ports/HeldInterruptions.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/tutorial/CampChoice.h"
@@ -52,14 +49,8 @@ void addDemoChannels() {
     constexpr int kBeforeTheOthers = -1;
     listen<RoleCreated>([](const RoleCreated&) { ChooseSystem::instance().ChoosePanelOpen(); },
                                kBeforeTheOthers);
-    ports::addPlace<ports::NarratorLine>([](const ports::NarratorLine& n) {
-        auto& d = DemoSystem::instance();
-        if (n.line == 1) d.showGirlWords1();
-        else if (n.line == 2) d.showGirlWords2();
-        else if (n.line == 3) d.showGirlWords3();
-    });
-    ports::addPlace<ports::NarratorChat>(
-        [](const ports::NarratorChat& c) { DemoSystem::instance().showVirtualChat(c.page, c.done); });
+    // The narrator tells the first-start battles' story at their beats.
+    hearFightStory();
     listen<ports::NewCommanderArrived>([](const ports::NewCommanderArrived&) {
         auto& d = DemoSystem::instance();
         d.ISREPEAT = false;
@@ -73,7 +64,6 @@ void addTutorialChannels() {
     auto system = [](void (TutorialSystem::*fn)()) {
         return [fn](const auto&) { (TutorialSystem::instance().*fn)(); };
     };
-    listen<ports::GuidedStepDone>(system(&TutorialSystem::RunStep));
     // The controls the steps point at, used, and the replies to what they
     // sent: the next step.
     listen<ports::LimitBarToggled>(system(&TutorialSystem::RunStep));
@@ -125,6 +115,11 @@ void addTutorialChannels() {
         const auto* s = TutorialSystem::find();
         return s && s->isRun();
     });
+
+    // What it hears of the campaign's and the shop's screens, and the
+    // plunder lesson's targets.
+    addCampaignAndShopFacts();
+    addPlunderLessonTargets();
 }
 
 }  // namespace kh
