@@ -5,12 +5,21 @@
 // removes its own listeners when it closes:
 //
 //     listen<EventDefines::EVENT_REFRESH_ITEM>(*p, p->redraw());
+//
+// A burst of events in one frame (hundreds of replies handed over together,
+// each telling its change) redraws the screen at most twice: at the first
+// event, as it comes, and once more before the frame is drawn, from the
+// state the last one left.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/base/ReplyScreen.h"
 #include "app/shell/managers/EventManager.h"
+#include "engine/Director.h"
+#include "engine/Engine.h"
 
 namespace kh {
 
@@ -34,9 +43,8 @@ public:
     // event; nothing once it is gone.
     auto redraw() {
         std::weak_ptr<BasePanel> weak = this->shared_from_this();
-        auto* self = static_cast<Self*>(this);
-        return [weak, self](const auto&) {
-            if (weak.lock() && self->isOnStack()) self->fill();
+        return [weak, screen = this](const auto&) {
+            if (weak.lock() && screen->isOnStack()) screen->redrawInFrame(weak);
         };
     }
 
@@ -44,7 +52,29 @@ protected:
     virtual void fill() = 0;
 
 private:
+    void redrawInFrame(const std::weak_ptr<BasePanel>& weak) {
+        auto* engine = engine::Engine::currentOrNull();
+        if (engine == nullptr) return fill();
+        auto& director = engine->director();
+        const std::uint64_t frame = director.frameCount();
+        if (filledInFrame_ != frame) {
+            filledInFrame_ = frame;
+            return fill();
+        }
+        if (fillAhead_) return;
+        fillAhead_ = true;
+        director.beforeDraw([weak, self = this] {
+            if (!weak.lock()) return;
+            self->fillAhead_ = false;
+            if (self->isOnStack()) self->fill();
+        });
+    }
+
     std::vector<Subscription> listeners_;
+    // The frame whose first event redrew the screen, and whether a redraw
+    // waits for that frame's draw.
+    std::optional<std::uint64_t> filledInFrame_;
+    bool fillAhead_ = false;
 };
 
 }  // namespace kh

@@ -4,6 +4,7 @@
 // replies come late, out of order or not at all still shows the lists and
 // leaves nothing armed.
 
+#include "EnglishText.h"
 #include "FleetWorld.h"
 #include "app/fleet/screens/AtlasMainPanel.h"
 #include "app/fleet/screens/DockPanel.h"
@@ -67,6 +68,37 @@ TEST(FleetScreens, OperationsOnClosedScreensAreHarmlessAndOpenFlagsReadFalse) {
     EXPECT_EQ(BasePanel::getPanelCount(), 0);
     EXPECT_EQ(w.toasts(), (std::vector<std::string>{"The ship has reached your level", "The ship was remoulded", "Done",
                                                     "The ship is equipped"}));
+}
+
+// Every ship push redraws the dock. A burst of them handed over in one frame
+// (the server sends one for each ship a battle changed) builds the cards at
+// the first push and once more before the frame is drawn, from the last
+// push, not once a push.
+TEST(FleetScreens, ABurstOfShipPushesInOneFrameBuildsTheDockOnceMoreFromTheLast) {
+    FleetWorld w;
+    w.deliverText("DseShipList", fleetworld::kShips);
+    auto dock = DockPanel::open();
+    ASSERT_NE(dock, nullptr);
+    w.frame();
+    auto levelShown = [&] { return FleetWorld::label(*dock, "cards/card_1/ship_lvl"); };
+    ASSERT_EQ(levelShown(), english("panel_marine_level", {12LL}));
+    auto push = [&](int level) {
+        ASSERT_TRUE(w.deliverText("DseUpdateShip", "ships { id: 's-1001' shipid: 110100 name: 'Nagato' level: " +
+                                                       std::to_string(level) + " maxhp: 1800 attack: 420 }"));
+    };
+    push(13);
+    EXPECT_EQ(levelShown(), english("panel_marine_level", {13LL})) << "the frame's first push redraws at once";
+    auto* card = FleetWorld::find(*dock, "cards/card_1");
+    ASSERT_NE(card, nullptr);
+    const auto built = card->shared_from_this();
+    for (int level = 14; level <= 60; ++level) push(level);
+    EXPECT_NE(built->getParent(), nullptr) << "the cards were built again for a later push of the same frame";
+    w.frame();
+    EXPECT_EQ(built->getParent(), nullptr);
+    EXPECT_EQ(levelShown(), english("panel_marine_level", {60LL}));
+    // The next frame's first push redraws at once again.
+    push(61);
+    EXPECT_EQ(levelShown(), english("panel_marine_level", {61LL}));
 }
 
 TEST(FleetScreens, TheDockSendsTheActionsOfItsCardsAndButtons) {
@@ -199,6 +231,7 @@ TEST(FleetScreens, ListsThatComeAfterTheShipyardOpenedStillShowInIt) {
     EXPECT_EQ(FleetWorld::label(*yard, "list/paper_1/txt_pieces"), "Pieces 0/20");
     w.deliverText("DsePaperPieceList", "paperpiecelist { id: 110101 count: 12 }");
     w.deliverText("DsePaperList", "paperlist { id: 1101 count: 3 }");
+    w.frame();  // the second list of a frame shows by the frame's draw
     EXPECT_EQ(FleetWorld::label(*yard, "list/paper_1/txt_pieces"), "Pieces 12/20");
     EXPECT_EQ(FleetWorld::label(*yard, "list/paper_1/txt_count"), "Held 3, ships 1");
     w.deliverText("DsePaperChange", "res: 0 mode: 3 changepaperleft: 5");
