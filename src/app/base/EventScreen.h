@@ -6,10 +6,11 @@
 //
 //     listen<EventDefines::EVENT_REFRESH_ITEM>(*p, p->redraw());
 //
-// A burst of events in one frame (hundreds of replies handed over together,
-// each telling its change) redraws the screen at most twice: at the first
-// event, as it comes, and once more before the frame is drawn, from the
-// state the last one left.
+// The first few events of a frame each redraw it as they come (what reads the
+// screen after a reply sees it redrawn). A longer burst in one frame
+// (hundreds of replies handed over together, each telling its change)
+// redraws it once more before the frame is drawn, from the state the last
+// one left, not once an event.
 
 #include <cstdint>
 #include <memory>
@@ -39,6 +40,9 @@ public:
     // Keeps a listener until the screen closes (listen<E>(screen, fn)).
     void hold(Subscription s) { listeners_.push_back(std::move(s)); }
 
+    // The events of one frame that redraw the screen at once.
+    static constexpr int kRedrawsAtOnce = 4;
+
     // Redraws this screen while it is open and on the stack, whatever the
     // event; nothing once it is gone.
     auto redraw() {
@@ -59,6 +63,10 @@ private:
         const std::uint64_t frame = director.frameCount();
         if (filledInFrame_ != frame) {
             filledInFrame_ = frame;
+            fillsInFrame_ = 0;
+        }
+        if (fillsInFrame_ < kRedrawsAtOnce) {
+            ++fillsInFrame_;
             return fill();
         }
         if (fillAhead_) return;
@@ -71,9 +79,10 @@ private:
     }
 
     std::vector<Subscription> listeners_;
-    // The frame whose first event redrew the screen, and whether a redraw
-    // waits for that frame's draw.
+    // The frame of the last redraw, the redraws done at once in it, and
+    // whether one waits for its draw.
     std::optional<std::uint64_t> filledInFrame_;
+    int fillsInFrame_ = 0;
     bool fillAhead_ = false;
 };
 

@@ -71,9 +71,9 @@ TEST(FleetScreens, OperationsOnClosedScreensAreHarmlessAndOpenFlagsReadFalse) {
 }
 
 // Every ship push redraws the dock. A burst of them handed over in one frame
-// (the server sends one for each ship a battle changed) builds the cards at
-// the first push and once more before the frame is drawn, from the last
-// push, not once a push.
+// (the server sends one for each ship a battle changed) builds the cards
+// for the frame's first few pushes and once more before the frame is drawn,
+// from the last push, not once a push.
 TEST(FleetScreens, ABurstOfShipPushesInOneFrameBuildsTheDockOnceMoreFromTheLast) {
     FleetWorld w;
     w.deliverText("DseShipList", fleetworld::kShips);
@@ -82,19 +82,21 @@ TEST(FleetScreens, ABurstOfShipPushesInOneFrameBuildsTheDockOnceMoreFromTheLast)
     w.frame();
     auto levelShown = [&] { return FleetWorld::label(*dock, "cards/card_1/ship_lvl"); };
     ASSERT_EQ(levelShown(), english("panel_marine_level", {12LL}));
+    std::vector<std::shared_ptr<engine::Node>> built;  // each set of cards, by its first card
     auto push = [&](int level) {
         ASSERT_TRUE(w.deliverText("DseUpdateShip", "ships { id: 's-1001' shipid: 110100 name: 'Nagato' level: " +
                                                        std::to_string(level) + " maxhp: 1800 attack: 420 }"));
+        auto* card = FleetWorld::find(*dock, "cards/card_1");
+        ASSERT_NE(card, nullptr);
+        if (built.empty() || built.back().get() != card) built.push_back(card->shared_from_this());
     };
     push(13);
     EXPECT_EQ(levelShown(), english("panel_marine_level", {13LL})) << "the frame's first push redraws at once";
-    auto* card = FleetWorld::find(*dock, "cards/card_1");
-    ASSERT_NE(card, nullptr);
-    const auto built = card->shared_from_this();
     for (int level = 14; level <= 60; ++level) push(level);
-    EXPECT_NE(built->getParent(), nullptr) << "the cards were built again for a later push of the same frame";
+    EXPECT_LE(built.size(), 4u) << "the cards are built for the frame's first pushes only, not for each of 48";
+    const auto lastBuilt = built.back();
     w.frame();
-    EXPECT_EQ(built->getParent(), nullptr);
+    EXPECT_EQ(lastBuilt->getParent(), nullptr) << "built once more before the frame is drawn";
     EXPECT_EQ(levelShown(), english("panel_marine_level", {60LL}));
     // The next frame's first push redraws at once again.
     push(61);
@@ -231,7 +233,6 @@ TEST(FleetScreens, ListsThatComeAfterTheShipyardOpenedStillShowInIt) {
     EXPECT_EQ(FleetWorld::label(*yard, "list/paper_1/txt_pieces"), "Pieces 0/20");
     w.deliverText("DsePaperPieceList", "paperpiecelist { id: 110101 count: 12 }");
     w.deliverText("DsePaperList", "paperlist { id: 1101 count: 3 }");
-    w.frame();  // the second list of a frame shows by the frame's draw
     EXPECT_EQ(FleetWorld::label(*yard, "list/paper_1/txt_pieces"), "Pieces 12/20");
     EXPECT_EQ(FleetWorld::label(*yard, "list/paper_1/txt_count"), "Held 3, ships 1");
     w.deliverText("DsePaperChange", "res: 0 mode: 3 changepaperleft: 5");

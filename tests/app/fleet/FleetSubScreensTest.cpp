@@ -449,7 +449,6 @@ TEST(FleetSubScreens, TheResolveScreenOffersNoFittedPartAndDropsWhatWasDecompose
 
     // With every part fitted nothing is offered, and all says so.
     w.deliverText("DseDecomposeParts", "res: 0 partsidlist: ['" + rest[0] + "', '" + rest[1] + "']");
-    w.frame();  // a second redraw in one frame comes by the frame's draw
     ASSERT_TRUE(p->listed.empty());
     w.clearSent();
     press(p, "btn_all");
