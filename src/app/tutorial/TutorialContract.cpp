@@ -69,10 +69,7 @@ void addTutorialChannels() {
     listen<ports::LimitBarToggled>(system(&TutorialSystem::RunStep));
     listen<ports::SystemMenuToggled>(system(&TutorialSystem::RunStep));
     // The screens whose controls the next step points at, standing.
-    const auto whileRun = [](const auto&) {
-        auto& s = TutorialSystem::instance();
-        if (s.isRun()) s.RunStep();
-    };
+    const auto whileRun = [](const auto&) { TutorialSystem::instance().stepWhileRun(); };
     listen<ports::CombatHubSettled>(whileRun);
     // The battle's pause ends with the map back from the scripted battle, and
     // with the notice of a level above the third.

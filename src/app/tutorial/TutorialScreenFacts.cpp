@@ -24,10 +24,7 @@ namespace kh {
 namespace {
 
 // A fact that moves the tutorial on by one step while it runs.
-const auto whileRun = [](const auto&) {
-    auto& s = TutorialSystem::instance();
-    if (s.isRun()) s.RunStep();
-};
+const auto whileRun = [](const auto&) { TutorialSystem::instance().stepWhileRun(); };
 
 msg::RankPlayer practiceTarget(const char* uid, std::initializer_list<const char*> models) {
     msg::RankPlayer r;

@@ -366,8 +366,8 @@ TEST(FleetSubScreens, TheProfileShowsTheButtonsOtherFeaturesOfferAndOpensTheirSc
     w.setPlayer(12);
     int camps = 0, codes = 0;
     bool invite = false;
-    ports::addProfileEntry({.key = "btn_changeCamp", .open = [&camps] { ++camps; }});
-    ports::addProfileEntry({.key = "btn_invitation", .open = [&codes] { ++codes; }, .offered = [&invite] { return invite; }});
+    ports::addProfileEntry({.key = "campChange", .open = [&camps] { ++camps; }});
+    ports::addProfileEntry({.key = "invitationCode", .open = [&codes] { ++codes; }, .offered = [&invite] { return invite; }});
     for (const bool offered : {false, true}) {
         invite = offered;
         auto p = PersonInfPanel::open();

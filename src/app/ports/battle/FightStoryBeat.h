@@ -9,6 +9,8 @@ namespace kh::ports {
 // play's beginning goes on with the battle's BATTLE_ACTION_END (the first
 // action asked for), as every start of play does; the scripted fight's end
 // has nothing to go on with. With nobody hearing, the battle goes on at once.
+// One teller of the story hears it (the first-start demo): a second would
+// call `goOn` again, and any hearer holds the battle until it does.
 struct FightStoryBeat {
     static constexpr const char* kName = "FightStoryBeat";
     enum Beat {
