@@ -1,5 +1,7 @@
 #include "BattleFake.h"
 
+#include "app/ports/Battle.h"
+
 #include "app/ports/battle/DemoFight.h"
 #include "app/ports/battle/Fight.h"
 #include "app/ports/battle/FightEnd.h"
@@ -11,6 +13,8 @@
 #include "app/ports/battle/StageFight.h"
 
 namespace kh::test {
+
+const char* const BattleFake::kContractName = ports::Battle::kContractName;
 
 BattleFake& BattleFake::bindIn(ModuleSet& set) {
     if (auto* bound = BattleFake::find()) return *bound;

@@ -1,5 +1,7 @@
 #include "ContestsFake.h"
 
+#include "app/ports/Contests.h"
+
 #include "app/ports/contests/CombatHubOverContests.h"
 #include "app/ports/contests/CrossServerActivity.h"
 #include "app/ports/contests/GlobalArenaWayBack.h"
@@ -7,6 +9,8 @@
 #include "app/ports/contests/WorldBattleWhereLeft.h"
 
 namespace kh::test {
+
+const char* const ContestsFake::kContractName = ports::Contests::kContractName;
 
 ContestsFake& ContestsFake::bindIn(ModuleSet& set) {
     auto& fake = StandInFake::bindIn(set);

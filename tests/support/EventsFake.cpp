@@ -1,5 +1,7 @@
 #include "EventsFake.h"
 
+#include "app/ports/Events.h"
+
 #include "app/ports/events/EventRules.h"
 #include "app/ports/events/InvitationCode.h"
 #include "app/ports/events/MaterialExchange.h"
@@ -7,6 +9,8 @@
 #include "app/ports/events/RechargeExchange.h"
 
 namespace kh::test {
+
+const char* const EventsFake::kContractName = ports::Events::kContractName;
 
 EventsFake& EventsFake::bindIn(ModuleSet& set) {
     auto& fake = StandInFake::bindIn(set);

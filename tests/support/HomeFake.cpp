@@ -1,5 +1,7 @@
 #include "HomeFake.h"
 
+#include "app/ports/Home.h"
+
 #include "app/ports/activities/CursorGiftsWaiting.h"
 #include "app/ports/fleet/FreeAircraftBuildChanged.h"
 #include "app/ports/home/ChoosePerson.h"
@@ -14,6 +16,8 @@
 #include "app/ports/StateChanges.h"
 
 namespace kh::test {
+
+const char* const HomeFake::kContractName = ports::Home::kContractName;
 
 HomeFake::HomeFake() {
     listen<ports::StateChanged>(entries_, [this](const ports::StateChanged& e) { note("StateChanged", e.state); });

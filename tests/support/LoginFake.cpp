@@ -1,5 +1,7 @@
 #include "LoginFake.h"
 
+#include "app/ports/Login.h"
+
 #include "app/models/PlayerDataEvents.h"
 #include "app/ports/home/ShareClaimAnswered.h"
 #include "app/ports/login/CommentReward.h"
@@ -13,6 +15,8 @@
 #include "app/ports/login/UcSdkExit.h"
 
 namespace kh::test {
+
+const char* const LoginFake::kContractName = ports::Login::kContractName;
 
 LoginFake::LoginFake() {
     hear<RoleCreated>();

@@ -1,8 +1,12 @@
 #include "MapWarsFake.h"
 
+#include "app/ports/MapWars.h"
+
 #include "app/ports/mapwars/CampChange.h"
 
 namespace kh::test {
+
+const char* const MapWarsFake::kContractName = ports::MapWars::kContractName;
 
 MapWarsFake& MapWarsFake::bindIn(ModuleSet& set) {
     auto& fake = StandInFake::bindIn(set);

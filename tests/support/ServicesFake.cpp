@@ -1,5 +1,7 @@
 #include "ServicesFake.h"
 
+#include "app/ports/Services.h"
+
 #include "app/ports/activities/ShopDiscountSwitched.h"
 #include "app/ports/campaign/OceanCruiseUnderWay.h"
 #include "app/ports/campaign/OilFieldSweepRunning.h"
@@ -28,6 +30,8 @@
 #include "app/ports/services/Shop.h"
 
 namespace kh::test {
+
+const char* const ServicesFake::kContractName = ports::Services::kContractName;
 
 ServicesFake::ServicesFake() {
     hear<ports::MarqueePassEnded>();
