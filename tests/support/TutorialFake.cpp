@@ -27,6 +27,7 @@
 #include "app/ports/tutorial/NarratorLine.h"
 #include "app/ports/Places.h"
 #include "app/ports/Tutorial.h"
+#include "app/ports/Records.h"
 
 namespace kh::test {
 

@@ -18,6 +18,7 @@
 #include "app/ports/Activities.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/TutorialAnchors.h"
+#include "app/ports/Records.h"
 #include "festival.pb.h"
 #include "lottery.pb.h"
 

@@ -7,6 +7,7 @@
 #include "app/shell/managers/ModelManager.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "platform/Log.h"
+#include "app/ports/Records.h"
 
 namespace kh {
 

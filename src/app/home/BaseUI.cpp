@@ -43,6 +43,8 @@
 #include "app/ports/home/LimitBarToggled.h"
 #include "app/ports/home/SystemMenuToggled.h"
 #include "app/ports/tutorial/GuidedStepDone.h"
+#include "app/ports/Records.h"
+#include "app/ports/home/RadioMessage.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/Channels.h"

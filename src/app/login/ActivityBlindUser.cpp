@@ -11,6 +11,7 @@
 #include "app/login/WebExchange.h"
 #include "app/ports/ActivityEntries.h"
 #include "app/ports/services/GiftDrops.h"
+#include "app/ports/Records.h"
 #include "common.pb.h"
 #include "engine/EditBox.h"
 #include "engine/TouchDispatcher.h"

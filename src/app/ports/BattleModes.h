@@ -22,7 +22,6 @@
 #include <battle.pb.h>
 #include <common.pb.h>
 
-#include "app/ports/Records.h"
 
 namespace kh::ports {
 
@@ -323,7 +322,7 @@ struct BattleEntry {
 };
 
 // A feature's records, added to the live registries.
-inline void addBattleMode(BattleMode mode) { records<BattleMode>().add(std::move(mode)); }
-inline void addBattleEntry(BattleEntry entry) { records<BattleEntry>().add(std::move(entry)); }
+void addBattleMode(BattleMode mode);
+void addBattleEntry(BattleEntry entry);
 
 }  // namespace kh::ports

@@ -17,7 +17,6 @@
 #include <string>
 
 #include "app/protocol/PkgMap.h"
-#include "app/ports/Records.h"
 
 namespace kh::ports {
 
@@ -28,9 +27,7 @@ struct RequestTaker {
     std::function<bool(int id, const Pkg& request)> take;
 };
 
-inline void addRequestTaker(std::string key, std::function<bool(int id, const Pkg& request)> take) {
-    records<RequestTaker>().add({std::move(key), std::move(take)});
-}
+void addRequestTaker(std::string key, std::function<bool(int id, const Pkg& request)> take);
 
 class PlainRequests {
 public:
@@ -48,13 +45,6 @@ private:
 };
 
 // Whether a taker took the request; the first that takes it ends the search.
-inline bool requestTaken(int id, const Pkg& request) {
-    if (PlainRequests::active()) return false;
-    auto* takers = Module<Records<RequestTaker>>::find();
-    if (takers == nullptr) return false;
-    for (const auto& t : takers->all())
-        if (t.take && t.take(id, request)) return true;
-    return false;
-}
+bool requestTaken(int id, const Pkg& request);
 
 }  // namespace kh::ports

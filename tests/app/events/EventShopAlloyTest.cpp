@@ -14,6 +14,7 @@
 #include "app/base/ScreenRows.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/services/ActiveGame.h"
+#include "app/ports/Records.h"
 #include "app/events/ActivityAlloySmeltSystem.h"
 #include "app/events/screens/AlloySmeltScreens.h"
 #include "engine/Sprite.h"

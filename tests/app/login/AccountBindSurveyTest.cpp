@@ -21,6 +21,7 @@
 #include "app/login/LoginSystem.h"
 #include "app/tables/GiftTables.h"
 #include "app/ports/services/GiftDrops.h"
+#include "app/ports/ActivityEntries.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ports/home/ShareClaimAnswered.h"
+#include "app/ports/ActivityEntries.h"
 #include "app/shell/managers/EventManager.h"
 #include "LoginFixture.h"
 #include "SenderNeedsFake.h"

@@ -15,6 +15,7 @@
 #include "ToastHistory.h"
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/ports/home/AutoFightMarksArrived.h"
+#include "app/campaign/screens/ShownCards.h"
 #include "engine/TouchDispatcher.h"
 #include "mapwar.pb.h"
 

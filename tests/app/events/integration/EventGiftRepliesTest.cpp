@@ -16,6 +16,7 @@
 #include "ActivityEntryTaps.h"
 #include "app/ports/campaign/ServerDayBegan.h"
 #include "app/ports/Events.h"
+#include "app/ports/ActivityEntries.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/events/EventDescriptorSystems.h"
 #include "app/events/InvitationCodeSystem.h"
