@@ -8,6 +8,7 @@
 #include "app/shell/utils/Config_LocaleText.h"
 #include "platform/Log.h"
 #include "app/ports/Records.h"
+#include "app/ports/ActivityEntries.h"
 
 namespace kh {
 

@@ -10,9 +10,10 @@
 #include <string>
 #include <utility>
 
-#include "app/ports/HubCards.h"
 
 namespace kh::ports {
+
+enum class HubList;  // HubCards.h
 
 enum class JumpKind {
     // A combat mode reached over the combat-mode hub, numbered as the
