@@ -19,6 +19,7 @@
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/TutorialAnchors.h"
 #include "app/ports/Records.h"
+#include "app/ports/Places.h"
 #include "festival.pb.h"
 #include "lottery.pb.h"
 

@@ -21,6 +21,7 @@
 #include "app/models/PlayerDataEvents.h"
 #include "app/ports/services/DiscountShopChanged.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Places.h"
 #include "app/models/PlayerOptData.h"
 #include "app/shell/managers/EventManager.h"
 

@@ -10,6 +10,7 @@
 #include "app/ports/services/Friends.h"
 #include "app/ports/Services.h"
 #include "app/ports/Tutorial.h"
+#include "app/ports/Places.h"
 
 namespace kh {
 

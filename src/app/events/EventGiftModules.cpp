@@ -35,6 +35,7 @@
 #include "app/ports/events/PickOnePack.h"
 #include "app/ports/events/PickOnePackChosen.h"
 #include "app/ports/ActivityEntries.h"
+#include "app/ports/Places.h"
 #include "login.pb.h"
 #include "platform/ModuleSet.h"
 

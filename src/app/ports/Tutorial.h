@@ -9,7 +9,6 @@
 
 #include <functional>
 
-#include "app/ports/Places.h"
 #include "app/shell/managers/EventManager.h"
 #include "platform/Contract.h"
 

@@ -20,6 +20,7 @@
 #include "app/ports/home/MarqueePass.h"
 #include "app/ports/home/RadioMessage.h"
 #include "app/ports/services/WarBroadcast.h"
+#include "app/ports/Places.h"
 #include "app/shell/managers/EventManager.h"
 #include "engine/Animation.h"
 #include "engine/CompositeActions.h"

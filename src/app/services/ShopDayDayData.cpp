@@ -7,6 +7,7 @@
 #include "app/ports/activities/DiscountShop.h"
 #include "app/ports/activities/DiscountShopRanking.h"
 #include "app/ports/services/DiscountShopChanged.h"
+#include "app/ports/Places.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh {

@@ -28,6 +28,7 @@
 #include "app/ports/tutorial/NarratorChat.h"
 #include "app/ports/tutorial/NarratorLine.h"
 #include "app/ports/HeldInterruptions.h"
+#include "app/ports/Places.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/tutorial/CampChoice.h"
 #include "app/tutorial/DemoSystem.h"

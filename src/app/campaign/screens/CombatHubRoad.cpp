@@ -7,6 +7,7 @@
 #include "app/ports/contests/CombatHubOverContests.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/Records.h"
+#include "app/ports/Places.h"
 #include "app/requests/SocketSender.h"
 
 namespace kh {

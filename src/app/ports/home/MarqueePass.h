@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/ports/Places.h"
 #include "app/ports/home/RadioMessage.h"
 
 namespace kh::ports {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/ports/Places.h"
-
 namespace kh::ports {
 
 // The channel SDKs' exits of the back key: the UC SDK's exit dialog, and the

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "app/ports/Places.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh::ports {

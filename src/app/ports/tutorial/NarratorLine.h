@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/ports/Places.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh::ports {

@@ -16,6 +16,7 @@
 #include "app/ports/login/Purchase.h"
 #include "app/ports/services/LevelUpNoticeClosed.h"
 #include "app/ports/tutorial/GuidedStepDone.h"
+#include "app/ports/Places.h"
 #include "app/requests/SocketSender.h"
 #include "app/services/ShopSystem.h"
 #include "app/shell/core/Config.h"
