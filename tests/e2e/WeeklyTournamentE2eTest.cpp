@@ -15,6 +15,7 @@
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/contests/BiwuSystem.h"
 #include "app/contests/screens/GuardBiwuScreens.h"
+#include "app/base/ScreenRows.h"
 #include "app/home/BaseUI.h"
 #include "engine/Label.h"
 

@@ -3,7 +3,6 @@
 #include "app/ports/Events.h"
 
 #include "app/ports/events/EventRules.h"
-#include "app/ports/events/InvitationCode.h"
 #include "app/ports/events/MaterialExchange.h"
 #include "app/ports/events/PickOnePackChosen.h"
 #include "app/ports/events/RechargeExchange.h"
@@ -14,7 +13,7 @@ const char* const EventsFake::kContractName = ports::Events::kContractName;
 
 EventsFake& EventsFake::bindIn(ModuleSet& set) {
     auto& fake = StandInFake::bindIn(set);
-    fake.places.standIn<ports::MaterialExchange>().standIn<ports::EventRules>().standIn<ports::InvitationCode>().standIn<ports::RechargeExchange>().standIn<ports::PickOnePackChosen>();
+    fake.places.standIn<ports::MaterialExchange>().standIn<ports::EventRules>().standIn<ports::RechargeExchange>().standIn<ports::PickOnePackChosen>();
     return fake;
 }
 

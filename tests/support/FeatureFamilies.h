@@ -30,6 +30,7 @@ inline void useProduction(const List& list) { productionList() = &list; }
 inline List worldFamilies(List own) { return productionList() != nullptr ? *productionList() : std::move(own); }
 
 inline List home() { return {{"login", registerLogin}, {"player", registerPlayer}}; }
+inline List login() { return {{"share", registerShare}}; }
 inline List battle() { return {{"battle", registerBattle}}; }
 inline List fleet() {
     return {{"progress", registerProgress}, {"ships", registerShips},       {"blueprints", registerBlueprints},

@@ -3,13 +3,8 @@
 #include "app/ports/Home.h"
 
 #include "app/ports/activities/CursorGiftsWaiting.h"
-#include "app/ports/fleet/FreeAircraftBuildChanged.h"
 #include "app/ports/home/ChoosePerson.h"
 #include "app/ports/home/MainTicksStart.h"
-#include "app/ports/home/MarqueePass.h"
-#include "app/ports/home/ReHead.h"
-#include "app/ports/home/SupplyCentre.h"
-#include "app/ports/mapwars/CampAndPortraitChanged.h"
 #include "app/ports/services/AwardsWaitingChanged.h"
 #include "app/ports/services/BattleReportsChanged.h"
 #include "app/ports/services/ChatHistoryArrived.h"
@@ -25,17 +20,12 @@ HomeFake::HomeFake() {
     hear<ports::AwardsWaitingChanged>([](const auto& e) { return std::tuple{e.waiting}; });
     hear<ports::ChatHistoryArrived>();
     hear<ports::BattleReportsChanged>();
-    hear<ports::CampAndPortraitChanged>();
-    hear<ports::FreeAircraftBuildChanged>();
 }
 
 HomeFake& HomeFake::bindIn(ModuleSet& set) {
     auto& fake = StandInFake::bindIn(set);
     if (ports::Places::find() == nullptr) return fake;  // a world without the channels
-    fake.places.standIn<ports::MarqueePass>()
-        .standIn<ports::SupplyCentre>()
-        .standIn<ports::ChoosePerson>()
-        .standIn<ports::ReHead>()
+    fake.places.standIn<ports::ChoosePerson>()
         .standIn<ports::MainTicksStart>();
     return fake;
 }

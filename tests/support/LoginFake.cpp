@@ -3,7 +3,6 @@
 #include "app/ports/Login.h"
 
 #include "app/models/PlayerDataEvents.h"
-#include "app/ports/home/ShareClaimAnswered.h"
 #include "app/ports/login/CommentReward.h"
 #include "app/ports/login/FriendsShare.h"
 #include "app/ports/login/Purchase.h"
@@ -20,7 +19,6 @@ const char* const LoginFake::kContractName = ports::Login::kContractName;
 
 LoginFake::LoginFake() {
     hear<RoleCreated>();
-    hear<ports::ShareClaimAnswered>([](const auto& e) { return std::tuple{e.granted}; });
 }
 
 LoginFake& LoginFake::bindIn(ModuleSet& set) {

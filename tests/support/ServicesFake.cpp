@@ -8,9 +8,6 @@
 #include "app/ports/campaign/RaceShipGuessPlaced.h"
 #include "app/ports/fleet/AlloysAutoResolved.h"
 #include "app/ports/fleet/NextFreeAircraftBuild.h"
-#include "app/ports/home/HomeScreenCleared.h"
-#include "app/ports/home/MarqueeMissing.h"
-#include "app/ports/home/MarqueePassEnded.h"
 #include "app/ports/services/ActiveGame.h"
 #include "app/ports/services/Chat.h"
 #include "app/ports/services/DailyDiscountRanking.h"
@@ -34,9 +31,6 @@ namespace kh::test {
 const char* const ServicesFake::kContractName = ports::Services::kContractName;
 
 ServicesFake::ServicesFake() {
-    hear<ports::MarqueePassEnded>();
-    hear<ports::MarqueeMissing>();
-    hear<ports::HomeScreenCleared>();
     hear<ports::ShopDiscountSwitched>();
     hear<ports::AlloysAutoResolved>();
     hear<ports::OceanCruiseUnderWay>([](const auto& e) { return std::tuple{e.seconds}; });

@@ -13,10 +13,15 @@
 #include "app/ports/contests/ArenaShown.h"
 #include "app/ports/HeldInterruptions.h"
 #include "app/ports/fleet/FleetScreenShown.h"
-#include "app/ports/fleet/GuidedPhaseLeft.h"
 #include "app/ports/fleet/PartsRemouldAnswered.h"
-#include "app/ports/fleet/ShipyardShown.h"
+#include "app/ports/fleet/PartFitted.h"
+#include "app/ports/fleet/ShipBuildAnswered.h"
+#include "app/ports/fleet/ShipScreenAnswered.h"
+#include "app/ports/fleet/ShipScreenLeft.h"
+#include "app/ports/fleet/ShipScreenNothingSent.h"
+#include "app/ports/fleet/ShipTrainingKept.h"
 #include "app/ports/fleet/SkillUpgradeAnswered.h"
+#include "app/ports/fleet/SoldierSetAnswered.h"
 #include "app/ports/home/LimitBarToggled.h"
 #include "app/ports/home/NewCommanderArrived.h"
 #include "app/models/PlayerDataEvents.h"
@@ -67,7 +72,6 @@ void TutorialFake::standIn() {
     place<ports::NarratorLine>([](const auto& n) { return callText("NarratorLine", n.line); });
     place<ports::NarratorChat>([](const auto& c) { return callText("NarratorChat", c.page); });
     hear<ports::GuidedStepDone>(byName<ports::GuidedStepDone>());
-    hear<ports::GuidedPhaseLeft>(byName<ports::GuidedPhaseLeft>());
     hear<ports::FightBegan>(byName<ports::FightBegan>());
     hear<ports::FightResultShown>(byName<ports::FightResultShown>());
     hear<ports::DemoFightPrepared>(byName<ports::DemoFightPrepared>());
@@ -83,8 +87,15 @@ void TutorialFake::standIn() {
     hear<ports::SystemMenuToggled>(byName<ports::SystemMenuToggled>());
     hear<ports::SkillUpgradeAnswered>(byName<ports::SkillUpgradeAnswered>());
     hear<ports::PartsRemouldAnswered>([](const auto& e) { return callText("PartsRemouldAnswered", e.res); });
-    hear<ports::FleetScreenShown>(byName<ports::FleetScreenShown>());
-    hear<ports::ShipyardShown>(byName<ports::ShipyardShown>());
+    hear<ports::FleetScreenShown>([](const auto& e) { return callText("FleetScreenShown", static_cast<int>(e.screen)); });
+    hear<ports::ShipBuildAnswered>([](const auto& e) { return callText("ShipBuildAnswered", e.res); });
+    hear<ports::SoldierSetAnswered>([](const auto& e) { return callText("SoldierSetAnswered", e.res); });
+    hear<ports::ShipScreenAnswered>(
+        [](const auto& e) { return callText("ShipScreenAnswered", static_cast<int>(e.action), e.res); });
+    hear<ports::ShipScreenNothingSent>(byName<ports::ShipScreenNothingSent>());
+    hear<ports::ShipTrainingKept>(byName<ports::ShipTrainingKept>());
+    hear<ports::ShipScreenLeft>(byName<ports::ShipScreenLeft>());
+    hear<ports::PartFitted>([](const auto& e) { return callText("PartFitted", e.listOpen); });
     hear<ports::CombatHubSettled>(byName<ports::CombatHubSettled>());
     hear<ports::ScriptedFightMapBack>(byName<ports::ScriptedFightMapBack>());
     hear<ports::LevelUpNoticeClosed>([](const auto& e) { return callText("LevelUpNoticeClosed", e.level); });

@@ -1,9 +1,11 @@
 // The home port's controls of the activities (app/ports/HomeEntries.h): the
-// activity buttons with their dot, the cursor's gift button, the online gift
-// and the old package's download offer.
+// activity buttons with their dot, the limited bar's button, the cursor's
+// gift button, the online gift and the old package's download offer.
 #include "app/activities/ActivityFlags.h"
 #include "app/activities/ActivityHub.h"
 #include "app/activities/ActivityModules.h"
+#include "app/activities/ActivitySystem.h"
+#include "app/activities/screens/ActivityPanel.h"
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/base/CanUseSystem.h"
 #include "app/base/SceneKit.h"
@@ -38,6 +40,19 @@ void addActivityHomeEntries(ActivityArea area) {
                      [] {
                          return CanUseSystem::instance().getActivityYYHDUseFlag() ||
                                 CanUseSystem::instance().getActivityUseFlag();
+                     }},
+                // Each time the home port has rebuilt the limited bar, while the
+                // start activity runs: its window, the start activity's recharge
+                // badge and the spending rebate redraw, in that order.
+                {.key = "topLeft/btn_limt_active",
+                 .redraw = HomeRedraw::WhenAsked,
+                 .alsoRedraw =
+                     [] {
+                         const auto* start = ActivitySystem::find();
+                         if (!start || !start->getStartFlag()) return;
+                         ActivityPanel::redrawOpen();
+                         if (auto* flags = CanUseSystem::find()) flags->CheckActivityYYHD();
+                         ActivityXFFLPanel::refresh();
                      }},
                 {.key = "menu/btn_1",
                  .open =

@@ -14,7 +14,6 @@
 #include "app/ports/activities/InvitationCodeBinding.h"
 #include "app/ports/events/ArmamentListsChanged.h"
 #include "app/ports/events/RecoveryListChanged.h"
-#include "app/ports/home/LimitBarRefreshed.h"
 #include "app/ports/Activities.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/TutorialAnchors.h"
@@ -53,15 +52,6 @@ void addActivityModules(ModuleSet& set) {
     ports::addPlace<ports::InvitationCodeBinding>(
         [](const ports::InvitationCodeBinding& b) { ActivityHub::instance().bindBrothersCode(b.code, b.done); });
     addActivityPanelAnchors();
-    // The home port's refresh of the limited bar, while the start activity
-    // runs: its window, the start activity's recharge badge and the spending
-    // rebate, in that order.
-    listen<ports::LimitBarRefreshed>([](const ports::LimitBarRefreshed&) {
-        if (!ActivitySystem::instance().getStartFlag()) return;
-        ActivityPanel::redrawOpen();
-        if (auto* flags = CanUseSystem::find()) flags->CheckActivityYYHD();
-        ActivityXFFLPanel::refresh();
-    });
     // The general window's pages of the events' lists follow them.
     listen<ports::ArmamentListsChanged>([](const ports::ArmamentListsChanged&) { ActivityPanel::update(); });
     listen<ports::RecoveryListChanged>([](const ports::RecoveryListChanged&) { ActivityPanel::update(); });

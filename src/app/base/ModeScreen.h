@@ -22,8 +22,9 @@
 
 namespace kh {
 
-// A mode screen that shows the broadcast marquee was cleared: its run of
-// broadcasts stops (an event of the bus, EventManager).
+// A screen that shows the broadcast marquee (a mode screen, or the home
+// port's) was cleared: its run of broadcasts stops (an event of the bus,
+// EventManager).
 struct MarqueeScreenCleared {
     static constexpr const char* kName = "MarqueeScreenCleared";
 };
@@ -77,7 +78,8 @@ void showChatFlag(LayoutNode* root);
 // without a row.
 void showHead(LayoutNode* root);
 void showMilitaryRank(LayoutNode* root, float scale = 0.4f);
-// Stops the broadcast run of a marquee screen that is cleared (tells MarqueeScreenCleared).
+// Stops the broadcast run of a marquee screen that is cleared, a mode screen
+// or the home port's (tells MarqueeScreenCleared).
 void stopMarquee();
 // Enters the home port's scene.
 void enterHomePort();

@@ -37,9 +37,7 @@
 #include "app/ports/campaign/OilSupply.h"
 #include "app/ports/campaign/PieceStage.h"
 #include "app/ports/campaign/PieceStageLists.h"
-#include "app/ports/contests/ContestFightStarting.h"
 #include "app/ports/fleet/PieceSourcesClosed.h"
-#include "app/ports/home/AutoFightMarksArrived.h"
 #include "app/ports/Campaign.h"
 #include "app/models/EVENT_REFERSH_USERDATA.h"
 #include "app/requests/SocketSender.h"
@@ -125,8 +123,7 @@ void followThePlayerRecord() {
 }
 
 // What the others tell or set of the campaign's state: the campaign the map
-// opens on (the first-start demo's), the stars a fight leaves behind (a contest's fight is none of a
-// stage's), and the wars' auto-fight marks the hub's cards show.
+// opens on (the first-start demo's) and the stars a fight leaves behind.
 void followWhatOthersTell() {
     ports::addPlace<ports::CampaignOnMap>([](const ports::CampaignOnMap& e) {
         MainWorldSystem::instance().setOpenCampain(e.campaign);
@@ -136,13 +133,6 @@ void followWhatOthersTell() {
     });
     listen<ports::FightLeft>([](const ports::FightLeft&) {
         MainWorldSystem::instance().newStar = 0;
-    });
-    listen<ports::ContestFightStarting>([](const ports::ContestFightStarting&) {
-        MainWorldSystem::instance().oldStar = 0;
-    });
-    listen<ports::AutoFightMarksArrived>([](const ports::AutoFightMarksArrived& m) {
-        ActiveGamePanel::autoFlags = {m.camp, m.crossCamp, m.guild, m.guildPrepared};
-        for (const char* mode : {"camp", "crossCamp", "guild"}) ActiveGamePanel::refreshCard(mode);
     });
 }
 

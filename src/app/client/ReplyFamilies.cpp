@@ -10,6 +10,8 @@ const std::vector<BasicWatcher::Family>& replyFamilies() {
         //
         {"player", replies::registerPlayer},
         //
+        {"share", replies::registerShare},
+        //
         {"battle", replies::registerBattle},
         //
         {"progress", replies::registerProgress},

@@ -40,7 +40,6 @@
 #include "app/ports/campaign/CloseCombatHub.h"
 #include "app/ports/campaign/CombatHub.h"
 #include "app/ports/campaign/OilAttemptsOffer.h"
-#include "app/ports/contests/ContestFightStarting.h"
 #include "app/ports/Places.h"
 #include "app/shell/managers/EventManager.h"
 
@@ -75,12 +74,6 @@ BattleMode contestMode(int type, std::function<void()> closeScreens) {
     return m;
 }
 
-// A fight outside the campaign forgets the stars of the last stage fought.
-int forgetStageStars(int type) {
-    dispatchGameEvent(ports::ContestFightStarting{type});
-    return type;
-}
-
 ports::BattleResult pvpResult(const ports::BattleOutcome& o) {
     return ports::BattleResult{o.win ? Screen::BattleOverPvpWinPanel : Screen::BattleOverPvpLostPanel};
 }
@@ -101,7 +94,6 @@ void hubIf(bool shown) {
 
 void addArenaBattleModes() {
     addEntry({.key = T::BATTLE_TYPE_ARENA,
-              .enter = [](const msg::DseBattleStart&) { return forgetStageStars(T::BATTLE_TYPE_ARENA); },
               // A refusal for a changed ranking brings the arena's list up to date.
               .refused = [](int result) -> std::optional<std::string> {
                   const bool ranking = result == 5 || result == 11 || (result >= 22 && result <= 26);
@@ -153,7 +145,6 @@ void addArenaBattleModes() {
 
 void addPlunderBattleModes() {
     addEntry({.key = T::BATTLE_TYPE_ROBBERY,
-              .enter = [](const msg::DseBattleStart&) { return forgetStageStars(T::BATTLE_TYPE_ROBBERY); },
               .refused = [](int result) -> std::optional<std::string> {
                   if (result == 3) return "battleResult_qiangduo";
                   return std::nullopt;

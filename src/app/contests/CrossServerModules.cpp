@@ -10,7 +10,10 @@
 #include "app/ports/contests/CrossServerActivity.h"
 #include "app/ports/contests/GlobalArenaWayBack.h"
 #include "app/ports/contests/WorldBattleWhereLeft.h"
-#include "app/ports/home/GlobalArenaLockedAtLogin.h"
+#include "app/base/replies/BasicWatcher.h"
+#include "app/models/PlayerDataEvents.h"
+#include "app/requests/SocketSender.h"
+#include "app/tables/GlobalArenaTables.h"
 
 namespace kh {
 
@@ -18,6 +21,31 @@ namespace {
 
 // The cross-server guild battle: switched off, it keeps its data and answers its tests.
 void addGlobalGuildBattle(ModuleSet& set) { set.add<GlobalGuildBattleSystem>(); }
+
+// The cross-server arena's data is fetched once a run, with the first player
+// data: from the arena's level (row 1 of its base table) it is asked for and
+// its reply kept silently; below it, no fetch, and the first reply the player
+// asks for opens the arena at once. Heard after the side modes' first asks,
+// so the request goes out last, as the login-completion's last step.
+void fetchTheArenaWithTheFirstPlayerData() {
+    constexpr int kAfterTheSideModes = 1;
+    listen<FirstPlayerDataTaken>(
+        [](const FirstPlayerDataTaken& first) {
+            auto* table = BasicWatcher::find();
+            if (table != nullptr) {
+                if (table->isFirstOpen) return;
+                table->isFirstOpen = true;
+            }
+            const auto row = GlobalArenaBaseDataLib::getDataById(1);
+            if (!row) return;
+            if (first.level < row->reqLevel) {
+                WorldBattleSystem::instance().firstOpen = true;
+            } else if (auto* sender = SocketSender::find()) {
+                sender->DceGlobalArenaData();
+            }
+        },
+        kAfterTheSideModes);
+}
 
 }  // namespace
 
@@ -37,10 +65,7 @@ void addCrossServerModules(ModuleSet& set) {
         if (p.forgetReplay) GlobalAreanSystem::instance().chatbattle = false;
         if (p.reopen) backToGlobalArean(true);
     });
-    // Below the global arena's level at login: the cross-server arena's next
-    // data reply opens it.
-    listen<ports::GlobalArenaLockedAtLogin>(
-        [](const ports::GlobalArenaLockedAtLogin&) { WorldBattleSystem::instance().firstOpen = true; });
+    fetchTheArenaWithTheFirstPlayerData();
     addContestTickRows(ContestArea::CrossServer);
     addContestHomeEntries(ContestArea::CrossServer);
 }

@@ -29,7 +29,7 @@
 #include "app/events/HubScreenAnswers.h"
 #include "app/ports/Events.h"
 #include "app/ports/events/EventRules.h"
-#include "app/ports/events/InvitationCode.h"
+#include "app/ports/ProfileEntries.h"
 #include "app/ports/events/LikeRecharge.h"
 #include "app/ports/events/MaterialExchange.h"
 #include "app/ports/events/PickOnePack.h"
@@ -70,8 +70,10 @@ void addEventGiftModules(ModuleSet& set) {
     ports::addPlace<ports::LikeRecharge>([](const ports::LikeRecharge&) { ActivityLikeRecharge::new_(); });
     ports::addPlace<ports::MaterialExchange>([](const ports::MaterialExchange& p) { NewDuiHuanPanel::open(p.from); });
     ports::addPlace<ports::EventRules>([](const ports::EventRules& p) { ActivityYaoQingDescPanel::open(p.page); });
-    ports::addPlace<ports::InvitationCode>(
-        [](const ports::InvitationCode&) { InvitationCodeSystem::instance().openPanel(); });
+    // The profile's way to a friend's invitation code, once the player may enter one.
+    ports::addProfileEntry({.key = "btn_invitation",
+                            .open = [] { InvitationCodeSystem::instance().openPanel(); },
+                            .offered = [] { return InvitationCodeSystem::unlock(); }});
     ports::addPlace<ports::PickOnePackChosen>([](const ports::PickOnePackChosen&) { JTLBselect1Panel::close(); });
     set.addContract<ports::Events, EventsContract>();
 

@@ -21,7 +21,6 @@
 #include "app/events/CJBJSystem.h"
 #include "app/events/CZFLSystem.h"
 #include "app/events/EventDescriptorSystems.h"
-#include "app/events/InvitationCodeSystem.h"
 #include "app/events/MarchGachaSystem.h"
 #include "app/events/SevenDaySystem.h"
 #include "app/events/StormSystems.h"
@@ -162,9 +161,5 @@ int EventsContract::pickOnePackItemId() { return JTLBselect1Panel::getItemId(); 
 // gift screen shows it too, or a claimed gift would stay ready.
 
 bool EventsContract::rechargeGiftIsOpen() { return ActivityRechargeGiftPanel::isOpen(); }
-
-// ---- the invitation code ----
-
-bool EventsContract::unlock() { return InvitationCodeSystem::unlock(); }
 
 }  // namespace kh

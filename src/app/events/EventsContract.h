@@ -39,7 +39,6 @@ class EventsContract final : public Module<EventsContract>, public ports::Events
     int pickOnePackItemId() override;
     bool rechargeGiftIsOpen() override;
 
-    bool unlock() override;
 };
 
 }  // namespace kh

@@ -16,7 +16,8 @@ void addFleetHomeEntries();
 // Registers the fleet's places (ports/Fleet.h; from addFleetModules).
 void addFleetPlaces();
 // Registers the controls of the fleet's screens that the guided tutorial
-// points at, and its close of the shipyard (tutorial anchor records).
+// points at, and the few actions its steps run on them (tutorial anchor
+// records).
 void addFleetTutorialAnchors();
 
 }  // namespace kh

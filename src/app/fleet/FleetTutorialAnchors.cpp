@@ -1,10 +1,12 @@
-// The controls of the fleet's screens that the guided tutorial points at.
+// The controls of the fleet's screens that the guided tutorial points at, and
+// the few actions its steps run on them.
 
 #include <algorithm>
 #include <deque>
 
 #include "app/fleet/FleetModules.h"
 #include "app/fleet/screens/MarinePanel.h"
+#include "app/fleet/screens/MarineShipPanel.h"
 #include "app/fleet/screens/PartScreens.h"
 #include "app/fleet/screens/ScienceCenterPanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
@@ -105,9 +107,21 @@ void addFleetTutorialAnchors() {
     addTutorialAction("MarinePanel.LeftPositionChange", [] {});
     // The tutorial's step away from the fleet screen.
     addTutorialAction("MarinePanel.close", [] { MarinePanel::close(); });
+    // The skill steps upgrade a normal skill: with a ship without one chosen
+    // (the player put such a ship first), the skill slot shows the first ship
+    // that has one.
+    addTutorialAction("MarinePanel.chooseShipWithSkill", [] {
+        if (auto p = MarinePanel::panel()) p->chooseShipWithSkill();
+    });
+    // The ship upgrade's step shows the ship's own upgrade, whichever slot
+    // opened the ship's screen.
+    addTutorialAction("MarineShipPanel.focusShip", [] {
+        if (auto p = MarineShipPanel::panel()) p->focusShip();
+    });
     point("ShipChangePanel.getGuidestep", a::lastShipChoice);
     point("ShipChangePanel.getGuidestep_2", a::lastShipChoice);
     point("PartsChangePanel.getGuidestep", a::lastPartFit);
+    addTutorialAction("PartsChangePanel.close", [] { PartsChangePanel::close(); });
     point("ScienceCenterPanel.getGuidestep", a::firstScienceUpgrade);
 }
 

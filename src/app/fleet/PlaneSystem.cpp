@@ -10,7 +10,7 @@
 #include "app/tables/CaptainPlaneTables.h"
 #include "app/models/PlaneOptData.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/fleet/FreeAircraftBuildChanged.h"
+#include "app/ports/StateChanges.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/PlaneBuyOnePanel.h"
@@ -31,8 +31,9 @@ double gold() { return PlayerOptData::instance().getGold(); }
 DrawPrice buildPrice(const PlaneBuildDataLib& row) { return {row.itemId, row.freeItemId, row.credit, row.creditforten}; }
 bool noGemPrice(const PlaneBuildDataLib& row) { return !buildPrice(row).gemPriced(); }
 
+// The free build's due mark (the airport's dot) may have changed.
 void refreshBuildHints() {
-    dispatchGameEvent(ports::FreeAircraftBuildChanged{});
+    dispatchGameEvent(ports::StateChanged{"freeAircraftBuild"});
 }
 
 constexpr const char* kCostIcons[4] = {"zzl_2_s", "zzl_3_s", "zzl_4_s", "zzl_5_s"};

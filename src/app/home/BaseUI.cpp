@@ -28,10 +28,6 @@
 #include "app/ports/Activities.h"
 #include "app/ports/HomeEntries.h"
 #include "app/ports/home/EVENT_MONTH_CARD_REFRESH.h"
-#include "app/ports/home/HomeScreenCleared.h"
-#include "app/ports/home/LimitBarRefreshed.h"
-#include "app/ports/home/MarqueeMissing.h"
-#include "app/ports/home/MarqueePassEnded.h"
 #include "app/ports/Activities.h"
 #include "app/ports/HomeEntries.h"
 #include "app/base/SceneKit.h"
@@ -44,7 +40,7 @@
 #include "app/ports/home/SystemMenuToggled.h"
 #include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/ports/Records.h"
-#include "app/ports/home/RadioMessage.h"
+#include "app/ports/services/RadioMessage.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/Channels.h"
@@ -87,7 +83,12 @@ long long downloadSwitchTime() {
 }
 
 BaseUIState& st() { return BaseUIState::instance(); }
-BaseUI* liveBaseUI() { return st().screen; }
+// The screen, if one is built; none in a world without the port's state (a
+// reply the port hears while the port was never set up).
+BaseUI* liveBaseUI() {
+    auto* s = BaseUIState::find();
+    return s ? s->screen : nullptr;
+}
 CanUseSystem* flags() { return CanUseSystem::find(); }
 
 void show(Node* n, bool on) {
@@ -573,13 +574,14 @@ void BaseUI::clipMarquee(const std::shared_ptr<Node>& strip) {
     parent->addChild(clip);
 }
 
-void BaseUI::showRadio(const RadioMessage& r) {
+void BaseUI::showRadio(const RadioMessage& r, const std::function<void()>& crossed,
+                       const std::function<void()>& noMarquee) {
     auto& s = st();
     // The home screen's marquee, else that of the mode screen now current.
     Node* homeNode = s.screen ? s.huadong.get() : nullptr;
     Node* node = homeNode ? homeNode : modescreen::currentMarquee();
     if (!node) {
-        dispatchGameEvent(ports::MarqueeMissing{});
+        if (noMarquee) noMarquee();
         return;
     }
     // A pass crosses the marquee's width W and a lead of 400 beyond it.
@@ -627,9 +629,9 @@ void BaseUI::showRadio(const RadioMessage& r) {
     if (homeNode) node->setPositionY(0);
     node->addChild(moving);
     std::weak_ptr<Node> weakNode = node->shared_from_this();
-    moving->runAction(Sequence::create({MoveTo::create(20, target), CallFunc::create([weakNode] {
+    moving->runAction(Sequence::create({MoveTo::create(20, target), CallFunc::create([weakNode, crossed] {
                                             if (auto n = weakNode.lock()) n->removeAllChildren();
-                                            dispatchGameEvent(ports::MarqueePassEnded{});
+                                            if (crossed) crossed();
                                         })}));
 }
 
@@ -889,7 +891,8 @@ void BaseUI::updateLimitActivity() {
     if (BasePanel::getPanelCount() != 0) return;
     ModelManager::instance().updateOnline();
     if (ui->syncBar(true)) resetActivityPos(true);
-    dispatchGameEvent(ports::LimitBarRefreshed{});
+    // The bar's owner redraws its screens that follow the bar.
+    refreshEntry("topLeft/btn_limt_active");
 }
 
 void BaseUI::updateKFLimitActivity() {
@@ -1357,7 +1360,8 @@ Node* BaseUI::Getlimit_active_btn_list() {
 // ============================================================ clear
 
 void BaseUI::clear() {
-    dispatchGameEvent(ports::HomeScreenCleared{});
+    // The marquee goes with the screen: the broadcast run it carried ends.
+    modescreen::stopMarquee();
     if (auto& s = st(); s.screen == this) {
         s.screen = nullptr;
         s.huadong.reset();

@@ -126,7 +126,11 @@ public:
     // ---- player display ----
     static void UpdateHead();
     static void UpdateCamp();
-    static void showRadio(const RadioMessage& r);
+    // One pass of a broadcast across the home screen's marquee (else the
+    // current mode screen's): `crossed` runs when it has crossed and the strip
+    // is empty; without a marquee `noMarquee` runs at once and nothing is drawn.
+    static void showRadio(const RadioMessage& r, const std::function<void()>& crossed = {},
+                          const std::function<void()>& noMarquee = {});
     static void setOwnedPaperFirstFlag(bool f) { setFirst(0, f); }
     static void setOwnedCapFirstFlag(bool f) { setFirst(1, f); }
     static void setOwnedMedalFirstFlag(bool f) { setFirst(2, f); }

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/home/BaseScene.h"
 #include "app/home/BaseUI.h"
 
 namespace kh {
@@ -24,6 +25,8 @@ const std::map<std::string, std::vector<std::string>>& table() {
         {"parts", {"bottomRight/hav_flag_3"}},
         {"fleetPositions", {"bottomRight/hav_flag_4"}},
         {"medals", {"bottomRight/sys_btn/hav_flag_9"}},
+        // The free aircraft build: the airport's plate in the port picture.
+        {"freeAircraftBuild", {"building/7"}},
     };
     return t;
 }
@@ -37,7 +40,11 @@ const std::vector<std::string>& homeControlsShowing(const std::string& state) {
 }
 
 void redrawHomeControlsShowing(const std::string& state) {
-    for (const auto& key : homeControlsShowing(state)) BaseUI::refreshEntry(key);
+    for (const auto& key : homeControlsShowing(state)) {
+        // The port picture draws its buildings' flags together.
+        if (key.starts_with("building/")) BaseScene::showBuildFlag();
+        else BaseUI::refreshEntry(key);
+    }
 }
 
 }  // namespace kh

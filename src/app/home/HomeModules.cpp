@@ -14,15 +14,11 @@
 #include "app/home/MainScene.h"
 #include "app/ports/activities/CursorGiftsWaiting.h"
 #include "app/ports/contests/CrossServerActivity.h"
-#include "app/ports/fleet/FreeAircraftBuildChanged.h"
 #include "app/ports/home/ChoosePerson.h"
 #include "app/ports/home/MainTicksStart.h"
-#include "app/ports/home/MarqueePass.h"
-#include "app/ports/home/ReHead.h"
-#include "app/ports/home/SupplyCentre.h"
 #include "app/ports/login/SdkExitConfirmed.h"
-#include "app/ports/mapwars/CampAndPortraitChanged.h"
 #include "app/ports/services/AwardsWaitingChanged.h"
+#include "app/ports/services/BroadcastStarted.h"
 #include "app/ports/services/BattleReportsChanged.h"
 #include "app/ports/services/ChatHistoryArrived.h"
 #include "app/ports/Contests.h"
@@ -30,7 +26,6 @@
 #include "app/home/SupplySystem.h"
 #include "app/home/screens/ChoosePersonPanel.h"
 #include "app/home/screens/ExitGamePanel.h"
-#include "app/home/screens/ReHeadPanel.h"
 #include "app/home/screens/SmrzPanel.h"
 #include "app/kit/BasePanel.h"
 #include "app/kit/KitEvents.h"
@@ -109,19 +104,12 @@ void addHomeTickRows() {
 // The home port's places, and what it redraws when other features tell a change.
 void addHomeChannels() {
     using namespace ports;
-    addPlace<MarqueePass>([](const MarqueePass& p) { BaseUI::showRadio(p.message); });
-    addPlace<SupplyCentre>([](const SupplyCentre&) { SupplySystem::openPanel(); });
+    listen<BroadcastStarted>([](const BroadcastStarted& e) { BaseUI::showRadio(e.message, e.crossed, e.noMarquee); });
     addPlace<ChoosePerson>([](const ChoosePerson& p) { ChoosePersonPanel::open(p.camp); });
-    addPlace<ReHead>([](const ReHead&) { ReHeadPanel::open(); });
     listen<ChatHistoryArrived>([](const ChatHistoryArrived&) { BaseUI::initChat(); });
     listen<AwardsWaitingChanged>([](const AwardsWaitingChanged& e) { BaseUI::onAward(e.waiting); });
     listen<BattleReportsChanged>([](const BattleReportsChanged&) { BaseUI::initZBIcon(); });
     listen<CursorGiftsWaiting>([](const CursorGiftsWaiting& e) { BaseUI::ifCursorShowRedPot(e.waiting); });
-    listen<CampAndPortraitChanged>([](const CampAndPortraitChanged&) {
-        BaseUI::UpdateHead();
-        BaseUI::UpdateCamp();
-    });
-    listen<FreeAircraftBuildChanged>([](const FreeAircraftBuildChanged&) { BaseScene::showBuildFlag(); });
     // The demo's virtual battle starts the main tick's two loops.
     addPlace<MainTicksStart>([](const MainTicksStart&) { MainSystem::instance().init(); });
     listen<SdkExitConfirmed>([](const SdkExitConfirmed& e) { MainScene::UCExitGame(e.text); });

@@ -19,7 +19,6 @@
 #include "app/ports/Login.h"
 #include "app/ports/Places.h"
 #include "app/models/PlayerDataEvents.h"
-#include "app/ports/home/ShareClaimAnswered.h"
 #include "app/ports/login/CommentReward.h"
 #include "app/ports/login/FriendsShare.h"
 #include "app/ports/login/Purchase.h"
@@ -121,10 +120,6 @@ void addLoginChannels() {
     ports::addPlace<ports::RoleCompleteReport>([](const ports::RoleCompleteReport&) { reportRoleComplete(); });
     ports::addPlace<ports::TutorialFinishReport>([](const ports::TutorialFinishReport&) {
         SDKManager::instance().FinishTutorial();
-    });
-    // The share goes out whatever the server's verdict on the claim.
-    listen<ports::ShareClaimAnswered>([](const ports::ShareClaimAnswered&) {
-        FenXiangSystem::instance().RealShare();
     });
 }
 

@@ -8,8 +8,6 @@
 #include "app/kit/DropNames.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/mapwars/CampBattleSystem.h"
-#include "app/ports/mapwars/CampAndPortraitChanged.h"
-#include "app/shell/managers/EventManager.h"
 #include "app/mapwars/screens/CampChangePanels.h"
 #include "login.pb.h"
 
@@ -33,7 +31,6 @@ void CampBattleSystem::DealChangeCamp(const msg::DseChangeRole& pkg) {
             ChangeCampPanel::ShowPart();
         } else {
             reply::toast("panel_change_camp_choose_head_suc");
-            dispatchGameEvent(ports::CampAndPortraitChanged{});
             ChangeCampHeadPanel::close();
             ChangeCampPanel::close();
         }

@@ -12,7 +12,7 @@
 #include "app/mapwars/screens/CampChangePanels.h"
 #include "app/ports/campaign/DramaEncounterLeft.h"
 #include "app/ports/mapwars/CampBattleEntrySent.h"
-#include "app/ports/mapwars/CampChange.h"
+#include "app/ports/ProfileEntries.h"
 #include "app/ports/services/WarBroadcast.h"
 #include "app/ports/MapWars.h"
 
@@ -40,7 +40,8 @@ void addCampWarModules(ModuleSet& set) {
     addCampWarBattleModes();
     set.addContract<ports::MapWars, MapWarsContract>();
     set.addContract<modelneeds::MapWars, MapWarsModelNeeds>();
-    ports::addPlace<ports::CampChange>([](const ports::CampChange&) { ChangeCampPanel::open(); });
+    // The profile's way to a change of camp.
+    ports::addProfileEntry({.key = "btn_changeCamp", .open = [] { ChangeCampPanel::open(); }});
     // The camp war's entry request went out: its state replies open the war.
     listen<ports::CampBattleEntrySent>(
         [](const ports::CampBattleEntrySent&) { CampBattleSystem::instance().needOpen = true; });

@@ -134,10 +134,6 @@ struct Events : Contract<Events> {
     // The recharge gift screen (the events' listener keeps the data a claim
     // brings): whether it is open.
     virtual bool rechargeGiftIsOpen() { return unbound("rechargeGiftIsOpen", false); }
-
-    // ---- the invitation code, from the player's profile ----
-    // Whether the player may enter a code (level 10 on).
-    virtual bool unlock() { return unbound("unlock", false); }
 };
 
 }  // namespace kh::ports

@@ -57,8 +57,9 @@ struct HomeEntry {
     // when the screen has none): the strip the feature fills in it (the chat
     // feed). The node is the screen's and lives only as long as it does.
     std::function<void(engine::Node*)> fill{};
-    // Runs after the dot was drawn: the owner's open screens that show the
-    // same dot redraw theirs.
+    // Runs after the record was drawn (its dot, its visibility; for the
+    // limited bar's button, the bar rebuilt): the owner's open screens that
+    // show the same state redraw theirs.
     std::function<void()> alsoRedraw{};
 };
 

@@ -11,6 +11,7 @@
 #include "app/ports/TutorialAnchors.h"
 #include "app/ports/ActivityEntries.h"
 #include "app/ports/HomeEntries.h"
+#include "app/ports/ProfileEntries.h"
 #include "app/ports/TickRows.h"
 #include "platform/ModuleSet.h"
 
@@ -26,6 +27,7 @@ void addPortModules(ModuleSet& set) {
     set.add<Records<TickRow>>();
     set.add<Records<TickStart>>();
     set.add<Records<HomeEntry>>();
+    set.add<Records<ProfileEntry>>();
     set.add<Records<RequestTaker>>();
     set.add<Records<InterruptionHolder>>();
     set.add<Places>();

@@ -12,11 +12,16 @@
 // A caller whose request is the same message as one a taker stands for, but
 // sent for another action, sends it inside a PlainRequests: while one is
 // alive no taker sees a request, and each goes out as it is.
+//
+// A caller that would refuse an action by a check of its own (a level the
+// server would refuse) asks first whether a taker wants the request: a
+// taker's sequence waits on the answer, so such a request goes out anyway.
 
 #include <functional>
 #include <string>
 
 #include "app/protocol/PkgMap.h"
+#include "app/ports/Records.h"
 
 namespace kh::ports {
 
@@ -25,9 +30,15 @@ struct RequestTaker {
     std::string key;
     // Whether it takes the request of `id`; it sends what it takes itself.
     std::function<bool(int id, const Pkg& request)> take;
+    // Whether it would take that request now, sending nothing (a taker
+    // without it is never asked, and so wants nothing).
+    std::function<bool(int id, const Pkg& request)> wants;
 };
 
-void addRequestTaker(std::string key, std::function<bool(int id, const Pkg& request)> take);
+inline void addRequestTaker(std::string key, std::function<bool(int id, const Pkg& request)> take,
+                            std::function<bool(int id, const Pkg& request)> wants = {}) {
+    records<RequestTaker>().add({std::move(key), std::move(take), std::move(wants)});
+}
 
 class PlainRequests {
 public:
@@ -44,7 +55,26 @@ private:
     }
 };
 
+// Whether a taker answers yes, asked in order until one does; no taker is
+// asked while a PlainRequests is alive.
+template <class Ask>
+bool anyRequestTaker(Ask ask) {
+    if (PlainRequests::active()) return false;
+    auto* takers = Module<Records<RequestTaker>>::find();
+    if (takers == nullptr) return false;
+    for (const auto& t : takers->all())
+        if (ask(t)) return true;
+    return false;
+}
+
 // Whether a taker took the request; the first that takes it ends the search.
-bool requestTaken(int id, const Pkg& request);
+inline bool requestTaken(int id, const Pkg& request) {
+    return anyRequestTaker([&](const RequestTaker& t) { return t.take && t.take(id, request); });
+}
+
+// Whether a taker would take the request if it went out now; nothing is sent.
+inline bool requestWanted(int id, const Pkg& request) {
+    return anyRequestTaker([&](const RequestTaker& t) { return t.wants && t.wants(id, request); });
+}
 
 }  // namespace kh::ports

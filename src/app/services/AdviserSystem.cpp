@@ -27,7 +27,6 @@
 #include "app/ports/fleet/PartsScreen.h"
 #include "app/ports/fleet/ScienceTab.h"
 #include "app/ports/fleet/Seiko.h"
-#include "app/ports/home/SupplyCentre.h"
 #include "app/ports/Places.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Campaign.h"
@@ -289,7 +288,8 @@ void AdviserSystem::goToWindow(int book, int index) {
         return;
     }
     switch (index) {
-        case 1: ports::open(ports::SupplyCentre{}); break;
+        // The supply screen on its supply-centre tab.
+        case 1: ports::open(ports::OilSupply{.from = 2}); break;
         case 13: goToBattle(); break;
         case 14:
             ports::open(ports::EliteOnNextMapEntry{});

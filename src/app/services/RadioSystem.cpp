@@ -17,8 +17,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/LayoutLoader.h"
 #include "app/kit/UiLayers.h"
-#include "app/ports/home/MarqueePass.h"
-#include "app/ports/home/RadioMessage.h"
+#include "app/ports/services/BroadcastStarted.h"
 #include "app/ports/services/WarBroadcast.h"
 #include "app/ports/Places.h"
 #include "app/shell/managers/EventManager.h"
@@ -240,14 +239,30 @@ void RadioSystem::showRadio() {
         shownRank_ = e.rank;
         // A screen without a marquee holds the queue until the next scene switch.
         if (!home && !modescreen::currentMarquee()) return;
-        ports::RadioMessage m;
+        ports::BroadcastStarted pass;
+        auto& m = pass.message;
         m.id = e.id.value_or(0);
         m.type = e.type;
         m.content = e.content;
         m.color = e.color;
         m.pkgParam = e.pkgParam;
         m.param = e.param;
-        ports::open(ports::MarqueePass{m});
+        // Its end drops it from the queue and starts the next one; without a
+        // marquee the run stops and what waits is dropped.
+        pass.crossed = [] {
+            auto* r = RadioSystem::find();
+            if (r == nullptr) return;
+            r->deleteRadio();
+            r->setRunFlag(false);
+            r->showRadio();
+        };
+        pass.noMarquee = [] {
+            auto* r = RadioSystem::find();
+            if (r == nullptr) return;
+            r->setRunFlag(false);
+            r->clearList();
+        };
+        dispatchGameEvent(pass);
         return;
     }
     if (home) {

@@ -4,9 +4,6 @@
 // scene switch's hooks).
 
 #include "app/shell/managers/EventManager.h"
-#include "app/ports/home/HomeScreenCleared.h"
-#include "app/ports/home/MarqueeMissing.h"
-#include "app/ports/home/MarqueePassEnded.h"
 #include "app/ports/services/Chat.h"
 #include "app/ports/services/Friends.h"
 #include "app/ports/Places.h"
@@ -34,19 +31,7 @@ void addSocialModules(ModuleSet& set) {
     addSocialHomeEntries();
     ports::addPlace<ports::Chat>([](const ports::Chat& p) { ChatNewPanel::open(p.tab); });
     ports::addPlace<ports::Friends>([](const ports::Friends& p) { FriendsPanel::open(p.view); });
-    // The marquee's broadcasts follow the home screen.
-    listen<ports::MarqueePassEnded>([](const ports::MarqueePassEnded&) {
-        auto& r = RadioSystem::instance();
-        r.deleteRadio();
-        r.setRunFlag(false);
-        r.showRadio();
-    });
-    listen<ports::MarqueeMissing>([](const ports::MarqueeMissing&) {
-        auto& r = RadioSystem::instance();
-        r.setRunFlag(false);
-        r.clearList();
-    });
-    listen<ports::HomeScreenCleared>([](const ports::HomeScreenCleared&) { RadioSystem::instance().setRunFlag(false); });
+    // A cleared marquee screen (the home port's or a mode screen) ends the run.
     listen<MarqueeScreenCleared>([](const MarqueeScreenCleared&) { RadioSystem::instance().setRunFlag(false); });
     set.addContract<ports::Services, ServicesContract>();
     set.addContract<modelneeds::Services, ServicesModelNeeds>();

@@ -113,14 +113,21 @@ int tutorialActionStep(int id, const Pkg& request, int step) {
 }
 
 void addTutorialActions() {
-    ports::addRequestTaker("TutorialActions", [](int id, const Pkg& request) {
+    // The step a request reaches while the tutorial runs, 0 for none.
+    const auto stepOf = [](int id, const Pkg& request) {
         const auto* s = TutorialSystem::find();
-        if (s == nullptr || !s->isRun()) return false;
-        const int step = tutorialActionStep(id, request, PlayerOptData::instance().getGuidestep());
-        if (step == 0) return false;
-        sendTaken(id, request, step);
-        return true;
-    });
+        if (s == nullptr || !s->isRun()) return 0;
+        return tutorialActionStep(id, request, PlayerOptData::instance().getGuidestep());
+    };
+    ports::addRequestTaker(
+        "TutorialActions",
+        [stepOf](int id, const Pkg& request) {
+            const int step = stepOf(id, request);
+            if (step == 0) return false;
+            sendTaken(id, request, step);
+            return true;
+        },
+        [stepOf](int id, const Pkg& request) { return stepOf(id, request) != 0; });
 }
 
 }  // namespace kh

@@ -13,11 +13,6 @@
 #include "app/ports/campaign/ScriptedFightMapBack.h"
 #include "app/ports/contests/ArenaLeft.h"
 #include "app/ports/contests/ArenaShown.h"
-#include "app/ports/fleet/FleetScreenShown.h"
-#include "app/ports/fleet/GuidedPhaseLeft.h"
-#include "app/ports/fleet/PartsRemouldAnswered.h"
-#include "app/ports/fleet/ShipyardShown.h"
-#include "app/ports/fleet/SkillUpgradeAnswered.h"
 #include "app/ports/home/LimitBarToggled.h"
 #include "app/ports/home/NewCommanderArrived.h"
 #include "app/ports/tutorial/DEMO_STEP.h"
@@ -84,15 +79,11 @@ void addTutorialChannels() {
     // sent: the next step.
     listen<ports::LimitBarToggled>(system(&TutorialSystem::RunStep));
     listen<ports::SystemMenuToggled>(system(&TutorialSystem::RunStep));
-    listen<ports::SkillUpgradeAnswered>(system(&TutorialSystem::RunStep));
-    listen<ports::PartsRemouldAnswered>(system(&TutorialSystem::RunStep));
     // The screens whose controls the next step points at, standing.
     const auto whileRun = [](const auto&) {
         auto& s = TutorialSystem::instance();
         if (s.isRun()) s.RunStep();
     };
-    listen<ports::FleetScreenShown>(whileRun);
-    listen<ports::ShipyardShown>(whileRun);
     listen<ports::CombatHubSettled>(whileRun);
     // The battle's pause ends with the map back from the scripted battle, and
     // with the notice of a level above the third.
@@ -106,7 +97,6 @@ void addTutorialChannels() {
         constexpr int kPausedAbove = 3;
         if (e.level > kPausedAbove) resume();
     });
-    listen<ports::GuidedPhaseLeft>(system(&TutorialSystem::init));
     listen<ports::FightBegan>(system(&TutorialSystem::battleStarted));
     listen<ports::FightResultShown>(system(&TutorialSystem::battleOver));
     listen<ports::ArenaShown>(system(&TutorialSystem::arenaShown));
@@ -127,6 +117,8 @@ void addTutorialChannels() {
     listen<ports::LimitWarGoalClaimed>(system(&TutorialSystem::limitWarClaimed));
     listen<ports::DemoFightPrepared>([](const ports::DemoFightPrepared&) { tutorial_system::addTutorialResources(); });
 
+    // What it hears of the fleet.
+    addFleetFacts();
     // The guided actions, each sent with its step as its request goes out.
     addTutorialActions();
     // While it runs, nothing else calls the player away.

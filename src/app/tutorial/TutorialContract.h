@@ -21,6 +21,8 @@ public:
 void addDemoChannels();
 // What the guided tutorial hears, registered by addTutorialModules.
 void addTutorialChannels();
+// What it hears of the fleet (TutorialFleetFacts.cpp), by addTutorialChannels.
+void addFleetFacts();
 
 // The first campaign stage as the first tutorial checkpoint (guide step 15);
 // without the checkpoints it starts as a plain campaign battle.

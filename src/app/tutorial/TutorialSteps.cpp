@@ -245,6 +245,8 @@ std::map<std::string, Row> rows() {
     r["onStep35"] = hud(kMarine, Adjust::Up5);
     r["onStep36"] = top({"middle"}, Adjust::Middle);
     r["onStep37"] = top({"btn_red2"});
+    // The upgrade pointed at is the ship's own, whichever slot opened its screen.
+    r["onStep37"].after = actionNamed("MarineShipPanel.focusShip");
     r["onStep38"] = top({"btn_red"});
     r["onStep39"] = top({"back"}, Adjust::SizeOfBox);
     r["onStep40"] = empty();
@@ -277,6 +279,8 @@ std::map<std::string, Row> rows() {
     // skills
     r["onStep64"] = hud(kMarine, Adjust::Up5);
     r["onStep65"] = top({"bottom", "normal_skill", "bg"});
+    // The skill slot pointed at opens a ship that has a normal skill.
+    r["onStep65"].after = actionNamed("MarinePanel.chooseShipWithSkill");
     r["onStep66"] = top({"btn_red"});
     r["onStep66_1"] = top({"btn_red"});
     r["onStep66_2"] = top({"btn_red"});

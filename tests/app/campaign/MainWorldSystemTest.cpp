@@ -11,7 +11,6 @@
 #include "app/ports/battle/StageFightKind.h"
 #include "app/ports/campaign/ChosenStageShown.h"
 #include "app/ports/campaign/PieceStage.h"
-#include "app/ports/contests/ContestFightStarting.h"
 #include "app/ports/campaign/CampaignOnMap.h"
 #include "CampaignWorld.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
@@ -319,9 +318,9 @@ TEST(FightCheck, APassingFightStartsTheBattleAndRemembersThePanel) {
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceStageList"}));
 }
 
-// What the demo, a battle and a contest tell of the stage being fought: the
-// campaign the demo opens, the stars a left battle and a contest's fight forget.
-TEST(FightCheck, TheDemoABattleLeftAndAContestsFightSetTheStageState) {
+// What the demo and a battle tell of the stage being fought: the campaign the
+// demo opens, the stars a left battle forgets.
+TEST(FightCheck, TheDemoAndABattleLeftSetTheStageState) {
     CampaignWorld w;
     ports::open(ports::CampaignOnMap{1});
     EXPECT_EQ(w.world().campaign(), 1);
@@ -330,8 +329,6 @@ TEST(FightCheck, TheDemoABattleLeftAndAContestsFightSetTheStageState) {
     dispatchGameEvent(ports::FightLeft{});
     EXPECT_EQ(w.world().newStar, 0);
     EXPECT_EQ(w.world().oldStar, 2) << "leaving keeps the stars the stage had";
-    dispatchGameEvent(ports::ContestFightStarting{3});
-    EXPECT_EQ(w.world().oldStar, 0);
 }
 
 TEST(StagePanel, OnlyAnAskedForListOpensThePanel) {

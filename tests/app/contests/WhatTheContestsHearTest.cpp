@@ -16,7 +16,7 @@
 #include "app/contests/screens/CrossServerScreens.h"
 #include "app/ports/contests/CombatHubOverContests.h"
 #include "app/ports/contests/GlobalArenaWayBack.h"
-#include "app/ports/home/GlobalArenaLockedAtLogin.h"
+#include "app/models/PlayerDataEvents.h"
 #include "app/ports/services/TeamInvitationAccepted.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/EventManager.h"
@@ -42,16 +42,24 @@ TEST(WhatTheContestsHear, ATeamInvitationAcceptedJoinsTheInvitersTeam) {
     EXPECT_EQ(w.last<msg::DceTeamMailRespond>().mailid(), "mail-7");
 }
 
-TEST(WhatTheContestsHear, BelowTheGlobalArenasLevelAtLoginTheNextDataOpensTheContest) {
+// The first player data of the run (the arena's level is 80 here): from the
+// level the arena's data is fetched and its reply kept silently; below it
+// nothing is fetched and the first reply the player asks for opens the arena.
+// A later first-data fact (a second login hub's) fetches nothing more.
+TEST(WhatTheContestsHear, TheFirstPlayerDataFetchesTheCrossServerArenaFromItsLevel) {
     struct Case {
-        bool locked;
+        int level;
+        int fetches;
         bool opens;
     };
-    for (const auto& c : {Case{true, true}, Case{false, false}}) {
+    for (const auto& c : {Case{79, 0, true}, Case{80, 1, false}}) {
         CrossServerTestWorld w;
-        if (c.locked) dispatchGameEvent(ports::GlobalArenaLockedAtLogin{});
+        w.clearSent();
+        dispatchGameEvent(FirstPlayerDataTaken{c.level});
+        dispatchGameEvent(FirstPlayerDataTaken{c.level});
+        EXPECT_EQ(w.sentCount("DceGlobalArenaData"), c.fetches) << "level " << c.level;
         w.deliver<msg::DseGlobalArenaData>("res: 0 step: 3");
-        EXPECT_EQ(WorldBattlePanel::isOpen(), c.opens) << "locked " << c.locked;
+        EXPECT_EQ(WorldBattlePanel::isOpen(), c.opens) << "level " << c.level;
     }
 }
 

@@ -54,9 +54,9 @@ TEST(AircraftReplies, EachReplyShowsItsToastsAsksTheOtherFeaturesAndEndsItsWait)
         // The aircraft screens' openings and redraws on these replies are
         // checked on the open screens (AircraftScreensTest). A claimed free
         // item sets the reminder of the next one that cools down (the junior's, in an hour).
-        {"DseAirPlaneFreeItem", "res: 0 id: 1", {"Services.NextFreeAircraftBuild(3600)", "Home.FreeAircraftBuildChanged"},
+        {"DseAirPlaneFreeItem", "res: 0 id: 1", {"Services.NextFreeAircraftBuild(3600)", "Home.StateChanged(\"freeAircraftBuild\")"},
          {english("panel_plane_desc_14")}, true},
-        {"DseAirPlaneFreeItem", "res: 0 id: 2", {"Services.NextFreeAircraftBuild(3600)", "Home.FreeAircraftBuildChanged"},
+        {"DseAirPlaneFreeItem", "res: 0 id: 2", {"Services.NextFreeAircraftBuild(3600)", "Home.StateChanged(\"freeAircraftBuild\")"},
          {english("panel_plane_desc_15")}, true},
         {"DseAirPlaneFreeItem", "res: 3 id: 1", {}, {}, true},
         {"DseAirPlaneRnd", "res: 0 id: 3 mode: 2 randlist: [10101, 10101]", {}, {english("alert_buy_success", {300LL})}, true},
@@ -213,7 +213,7 @@ TEST(AircraftControls, TheFreeBuildDotWaitsForBothClaimTimes) {
     pw.planes->lastGetZJ = 99000;
     pw.planes->tickRefreshPlaneCenterCanUse();
     EXPECT_TRUE(flags.getAirplaneBuildItemFlag());
-    EXPECT_TRUE(w.home->has("FreeAircraftBuildChanged"));
+    EXPECT_TRUE(w.home->has("StateChanged(\"freeAircraftBuild\")"));
 }
 
 TEST(AircraftControls, TheBattleAsksWhetherAnActingUnitIsAnAircraftOfEitherSide) {

@@ -62,8 +62,8 @@ void runCases(const std::vector<Case>& cases) {
 
 TEST(ShipReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     runCases({
-        {"DseCreateShip", "res: 0", {}, {"The ship was built"}, true},
-        {"DseCreateShip", "res: 2", {}, {"The dock is full"}, true},
+        {"DseCreateShip", "res: 0", {"Tutorial.ShipBuildAnswered(0)"}, {"The ship was built"}, true},
+        {"DseCreateShip", "res: 2", {"Tutorial.ShipBuildAnswered(2)"}, {"The dock is full"}, true},
         {"DseUpdateShip", "ships { id: 's-1' level: 3 }", {}, {}, false},
         {"DseRemouldShip", "res: 1", {}, {"Not enough blueprints to remould"}, true},
         {"DseUpgradeShip", "res: 0 alltactic: false", {}, {"The ship was upgraded"}, true},
@@ -88,11 +88,11 @@ TEST(ShipReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DseUpgradeSkill", "res: 2 byauto: true", {"Tutorial.SkillUpgradeAnswered"}, {"The skill is at its highest level"}, true, {},
          [] { return !SkillUpResultPanel::isOpen(); }},
         {"DseGetTactic", "tactic { captionid: 's-1' }", {}, {}, false},
-        // A set ship asks whether the tutorial runs, whose next step closes the fleet.
-        {"DseSetSoldier", "res: 0", {}, {}, false},
-        // Placing, assisting, the line-up and the flagship: a refusal is not
-        // told (the lists that follow show what the server kept).
-        {"DseSetSoldier", "res: 2", {}, {}, false},
+        // A set ship is told, whatever the answer.
+        {"DseSetSoldier", "res: 0", {"Tutorial.SoldierSetAnswered(0)"}, {}, false},
+        // Placing, assisting, the line-up and the flagship: a refusal shows the
+        // player nothing (the lists that follow show what the server kept).
+        {"DseSetSoldier", "res: 2", {"Tutorial.SoldierSetAnswered(2)"}, {}, false},
         {"DseAssistShip", "ret: 1", {}, {}, true},
         {"DseSetTactic", "result: 0", {}, {}, false},
         {"DseSetTactic", "result: 1", {}, {}, false},
@@ -389,7 +389,7 @@ TEST(ShipReplies, TheShipsAllUpgradeHintsWhileAFleetShipIsBelowThePlayersLevel) 
 
 TEST(PartReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
     runCases({
-        {"DseEquipParts", "res: 0", {}, {"The part was fitted"}, false},
+        {"DseEquipParts", "res: 0", {"Tutorial.PartFitted(false)"}, {"The part was fitted"}, false},
         // A refusal is followed by no alloy list: the fitting's frame ends with it.
         {"DseEquipParts", "res: 1", {}, {"The part cannot be fitted to this ship"}, true},
         {"DseUnEquipParts", "res: 0", {}, {"The part was taken off"}, false},

@@ -4,7 +4,9 @@
 // closed.
 
 #include "app/ports/HomeEntries.h"
+#include "EnglishText.h"
 #include "FleetWorld.h"
+#include "login.pb.h"
 #include "app/ports/TutorialAnchors.h"
 #include "app/fleet/screens/AtlasMainPanel.h"
 #include "app/base/RewardWindows.h"
@@ -15,6 +17,8 @@
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/PartScreens.h"
 #include "app/fleet/screens/PersonInfPanel.h"
+#include "app/fleet/screens/ReHeadPanel.h"
+#include "app/ports/ProfileEntries.h"
 #include "app/fleet/screens/ScienceCenterPanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/models/ScienceOptData.h"
@@ -269,6 +273,43 @@ TEST(FleetSubScreens, FormationUpgradesSendTheChosenFormationAndPlayTheEffectOnl
     }
 }
 
+// The portrait change offers the four portraits of the player's camp; a
+// touch on one chooses it, OK sends it, and the server's answer shows its
+// result text; the close button takes the screen away.
+TEST(FleetSubScreens, ThePortraitChangeSendsTheChosenPortraitAndShowsTheServersAnswer) {
+    FleetWorld w;
+    w.setPlayer(12);
+    PlayerOptData::instance().setCamp(2);
+    auto p = ReHeadPanel::open();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->portraits, (std::vector<int>{201, 202, 203, 204}));
+    auto touch = [&w](engine::Node* n) {
+        ASSERT_NE(n, nullptr);
+        const engine::Rect r = n->getCascadeBoundingBox();
+        const engine::Vec2 at{r.getMidX(), r.getMidY()};
+        w.engine->touch().touchBegan(at);
+        w.engine->touch().touchEnded(at);
+    };
+    EXPECT_FALSE(p->layout->getChild("btn_ok")->isVisible()) << "OK stands once a portrait is chosen";
+    touch(p->layout->getNode("heads")->getChildByName("head_203"));
+    EXPECT_EQ(p->chosen, 203);
+    EXPECT_TRUE(p->layout->getChild("btn_ok")->isVisible());
+    w.clearSent();
+    touch(p->layout->getChild("btn_ok").get());
+    EXPECT_EQ(w.sent(), std::vector<std::string>{"DceChangeRole"});
+    const auto* asked = dynamic_cast<const msg::DceChangeRole*>(
+        w.map->GetPkg(w.map->IdOf(msg::DceChangeRole::descriptor()).value_or(0)));
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->headid(), 203);
+    w.deliverText("DseChangeRole", "type: 1 res: 0");
+    EXPECT_EQ(w.toasts(), std::vector<std::string>{english("panel_rehead_txt_0")});
+    if (ReHeadPanel::isOpen()) {
+        touch(ReHeadPanel::panel()->layout->getChild("btn_close").get());
+        w.frame();
+    }
+    EXPECT_FALSE(ReHeadPanel::isOpen());
+}
+
 TEST(FleetSubScreens, TheProfileOpensOnTheFleetPositionsItAskedForAndRedrawsAfterThat) {
     FleetWorld w;
     w.setPlayer(12);
@@ -300,14 +341,44 @@ TEST(FleetSubScreens, TheProfileOpensOnTheFleetPositionsItAskedForAndRedrawsAfte
     EXPECT_EQ(FleetWorld::label(*p, "txt_camp"), camp);
     w.deliverText("DseChangeRole", "type: 3 res: 0");
     EXPECT_EQ(FleetWorld::label(*p, "txt_camp"), "Red Fleet") << "the camp's name, as the camp picker gives it";
-    // The portrait button asks the home port for the portrait change.
+    // The portrait button opens the portrait change over the profile.
     EXPECT_EQ(FleetWorld::label(*p, "btn_rehead_txt"), "Portrait");
-    w.home->places.clear();
     press(p, "btn_rehead");
-    EXPECT_EQ(w.home->places.names(), std::vector<std::string>{"ReHead"});
+    EXPECT_TRUE(ReHeadPanel::isOpen());
+    ReHeadPanel::close();
+    // No feature of this world offers the camp change or the invitation code:
+    // their buttons stand hidden with their captions.
+    for (const char* name : {"btn_changeCamp", "btn_changeCamp_txt", "btn_invitation", "btn_invitation_txt"})
+        EXPECT_FALSE(FleetWorld::find(*p, name)->isVisible()) << name;
     p->close();
     w.deliverText("DseSoldierList", kSoldiers);
     EXPECT_FALSE(PersonInfPanel::isOpen()) << "the request is taken by the first reply";
+}
+
+// The profile's buttons into other features' screens come from their
+// records: shown while offered, with their captions, and a tap runs the
+// record's opener.
+TEST(FleetSubScreens, TheProfileShowsTheButtonsOtherFeaturesOfferAndOpensTheirScreens) {
+    FleetWorld w;
+    w.setPlayer(12);
+    int camps = 0, codes = 0;
+    bool invite = false;
+    ports::addProfileEntry({.key = "btn_changeCamp", .open = [&camps] { ++camps; }});
+    ports::addProfileEntry({.key = "btn_invitation", .open = [&codes] { ++codes; }, .offered = [&invite] { return invite; }});
+    for (const bool offered : {false, true}) {
+        invite = offered;
+        auto p = PersonInfPanel::open();
+        ASSERT_NE(p, nullptr);
+        EXPECT_TRUE(FleetWorld::find(*p, "btn_changeCamp")->isVisible()) << "offered always";
+        EXPECT_TRUE(FleetWorld::find(*p, "btn_changeCamp_txt")->isVisible());
+        EXPECT_EQ(FleetWorld::find(*p, "btn_invitation")->isVisible(), offered);
+        EXPECT_EQ(FleetWorld::find(*p, "btn_invitation_txt")->isVisible(), offered);
+        press(p, "btn_changeCamp");
+        if (offered) press(p, "btn_invitation");
+        p->close();
+    }
+    EXPECT_EQ(camps, 2);
+    EXPECT_EQ(codes, 1);
 }
 
 // The parts list's decomposition: the chosen part goes to the server; with

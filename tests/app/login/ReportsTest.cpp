@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ports/home/ShareClaimAnswered.h"
+#include "app/base/replies/BasicWatcher.h"
+#include "app/connection/Frames.h"
+#include "app/connection/HeartBeat.h"
+#include "app/shell/core/GameTimer.h"
+#include "ManualTimers.h"
+#include "app/connection/Transport.h"
+#include "FeatureFamilies.h"
+#include "login.pb.h"
 #include "app/ports/ActivityEntries.h"
-#include "app/shell/managers/EventManager.h"
 #include "LoginFixture.h"
 #include "SenderNeedsFake.h"
 #include "SentMessages.h"
@@ -119,6 +125,11 @@ protected:
         f.set.add<ModelManager>();
         f.set.add<SocketSender>(sink);
         SenderNeedsFake::bindIn(f.set);
+        // The login's own reply family, as the client's reply table registers it.
+        f.set.add<GameTimer>(timers.scheduler(), timers.clock());
+        f.set.add<HeartBeat>();
+        transport = &f.set.add<Transport>(map, "game.test", 8601, TransportOptions{[] { return 0LL; }, nullptr});
+        f.set.add<BasicWatcher>(families::login()).init(*transport);
         f.io().uid = "20001";
         share(true, "1|1|1|1|1");
         madeShares({false, false, false, false, false, false});
@@ -137,7 +148,16 @@ protected:
         CanUseSystem::instance().setActivityData(data);
     }
     int dots() const { return f.home->count("StateChanged(\"shareReward\")"); }
+    // The game server's verdict on the share claim, as its reply arrives.
+    void verdict(bool granted) {
+        msg::DseWechatShare reply;
+        reply.set_res(granted);
+        transport->receiveBytes(frames::incomingFrame(map->IdOf(msg::DseWechatShare::descriptor()).value_or(0),
+                                                      reply.SerializeAsString()));
+    }
     std::shared_ptr<PkgMap> map = std::make_shared<PkgMap>();
+    ManualTimers timers;
+    Transport* transport = nullptr;
     SentMessages sink{map};  // the game server's requests as they leave
     LoginFixture f;
 };
@@ -177,11 +197,12 @@ TEST_F(ShareFixture, ClaimClickAndTheShareWhateverTheVerdict) {
         for (const auto& c : platform::NativeBridge::instance().calls()) n += c.method == "WxShared";
         return n;
     };
-    // The game server's verdict, as the home port's reply tells it: the card
-    // is shared whether or not the claim was granted.
-    dispatchGameEvent(ports::ShareClaimAnswered{false});
+    // The card is shared whether or not the claim was granted, and the wait
+    // the claim opened ends with the reply.
+    verdict(false);
     EXPECT_EQ(shares(), 1);
-    dispatchGameEvent(ports::ShareClaimAnswered{true});
+    EXPECT_EQ(LoadingFrame::instance().shown(), LoadingFrame::Kind::None);
+    verdict(true);
     EXPECT_EQ(shares(), 2);
 }
 

@@ -9,7 +9,7 @@
 #include "../tables/TableLint.h"
 #include "MailWorld.h"
 #include "TestPaths.h"
-#include "HomeFake.h"
+#include "CampaignFake.h"
 #include "app/ports/HomeEntries.h"
 #include "app/services/AdviserSystem.h"
 #include "app/services/screens/AdviserPanel.h"
@@ -82,7 +82,8 @@ TEST(Adviser, GainJumpsAreCheckedAndARefusalExplainsItself) {
     }
     w.clearSent();
     a.go(2, 1);
-    EXPECT_EQ(w.home->places.names(), std::vector<std::string>{"SupplyCentre"}) << "the first resource jump opens the supply centre";
+    EXPECT_EQ(CampaignFake::instance().oilSupplyOpens, std::vector<int>{2})
+        << "the first resource jump opens the supply screen on its supply-centre tab";
 }
 
 // The shipped improve-power rows lead where their names say, each asking for

@@ -12,6 +12,7 @@ namespace replies {
 
 void registerLogin(BasicWatcher& table);            // login completion, clock, switches, red dots
 void registerPlayer(BasicWatcher& table);           // role, profile, base
+void registerShare(BasicWatcher& table);            // the share claim's verdict
 void registerBattle(BasicWatcher& table);           // battle flow
 void registerProgress(BasicWatcher& table);         // science, talent, medal, rank, task, achievement, bag list
 void registerShips(BasicWatcher& table);            // ship, crew, formation

@@ -1,7 +1,8 @@
 // The replies of the campaign: the cleared stages that open the campaign map,
 // the stage lists (normal and elite campaigns, the hub's daily counts, every
 // reached stage, chapter awards, the world campaign), bought attempts, the
-// world-campaign commands and the seven goals of the first days.
+// world-campaign commands, the seven goals of the first days and the war
+// cards' auto-fight states of the red-dot tips.
 //
 // While a blueprint-source screen waits for the lists, they feed that screen
 // and do not open the campaign.
@@ -13,6 +14,7 @@
 #include "app/campaign/GuardSystem.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/campaign/StageCountSystem.h"
+#include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/LimitWarPanel.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
 #include "app/models/MainStageOptData.h"
@@ -115,9 +117,16 @@ void registerTasks(BasicWatcher& t);
 void registerCampaign(BasicWatcher& t) {
     registerTasks(t);
     // A started battle of the world campaign counts against its stage's
-    // attempts; one of the fleet raid is shown on the raid screen's return.
+    // attempts; one of the fleet raid is shown on the raid screen's return;
+    // an arena or plunder fight forgets the stars of the last stage fought
+    // (the campaign's own fights outside the stages forget them as they are
+    // set up).
     t.on<msg::DseBattleStart>([](msg::DseBattleStart& pkg) {
         if (pkg.result() != 0) return;
+        if (pkg.type() == ports::BattleTypes::BATTLE_TYPE_ARENA || pkg.type() == ports::BattleTypes::BATTLE_TYPE_ROBBERY) {
+            // A world may play the contests' replies without the campaign map.
+            if (auto* world = MainWorldSystem::find()) world->oldStar = 0;
+        }
         if (pkg.type() == ports::BattleTypes::BATTLE_TYPE_WORLD_CAMPAIGN && pkg.star() > 0)
             MainWorldSystem::instance().addFightTimes();
         if (pkg.type() == ports::BattleTypes::BATTLE_TYPE_FLEET_RAID) {
@@ -136,6 +145,12 @@ void registerCampaign(BasicWatcher& t) {
     t.on<msg::DseDayLimitFightData>(onDayLimitFightData);
     t.on<msg::DseGetDayLimitFight>(onGetDayLimitFight);
     t.on<msg::DseWorldWar>(onWorldWar);
+    // The server's red-dot tips carry the war cards' auto-fight states; every
+    // arrival sets them anew, as it does every mark.
+    t.on<msg::DseActiveTips>([](msg::DseActiveTips& pkg) {
+        ActiveGamePanel::SetAutoFlag(pkg.campbattleauto(), pkg.centercampbattleauto(), pkg.guildbattleauto(),
+                                     pkg.guildbattleprepare());
+    });
 }
 
 }  // namespace kh::replies

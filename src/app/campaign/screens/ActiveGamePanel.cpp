@@ -40,6 +40,11 @@ std::array<bool, 4> ActiveGamePanel::autoFlags{};
 ActiveGamePanel::ActiveGamePanel() = default;
 ActiveGamePanel::~ActiveGamePanel() = default;
 
+void ActiveGamePanel::SetAutoFlag(bool camp, bool crossCamp, bool guild, bool guildPrepared) {
+    autoFlags = {camp, crossCamp, guild, guildPrepared};
+    for (const char* mode : {"camp", "crossCamp", "guild"}) refreshCard(mode);
+}
+
 namespace {
 constexpr float kCardY = 13;
 constexpr float kDragThreshold = 10;

@@ -42,6 +42,9 @@ public:
     // The auto-fight states of the camp, cross-server camp and guild wars, and
     // whether the guild war's preparation is done.
     static std::array<bool, 4> autoFlags;
+    // Keeps the four states the server's red-dot tips carry and redraws the
+    // three war cards that show them.
+    static void SetAutoFlag(bool camp, bool crossCamp, bool guild, bool guildPrepared);
     static constexpr int kOilFieldLevel = 25;  // below it the close counts no oil-field attacks
     static constexpr int kBadgeRefreshAt = 20 * 3600 + 20 * 60;  // 20:20:00, server clock
     ActiveGamePanel();

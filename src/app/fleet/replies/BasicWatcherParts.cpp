@@ -26,7 +26,6 @@
 #include "app/ports/StateChanges.h"
 #include "app/ports/fleet/EVENT_MARINE_REFRESH.h"
 #include "app/ports/fleet/EVENT_REFRESH_PART_REFRESH.h"
-#include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/EventManager.h"
 #include "equipment.pb.h"

@@ -14,7 +14,6 @@
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/ShipSystem.h"
 #include "app/base/CanUseSystem.h"
-#include "app/base/TutorialManager.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
@@ -29,6 +28,7 @@
 #include "app/fleet/screens/MarineShipPanel.h"
 #include "app/fleet/screens/PartScreens.h"
 #include "app/fleet/screens/PersonInfPanel.h"
+#include "app/fleet/screens/ReHeadPanel.h"
 #include "app/fleet/screens/RenamePanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/fleet/screens/ShipScreens.h"
@@ -41,12 +41,12 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ShipOptData.h"
 #include "app/ports/StateChanges.h"
-#include "app/ports/Tutorial.h"
+#include "app/ports/fleet/ShipBuildAnswered.h"
 #include "app/ports/fleet/SkillUpgradeAnswered.h"
+#include "app/ports/fleet/SoldierSetAnswered.h"
 #include "app/ports/fleet/EVENT_MARINE_REFRESH.h"
 #include "app/ports/fleet/EVENT_PAPER_REFRESH.h"
 #include "app/ports/fleet/EVENT_REFRESH_PART_REFRESH.h"
-#include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/tables/TalentTables.h"
 #include "fleet.pb.h"
@@ -76,14 +76,7 @@ void onCreateShip(msg::DseCreateShip& pkg) {
     ShipyardShipGet::close();
     WaitCloser wait(Wait::Framed);
     ShipyardPanel::Wind_Words(1, pkg.res());
-    // The ship is built: the tutorial passes the step that waited for the
-    // answer, and its next one closes the shipyard. A level branch runs on
-    // through its empty position to the close by itself: a second call there
-    // would pass over the fleet button the close leads to.
-    if (pkg.res() == 0) {
-        nextTutorialStep();
-        if (TutorialManager::instance().branch_type == 0) nextTutorialStep();
-    }
+    dispatchGameEvent(ports::ShipBuildAnswered{pkg.res()});
 }
 
 void onAddShip(msg::DseAddShip& pkg) {
@@ -117,13 +110,7 @@ void onUpgradeShip(msg::DseUpgradeShip& pkg) {
     WaitCloser wait(Wait::NoImage);
     if (!pkg.alltactic()) {
         ShipupgradePanel::Wind_Words(pkg.res());
-        // The tutorial's upgrade step ends with the answer to the upgrade it
-        // pointed at: the ship's screen, which owns the step, moves the
-        // script on to its way back when the answer comes. The server stores
-        // the step with the request whatever the upgrade's result, so a
-        // refusal moves it on as well: waiting for a success would hold the
-        // player on a step already stored.
-        if (MarineShipPanel::isOpen()) nextTutorialStep();
+        MarineShipPanel::shipUpgraded(pkg.res());
         return;
     }
     switch (pkg.res()) {
@@ -168,8 +155,10 @@ void onRenameShip(msg::DseRenameShip& pkg) {
 void onRenameRole(msg::DseRenameRole& pkg) { RenamePanel::Wind_Words(pkg.res()); }
 void onRenameGuild(msg::DseRenameGuild& pkg) { RenamePanel::Wind_Words(pkg.res()); }
 
-// A head chosen with a camp: the open profile shows the new head and camp.
+// A portrait change (type 1) shows its result on the portrait screen; a head
+// chosen with a camp (3): the open profile shows the new head and camp.
 void onChangeRole(msg::DseChangeRole& pkg) {
+    if (pkg.type() == 1) ReHeadPanel::Wind_Words(pkg.res());
     if (pkg.type() == 3 && pkg.res() == 0) PersonInfPanel::refresh();
 }
 
@@ -239,8 +228,7 @@ void logRefusal(std::string_view what, long long code) {
 void onSetSoldier(msg::DseSetSoldier& pkg) {
     ShipChangePanel::CloseWindow();
     logRefusal("DseSetSoldier", pkg.res());
-    // The ship is in the lineup: the tutorial's next step closes the fleet.
-    if (pkg.res() == 0) nextTutorialStep();
+    dispatchGameEvent(ports::SoldierSetAnswered{pkg.res()});
 }
 
 void onAssistShip(msg::DseAssistShip& pkg) {

@@ -2,8 +2,10 @@
 
 #include "app/base/QualitySystem.h"
 #include "app/base/SceneKit.h"
-#include "app/fleet/FleetKit.h"
+#include "MessageIds.h"
 #include "app/fleet/ShipSystem.h"
+#include "app/ports/RequestTakers.h"
+#include "fleet.pb.h"
 #include "engine/Label.h"
 #include "platform/Log.h"
 
@@ -47,9 +49,13 @@ bool shipAtCommanderLevel(const std::string& id) {
 
 void upgradeShip(const std::string& id) {
     if (id.empty()) return;
-    // The guided tutorial's upgrade is its checkpoint and always goes out:
-    // the server's answer, whatever it is, moves the tutorial on.
-    if (!fleet::shipUpgradeStepDue() && shipAtCommanderLevel(id)) {
+    // An upgrade another feature takes over goes out whatever the level: the
+    // sequence it leads waits on the server's answer.
+    msg::DceUpgradeShip request;
+    request.set_id(id);
+    request.set_all(false);
+    request.set_alltactic(false);
+    if (!ports::requestWanted(ID_DceUpgradeShip, request) && shipAtCommanderLevel(id)) {
         screen::toastCode("panel_ship_upgrade_res_", kShipAtCommanderLevel);
         return;
     }

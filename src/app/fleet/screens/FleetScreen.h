@@ -34,8 +34,8 @@ std::shared_ptr<ShipOptData::Entry> ownedShip(const std::string& id);
 // ship has reached it (the server refuses its upgrade with code 2).
 bool shipAtCommanderLevel(const std::string& id);
 // Upgrades one ship by a level, or, at the commander's level, sends nothing
-// and shows the refusal the server would give (the guided tutorial's
-// checkpoint upgrade always goes out).
+// and shows the refusal the server would give (an upgrade a request taker
+// wants always goes out).
 void upgradeShip(const std::string& id);
 // A ship's name: the one the server gives, else its table name.
 std::string shipName(const ShipOptData::Entry& ship);

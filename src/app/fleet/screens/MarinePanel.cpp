@@ -2,7 +2,6 @@
 
 #include <variant>
 
-#include "app/base/TutorialManager.h"
 #include "app/fleet/JingGongSystem.h"
 
 #include "app/base/ScreenPaths.h"
@@ -20,7 +19,6 @@
 #include "app/models/ShipOptData.h"
 #include "app/ports/fleet/EVENT_MARINE_REFRESH.h"
 #include "app/models/EVENT_REFERSH_USERDATA.h"
-#include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/TalentTables.h"
 #include "app/tables/VipTables.h"
@@ -45,23 +43,6 @@ int openPositions() {
     return row ? row->poslevel : 0;
 }
 
-
-// The guided tutorial's skill steps upgrade a normal skill. With a ship
-// without one chosen (the player put such a ship first), they show the first
-// position whose ship has one, as its ship upgrade step shows the ship's own
-// screen whichever slot opened it.
-int skillStepPosition(int chosen) {
-    if (!fleet::tutorialRunning() || TutorialManager::instance().branch_type != 0) return chosen;
-    const auto hasSkill = [](int pos) {
-        auto ship = fleetui::ownedShip(MarineSystem::shipAt(pos));
-        const auto* record = ship ? std::get_if<msg::ShipData>(&ship->serverData) : nullptr;
-        return record != nullptr && record->skillid() != 0;
-    };
-    if (hasSkill(chosen)) return chosen;
-    for (int pos = 1; pos <= MarineSystem::kPositions; ++pos)
-        if (hasSkill(pos)) return pos;
-    return chosen;
-}
 
 }  // namespace
 
@@ -123,7 +104,7 @@ std::shared_ptr<MarinePanel> MarinePanel::open(std::optional<int> tag) {
         return [weak, focus] {
             auto s = weak.lock();
             if (!s) return;
-            const int pos = focus == MarineShipPanel::Focus::Skill ? skillStepPosition(s->chosenPos) : s->chosenPos;
+            const int pos = s->chosenPos;
             const std::string ship = MarineSystem::shipAt(pos);
             if (ship.empty()) return;
             if (focus == MarineShipPanel::Focus::Weapon && fleetui::firstPartAt(pos).empty()) {
@@ -149,7 +130,7 @@ std::shared_ptr<MarinePanel> MarinePanel::open(std::optional<int> tag) {
     listen<EventDefines::EVENT_REFRESH_ITEM>(*p, p->redraw());
     listen<EventDefines::EVENT_REFERSH_USERDATA>(*p, p->redraw());
     p->fill();
-    dispatchGameEvent(ports::FleetScreenShown{});
+    dispatchGameEvent(ports::FleetScreenShown{ports::FleetScreenShown::Screen::Fleet});
     return p;
 }
 
@@ -175,6 +156,20 @@ void MarinePanel::choosePosition(int pos) {
 void MarinePanel::openShip(int pos, const std::string& shipId) {
     chosenPos = pos;
     MarineShipPanel::open(pos, shipId);
+}
+
+void MarinePanel::chooseShipWithSkill() {
+    const auto hasSkill = [](int pos) {
+        auto ship = fleetui::ownedShip(MarineSystem::shipAt(pos));
+        const auto* record = ship ? std::get_if<msg::ShipData>(&ship->serverData) : nullptr;
+        return record != nullptr && record->skillid() != 0;
+    };
+    if (hasSkill(chosenPos)) return;
+    for (int pos = 1; pos <= MarineSystem::kPositions; ++pos)
+        if (hasSkill(pos)) {
+            chosenPos = pos;
+            return;
+        }
 }
 
 void MarinePanel::fill() {

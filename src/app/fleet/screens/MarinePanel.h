@@ -38,6 +38,9 @@ public:
     std::optional<int> tag;
     int chosenPos = 1;
     void choosePosition(int pos);
+    // With the chosen ship without a normal skill, chooses the first position
+    // whose ship has one (nothing changes when none has).
+    void chooseShipWithSkill();
     // The own screen of the ship in a position.
     void openShip(int pos, const std::string& shipId);
     // The line-up-wide upgrades of the captains and of the seiko pieces.

@@ -2,20 +2,20 @@
 
 #include "app/base/SceneKit.h"
 #include "app/base/ScreenPaths.h"
-#include "app/base/TutorialManager.h"
-#include "app/fleet/FleetKit.h"
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/ShipSystem.h"
 #include "app/fleet/screens/PartScreens.h"
 #include "app/fleet/screens/RefitGaiZaoPanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/fleet/screens/ShipScreens.h"
-#include "app/kit/BasePanel.h"
 #include "app/models/EVENT_REFRESH_ITEM.h"
-#include "app/ports/Tutorial.h"
 #include "app/ports/fleet/EVENT_MARINE_REFRESH.h"
 #include "app/ports/fleet/EVENT_REFRESH_PART_REFRESH.h"
-#include "app/ports/fleet/GuidedPhaseLeft.h"
+#include "app/ports/fleet/FleetScreenShown.h"
+#include "app/ports/fleet/ShipScreenAnswered.h"
+#include "app/ports/fleet/ShipScreenLeft.h"
+#include "app/ports/fleet/ShipScreenNothingSent.h"
+#include "app/ports/fleet/ShipTrainingKept.h"
 #include "app/tables/ShipTables.h"
 
 namespace kh {
@@ -67,13 +67,6 @@ std::shared_ptr<MarineShipPanel> MarineShipPanel::open(int pos, const std::strin
     };
     screen::onTap(root, "back", withShip([](MarineShipPanel& s) { s.back(); }));
     screen::onTap(root, "btn_red2", withShip([](MarineShipPanel& s) {
-        // The guided tutorial's ship upgrade view (its step 37) is the ship's
-        // own, whichever slot opened this screen.
-        const auto& guide = TutorialManager::instance();
-        if (fleet::shipUpgradeStepDue() && guide.branch_type == 0 && guide.step == 37) {
-            s.focus = Focus::Ship;
-            s.partId.clear();
-        }
         if (s.focus == Focus::Skill) SkillPanel::open(s.shipId);
         else s.showUpgradeView();
     }));
@@ -93,15 +86,20 @@ std::shared_ptr<MarineShipPanel> MarineShipPanel::open(int pos, const std::strin
     listen<EventDefines::EVENT_REFRESH_ITEM>(*p, p->redraw());
     listen<EventDefines::EVENT_REFRESH_PART_REFRESH>(*p, p->redraw());
     p->fill();
-    // While the guided tutorial runs, its next step points into this screen.
-    nextTutorialStep();
+    dispatchGameEvent(ports::FleetScreenShown{ports::FleetScreenShown::Screen::Ship});
     return p;
 }
 
 void MarineShipPanel::setView(View v) {
     view = v;
     fill();
-    nextTutorialStep();
+    dispatchGameEvent(ports::FleetScreenShown{ports::FleetScreenShown::Screen::Ship});
+}
+
+void MarineShipPanel::focusShip() {
+    focus = Focus::Ship;
+    partId.clear();
+    fill();
 }
 
 void MarineShipPanel::focusPart() {
@@ -131,7 +129,7 @@ void MarineShipPanel::showTraining() { setView(View::Training); }
 void MarineShipPanel::act() {
     if (view == View::Training) {
         TrainPanel::keepOffer(shipId, true);
-        nextTutorialStep();
+        dispatchGameEvent(ports::ShipTrainingKept{});
         return;
     }
     switch (focus) {
@@ -139,11 +137,9 @@ void MarineShipPanel::act() {
             if (view == View::Refit) {
                 PartsTransformPanel::transformPart(partId);
             } else if (PartsUpgradePanel::atLimit(partId)) {
-                // Nothing to send: the player reads why, and the guided
-                // tutorial's step on this button moves on as the upgrade's
-                // answer would, so that it does not hold the player here.
+                // Nothing to send: the player reads why.
                 screen::toastCode("panel_parts_upgrade_res_", 2);
-                if (fleet::tutorialRunning() && TutorialManager::instance().branch_type == 0) nextTutorialStep();
+                dispatchGameEvent(ports::ShipScreenNothingSent{});
             } else {
                 PartsUpgradePanel::upgradePart(partId, false);
             }
@@ -155,11 +151,9 @@ void MarineShipPanel::act() {
                 return;
             }
             // A ship without a skill (the player put it in the first
-            // position) has nothing to upgrade: the player reads so, and the
-            // guided tutorial's step on this button moves on, as at a part's
-            // limit, instead of holding the player on this screen.
+            // position) has nothing to upgrade: the player reads so.
             scenekit::toast(fleetui::text("panel_skill_none"));
-            if (fleet::tutorialRunning() && TutorialManager::instance().branch_type == 0) nextTutorialStep();
+            dispatchGameEvent(ports::ShipScreenNothingSent{});
             return;
         }
         case Focus::Ship:
@@ -169,30 +163,29 @@ void MarineShipPanel::act() {
 }
 
 void MarineShipPanel::back() {
-    // The guided tutorial's phases end on this way back: every screen closes
-    // and the tutorial goes on from the home port. A level branch points at
-    // no such way back and moves on from its own controls, so while one runs
-    // the way back only closes this screen.
-    if (fleet::tutorialRunning() && TutorialManager::instance().branch_type == 0) {
-        BasePanel::CloseAllPanel();
-        dispatchGameEvent(ports::GuidedPhaseLeft{});
-        return;
-    }
-    close();
+    // Those who hear of the way back may take the player further (a guided
+    // phase ends here and closes every screen); otherwise it returns to the
+    // fleet screen below.
+    dispatchGameEvent(ports::ShipScreenLeft{});
+    if (isOpen()) close();
+}
+
+void MarineShipPanel::shipUpgraded(int res) {
+    if (isOpen()) dispatchGameEvent(ports::ShipScreenAnswered{ports::ShipScreenAnswered::Action::ShipUpgrade, res});
 }
 
 void MarineShipPanel::partUpgraded(int res) {
     auto p = panel();
     if (!p || p->focus != Focus::Weapon) return;
     p->fill();
-    if (res == 0) nextTutorialStep();
+    dispatchGameEvent(ports::ShipScreenAnswered{ports::ShipScreenAnswered::Action::PartUpgrade, res});
 }
 
 void MarineShipPanel::trained(int res) {
     auto p = panel();
     if (!p || p->view != View::Training) return;
     p->fill();
-    if (res == 0) nextTutorialStep();
+    dispatchGameEvent(ports::ShipScreenAnswered{ports::ShipScreenAnswered::Action::Training, res});
 }
 
 void MarineShipPanel::fill() {

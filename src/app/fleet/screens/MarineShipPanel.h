@@ -8,8 +8,10 @@
 // what the view shows (level up the ship or the part, remould the part,
 // upgrade the skill, keep the training's result); the other buttons open the
 // views or the ship's existing screens (refit, the line-up choice, all
-// skills). `back` returns to the fleet screen; while the guided tutorial runs
-// it returns to the home port, where the tutorial goes on.
+// skills). `back` returns to the fleet screen, unless one who hears of it
+// (ShipScreenLeft) has taken the player elsewhere. The screen tells what it
+// shows and what was answered on it (FleetScreenShown, ShipScreenAnswered,
+// ShipScreenNothingSent, ShipTrainingKept).
 
 #include <string>
 
@@ -27,7 +29,9 @@ public:
     static std::shared_ptr<MarineShipPanel> open(int pos, const std::string& shipId, Focus focus = Focus::Ship);
     std::string panelName() const override { return "MarineShipPanel"; }
 
-    // The answers that concern the screen: a part's upgrade and a training.
+    // The answers that concern the screen: the ship's upgrade, a part's
+    // upgrade and a training.
+    static void shipUpgraded(int res);
     static void partUpgraded(int res);
     static void trained(int res);
 
@@ -40,6 +44,9 @@ public:
 
     void focusPart();
     void focusSkill();
+    // The ship itself in focus, whichever slot opened the screen, redrawn
+    // without changing the view.
+    void focusShip();
     void showUpgradeView();
     void showRefitView();
     void showTraining();

@@ -9,9 +9,10 @@
 #include "app/models/EVENT_REFRESH_ITEM.h"
 #include "app/models/PartsOptData.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Tutorial.h"
+#include "app/ports/fleet/FleetScreenShown.h"
 #include "app/ports/fleet/EVENT_MARINE_REFRESH.h"
 #include "app/ports/fleet/EVENT_REFRESH_PART_REFRESH.h"
+#include "app/ports/fleet/PartFitted.h"
 #include "app/tables/PaperPartTables.h"
 
 namespace kh {
@@ -98,8 +99,7 @@ std::shared_ptr<PartsChangePanel> PartsChangePanel::open(int pos) {
     listen<EventDefines::EVENT_REFRESH_PART_REFRESH>(*p, p->redraw());
     listen<EventDefines::EVENT_MARINE_REFRESH>(*p, p->redraw());
     p->fill();
-    // The tutorial's parts step points at the part to fit once the list is up.
-    nextTutorialStep();
+    dispatchGameEvent(ports::FleetScreenShown{ports::FleetScreenShown::Screen::PartsList});
     return p;
 }
 
@@ -162,13 +162,9 @@ void PartsChangePanel::fill() {
 
 void PartsChangePanel::ChangeSuccess() {
     screen::toastCode("panel_parts_equip_res_", 0);
-    // In the guided tutorial the fitted part's slot, on the screen below the
-    // list, is what comes next.
-    if (isOpen() && ports::Tutorial::get().isRun()) {
-        close();
-        nextTutorialStep();
-        return;
-    }
+    // One who hears of the fitting may close the list (a guided step goes on
+    // on the screen below it); one still open shows the fitted part.
+    dispatchGameEvent(ports::PartFitted{isOpen()});
     refresh();
 }
 

@@ -1,14 +1,12 @@
 #include "app/fleet/screens/PersonInfPanel.h"
 
-#include "app/ports/events/InvitationCode.h"
-#include "app/ports/home/ReHead.h"
-#include "app/ports/mapwars/CampChange.h"
 
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/screens/FleetScreenState.h"
+#include "app/fleet/screens/ReHeadPanel.h"
 #include "app/fleet/screens/RenamePanel.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Events.h"
+#include "app/ports/ProfileEntries.h"
 #include "app/ports/fleet/EVENT_MARINE_REFRESH.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/TalentTables.h"
@@ -29,17 +27,19 @@ std::shared_ptr<PersonInfPanel> PersonInfPanel::open() {
     screen::label(root, "btn_rename_txt", fleetui::text("panel_person_rename"));
     screen::onTap(root, "btn_rename", [] { RenamePanel::open(); });
     screen::label(root, "btn_rehead_txt", fleetui::text("panel_person_rehead"));
-    screen::onTap(root, "btn_rehead", [] { ports::open(ports::ReHead{}); });
+    screen::onTap(root, "btn_rehead", [] { ReHeadPanel::open(); });
     screen::label(root, "btn_changeCamp_txt", fleetui::text("panel_person_change_camp"));
-    screen::onTap(root, "btn_changeCamp", [] {
-        ports::open(ports::CampChange{});
-    });
-    // A friend's invitation code, once the player may enter one.
     screen::label(root, "btn_invitation_txt", fleetui::text("panel_person_invitation"));
-    screen::onTap(root, "btn_invitation", [] { ports::open(ports::InvitationCode{}); });
-    const bool invite = ports::Events::bound() && ports::Events::get().unlock();
-    for (const char* name : {"btn_invitation", "btn_invitation_txt"})
-        if (auto n = root->getChild(name)) n->setVisible(invite);
+    // The buttons into the camp change and the invitation code are their
+    // owners' records: shown while offered, hidden with their captions
+    // where no feature offers them.
+    for (const std::string key : {"btn_changeCamp", "btn_invitation"}) {
+        const auto* e = ports::records<ports::ProfileEntry>().find(key);
+        const bool offered = e && e->open && (!e->offered || e->offered());
+        if (offered) screen::onTap(root, key, e->open);
+        for (const std::string& name : {key, key + "_txt"})
+            if (auto n = root->getChild(name)) n->setVisible(offered);
+    }
     listen<EventDefines::EVENT_MARINE_REFRESH>(*p, p->redraw());
     p->fill();
     return p;

@@ -11,7 +11,7 @@
 #include "app/fleet/screens/RefitPanel.h"
 #include "app/models/EVENT_REFRESH_ITEM.h"
 #include "app/models/ShipOptData.h"
-#include "app/ports/Tutorial.h"
+#include "app/ports/fleet/FleetScreenShown.h"
 #include "app/requests/SocketSender.h"
 
 namespace kh {
@@ -32,8 +32,7 @@ std::shared_ptr<ShipChangePanel> ShipChangePanel::open(int pos) {
     screen::onTap(p->layout.get(), "btn_rune", [pos] { FuWenPanel::open(MarineSystem::shipAt(pos)); });
     MarinePanel::wireMedalButtons(p->layout.get(), pos);
     p->fill();
-    // The tutorial's lineup step points at the ship to set once the list is up.
-    nextTutorialStep();
+    dispatchGameEvent(ports::FleetScreenShown{ports::FleetScreenShown::Screen::ShipChoice});
     return p;
 }
 

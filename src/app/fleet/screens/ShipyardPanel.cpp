@@ -9,9 +9,8 @@
 #include "app/models/PaperOptData.h"
 #include "app/models/ShipOptData.h"
 #include "app/requests/SocketSender.h"
-#include "app/ports/fleet/ShipyardShown.h"
+#include "app/ports/fleet/FleetScreenShown.h"
 #include "app/ports/fleet/EVENT_PAPER_REFRESH.h"
-#include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/tables/PaperPartTables.h"
 #include "app/tables/ShipTables.h"
 
@@ -72,7 +71,7 @@ std::shared_ptr<ShipyardPanel> ShipyardPanel::open(const Opening& how) {
     listen<EventDefines::EVENT_PAPER_REFRESH>(*p, p->redraw());
     listen<EventDefines::EVENT_REFRESH_ITEM>(*p, p->redraw());
     p->fill();
-    dispatchGameEvent(ports::ShipyardShown{});
+    dispatchGameEvent(ports::FleetScreenShown{ports::FleetScreenShown::Screen::Shipyard});
     return p;
 }
 

@@ -26,19 +26,16 @@
 #include "app/models/ScienceOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/models/WarehouseOptData.h"
-#include "app/ports/home/AutoFightMarksArrived.h"
 #include "app/models/PlayerDataEvents.h"
 #include "app/ports/home/BASE_ENTER.h"
 #include "app/ports/home/EVENT_MAIL_FALG.h"
 #include "app/ports/home/EVENT_MONTH_CARD_REFRESH.h"
 #include "app/models/EVENT_REFERSH_USERDATA.h"
-#include "app/ports/home/GlobalArenaLockedAtLogin.h"
 #include "app/ports/home/NewCommanderArrived.h"
 #include "app/protocol/ServerValues.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/shell/managers/ModelManager.h"
-#include "app/tables/GlobalArenaTables.h"
 #include "login.pb.h"
 #include "platform/Log.h"
 
@@ -92,7 +89,7 @@ void firstArrival(int level) {
 }
 
 // The login-completion hub, on every arrival; the first one also starts the game.
-void onUserData(BasicWatcher& table, msg::DseUserData& pkg) {
+void onUserData(msg::DseUserData& pkg) {
     // The screens show the gold as a whole number; the portraits of the camp
     // (none yet: 0) are numbered from camp * 100.
     if (!servervalue::textInRange(pkg, "gold", pkg.gold(), 0, servervalue::kMaxGold) ||
@@ -118,16 +115,6 @@ void onUserData(BasicWatcher& table, msg::DseUserData& pkg) {
         dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM{});
         dispatchGameEvent(EventDefines::EVENT_MAIL_FALG{});
     });
-    if (!table.isFirstOpen) {
-        table.isFirstOpen = true;
-        step("global arena", [&] {
-            const auto row = GlobalArenaBaseDataLib::getDataById(1);
-            if (row && level < row->reqLevel) dispatchGameEvent(ports::GlobalArenaLockedAtLogin{});
-            else if (row) {
-                if (auto* s = sender()) s->DceGlobalArenaData();
-            }
-        });
-    }
     dispatchGameEvent(EventDefines::EVENT_REFERSH_USERDATA{});
 }
 
@@ -171,8 +158,6 @@ void onActiveTips(msg::DseActiveTips& pkg) {
     set(&CanUseSystem::setAirplaneBuildItemFlag, pkg.planebuild());
     set(&CanUseSystem::setArmamentDailyRechargeFlag, pkg.armamentdailyrecharge());
     set(&CanUseSystem::setAirplanestageFlag, pkg.airplanestage());
-    dispatchGameEvent(ports::AutoFightMarksArrived{pkg.campbattleauto(), pkg.centercampbattleauto(),
-                                                   pkg.guildbattleauto(), pkg.guildbattleprepare()});
     dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG{});
     // The dots of the activities, the PvE modes, the fleet and the shop.
     for (const char* dot : {"bottomRight/hav_flag_1", "bottomRight/hav_flag_5", "bottomRight/hav_flag_4", "bottomLeft/shop_flag"})
@@ -229,7 +214,7 @@ void registerLogin(BasicWatcher& t) {
     kh::bindSwitchEnvironment(*ModuleSet::current());
     t.on<msg::DseHeartbeat>(onHeartbeat);
     t.on<msg::DseNewDay>(onNewDay);
-    t.on<msg::DseUserData>([&t](msg::DseUserData& pkg) { onUserData(t, pkg); });
+    t.on<msg::DseUserData>(onUserData);
     t.on<msg::DseFuncSwich>(onFuncSwich);
     t.on<msg::DseFuncSwitchNew>(onFuncSwitchNew);
     t.on<msg::DseActiveTips>(onActiveTips);

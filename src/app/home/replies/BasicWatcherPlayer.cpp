@@ -1,6 +1,6 @@
 // The replies about the player's own record outside the login: role
 // creation, rename, portrait and camp change, identity, notification
-// settings, player look-ups, the come-back gift, follow and share rewards,
+// settings, player look-ups, the come-back gift, the follow reward,
 // and the base's supply and oil.
 //
 // Every handler that ends a wait ends it on every path (WaitCloser), also on
@@ -10,7 +10,6 @@
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/GiftPackages.h"
 #include "app/models/PlayerDataEvents.h"
-#include "app/ports/home/ShareClaimAnswered.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
@@ -20,7 +19,6 @@
 #include "app/home/screens/ChooseCampPanel.h"
 #include "app/home/screens/ChoosePersonPanel.h"
 #include "app/home/screens/OldPlayerBackPanel.h"
-#include "app/home/screens/ReHeadPanel.h"
 #include "app/home/screens/SmrzPanel.h"
 #include "app/home/screens/WXGuanZhuPanel.h"
 #include "app/ports/HeldInterruptions.h"
@@ -29,7 +27,6 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/ports/home/PLAYER_CHOOSE_NAME.h"
-#include "app/ports/home/ShareClaimAnswered.h"
 #include "app/protocol/ServerValues.h"
 #include "app/shell/managers/EventManager.h"
 #include "equipment.pb.h"
@@ -79,10 +76,16 @@ void onCheckPlayerName(msg::DseCheckPlayerName& pkg) {
 // The rename screen (the fleet's) shows the result.
 void onRenameRole(msg::DseRenameRole&) { WaitCloser wait(Wait::Framed); }
 
-// A portrait change (type 1); the camp change is the map wars' (their own listener).
+// A role change ends its wait; the portrait screen (the fleet's) shows a
+// portrait change's result, and the camp change is the map wars' (each their
+// own listener). A new camp's portrait chosen (type 3) is the port's to show:
+// the top bar's portrait and camp emblem are drawn again from the player.
 void onChangeRole(msg::DseChangeRole& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (pkg.type() == 1) ReHeadPanel::Wind_Words(pkg.res());
+    if (pkg.type() == 3 && pkg.res() == 0) {
+        BaseUI::UpdateHead();
+        BaseUI::UpdateCamp();
+    }
 }
 
 void onIdentity(msg::DseIdentity& pkg) { SmrzPanel::processData(pkg); }
@@ -125,11 +128,6 @@ void onPromoteAward(msg::DsePromoteAward& pkg) {
     }
 }
 
-void onWechatShare(msg::DseWechatShare& pkg) {
-    WaitCloser wait(Wait::NoImage);
-    dispatchGameEvent(ports::ShareClaimAnswered{pkg.res()});
-}
-
 void onUpgradeBuild(msg::DseUpgradeBuild& pkg) {
     platform::logInfo("DseUpgradeBuild: ret " + std::to_string(pkg.ret()));
 }
@@ -148,7 +146,6 @@ void registerPlayer(BasicWatcher& t) {
     t.on<msg::DseUserComeBack>(onUserComeBack);
     t.on<msg::DseUserComeBackReward>(onUserComeBackReward);
     t.on<msg::DsePromoteAward>(onPromoteAward);
-    t.on<msg::DseWechatShare>(onWechatShare);
     t.on<msg::DseUpgradeBuild>(onUpgradeBuild);
     // The first-visit marks of the home port's buttons, cleared when the
     // server says the player has seen the screen behind them.

@@ -20,6 +20,7 @@
 #include "../ActivityHubWorld.h"
 #include "../../home/integration/SceneWorld.h"
 #include "ShippedCaptions.h"
+#include "TableFiles.h"
 #include "TestPaths.h"
 #include "TickRowRun.h"
 #include "TouchPress.h"
@@ -451,6 +452,37 @@ TEST(ActivityBar, ATouchOnTheHomePortsBarOpensTheEntrysScreen) {
             EXPECT_TRUE(c.shown()) << c.id;
         }
         EXPECT_EQ(w.sent(), c.sent) << c.id;
+    }
+}
+
+// While the start activity runs (the server's first fortnight), each rebuild
+// of the home port's limited bar recounts the start activity's recharge
+// reward: a tier the recharges reach and not yet claimed lights the
+// activities button's red dot. After the fortnight the bar leaves it alone.
+TEST(ActivityBar, TheLimitedBarsRebuildRecountsTheStartActivitysRechargeReward) {
+    struct Case {
+        long long serverOpenedDaysAgo;
+        bool dot;
+    };
+    for (const auto& c : {Case{2, true}, Case{30, false}}) {
+        SceneWorld w;
+        TableFiles tables{w.set};
+        tables.file("rechargeReward.txt", "2\t500\t\n");
+        homePortWithTheBar(w);
+        ServerClock::instance().setServerOpenTime(kNow - c.serverOpenedDaysAgo * kDaySeconds);
+        msg::DseActivityData data;  // 500 recharged, the tier of 500 not claimed
+        data.set_rechargecount(500);
+        CanUseSystem::instance().setActivityData(data);
+        // The screen's first refresh rebuilds the bar; a touch on its button unfolds it again.
+        w.scenes().initBaseScene();
+        w.frame();
+        auto* bar = BaseUIState::instance().screen->find("topLeft", "btn_limt_active/btn");
+        ASSERT_TRUE(pressButton(bar)) << "the bar button takes the touch";
+        w.frame();
+        auto* dot = BaseUIState::instance().screen->find("bottomRight", "hav_flag_1");
+        ASSERT_NE(dot, nullptr);
+        EXPECT_EQ(dot->isVisible(), c.dot) << "opened " << c.serverOpenedDaysAgo << " days ago";
+        EXPECT_EQ(CanUseSystem::instance().getActivityYYHDUseFlag(), c.dot);
     }
 }
 

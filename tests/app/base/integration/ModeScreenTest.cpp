@@ -8,7 +8,7 @@
 #include "app/base/CanUseSystem.h"
 #include "app/base/ModeScreen.h"
 #include "app/home/BaseUI.h"
-#include "app/ports/home/RadioMessage.h"
+#include "app/ports/services/RadioMessage.h"
 #include "engine/NodeDump.h"
 
 namespace kh::test {
@@ -145,15 +145,15 @@ TEST_F(ModeScreens, ABroadcastScrollsThroughTheMarqueeOfTheCurrentModeScreen) {
     auto* marquee = ProbeHud::getHuadong();
     ASSERT_TRUE(marquee);
     const float y = marquee->getPositionY();
-    BaseUI::showRadio(r);
+    int crossed = 0;
+    BaseUI::showRadio(r, [&crossed] { ++crossed; });
     auto* line = dynamic_cast<engine::Label*>(marquee->getChildByName("radio"));
     ASSERT_TRUE(line);
     EXPECT_EQ(line->getString(), "Convoy sighted");
     EXPECT_FLOAT_EQ(marquee->getPositionY(), y) << "the screen's marquee stays where its layout put it";
-    w.clearCalls();
     w.run(20.2);
     EXPECT_EQ(marquee->getChildrenCount(), 0u);
-    EXPECT_EQ(w.fakeCalls(), (std::vector<std::string>{"Services.MarqueePassEnded"}));
+    EXPECT_EQ(crossed, 1) << "the radio is told the pass has ended";
 }
 
 }  // namespace

@@ -9,11 +9,9 @@
 #include "SceneNeedsFake.h"
 #include "SenderNeedsFake.h"
 #include "BattleWorld.h"
-#include "ChannelLog.h"
 #include "app/base/CanUseSystem.h"
 #include "app/base/TutorialManager.h"
 #include "engine/Sprite.h"
-#include "app/ports/contests/ContestFightStarting.h"
 #include "app/ports/services/LevelUp.h"
 #include "app/requests/SocketSender.h"
 #include "app/protocol/ProtocolMgr.h"
@@ -228,8 +226,6 @@ TEST(BattleStart, WireTypesSetUpTheirBattle) {
 
 TEST(BattleSetUp, SidesResultAndLooksFollowTheType) {
     BattleWorld w;
-    ChannelLog log;
-    log.hear<ports::ContestFightStarting>();
     w.nextRandom = 4;  // the island is never drawn: the normal field
     auto pkg = startReply(3);
     pkg.set_militaryhonour(12);
@@ -242,9 +238,6 @@ TEST(BattleSetUp, SidesResultAndLooksFollowTheType) {
     EXPECT_TRUE(w.battle().battleResult->dropList.empty());
     EXPECT_EQ(WeatherSystem::instance().RandomList, (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(BattleFieldSystem::instance().getCurrentField(), 1);
-    ASSERT_EQ(log.of<ports::ContestFightStarting>().size(), 1u) << "a fight outside the stages is told";
-    EXPECT_EQ(log.of<ports::ContestFightStarting>()[0].type, 3);
-
 }
 
 TEST(BattleSetUp, ByIdTheDefendingPlayerIsTheLeftSide) {

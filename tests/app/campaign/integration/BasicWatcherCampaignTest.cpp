@@ -187,6 +187,26 @@ TEST(CampaignReplies, AStartedWorldBattleWithStarsCountsAnAttemptOfItsStage) {
     }
 }
 
+// The stars the last stage had before its fight (what the battle's skip
+// control reads) are forgotten by a started arena or plunder fight; a refused
+// start and the other modes keep them.
+TEST(CampaignReplies, AStartedArenaOrPlunderFightForgetsTheLastStagesStars) {
+    CampaignReplies r;
+    auto& world = MainWorldSystem::instance();
+    const struct {
+        const char* start;
+        int stars;  // after
+    } cases[] = {
+        {"type: 3 result: 0", 0}, {"type: 8 result: 0", 0}, {"type: 3 result: 5", 2},
+        {"type: 13 result: 0", 2}, {"type: 41 result: 0", 2},
+    };
+    for (const auto& c : cases) {
+        world.oldStar = 2;
+        r.w.deliver(parsed<msg::DseBattleStart>(c.start));
+        EXPECT_EQ(world.oldStar, c.stars) << c.start;
+    }
+}
+
 TEST(CampaignReplies, StagePushChangesNothing) {
     CampaignReplies r;
     int& pushed = r.w.countEvent<EventDefines::MAINWORLD_UPDATE_STAGE>();

@@ -14,7 +14,6 @@
 #include "../PveWorld.h"
 #include "ToastHistory.h"
 #include "app/mapwars/GuildBattleSystem.h"
-#include "app/ports/home/AutoFightMarksArrived.h"
 #include "app/campaign/screens/ShownCards.h"
 #include "engine/TouchDispatcher.h"
 #include "mapwar.pb.h"
@@ -38,9 +37,9 @@ struct WarWorld {
         w.level(level);
         PlayerOptData::instance().setViplevel(vip);
         PlayerOptData::instance().setHaveGuild(guild);
-        dispatchGameEvent(ports::AutoFightMarksArrived{});
+        ActiveGamePanel::SetAutoFlag(false, false, false, false);
     }
-    ~WarWorld() { dispatchGameEvent(ports::AutoFightMarksArrived{}); }
+    ~WarWorld() { ActiveGamePanel::SetAutoFlag(false, false, false, false); }
     // Taps the card of that mode through the engine's touch input.
     bool tap(const std::string& mode) {
         auto* card = hubCardInView(mode, [this] { w.frame(); });
@@ -133,7 +132,7 @@ TEST(HubWarCards, TheCampBattlesBadgeFollowsTheAutoFightFlagUntilEightTwentyInTh
     ASSERT_NE(war.badge("camp"), nullptr);
     EXPECT_EQ(war.badgeText("camp"), "Auto battle not set");
     EXPECT_EQ(war.badge("camp")->getColor(), (engine::Color3B{255, 0, 0}));
-    dispatchGameEvent(ports::AutoFightMarksArrived{.camp = true});
+    ActiveGamePanel::SetAutoFlag(true, false, false, false);  // as the server's red-dot tips say
     EXPECT_EQ(ActiveGamePanel::panel(), hub) << "the hub is not rebuilt";
     ASSERT_NE(war.badge("camp"), nullptr);
     EXPECT_EQ(war.badgeText("camp"), "Auto battle set");
@@ -213,7 +212,7 @@ TEST(HubWarCards, TheGuildWarsBadgeSaysPreparedInBlueAndAutoFightInGreen) {
         GuildBattleSystem::instance().processData(
             HubWorld::parse<msg::DseGuildBattleData>("isSign: true battlesignrank: " + std::to_string(c.rank)));
         ASSERT_TRUE(war.w.openHub(false));
-        dispatchGameEvent(ports::AutoFightMarksArrived{.guild = c.autoFight, .guildPrepared = c.prepared});
+        ActiveGamePanel::SetAutoFlag(false, false, c.autoFight, c.prepared);
         EXPECT_EQ(war.badgeText("guild"), c.badge);
         if (c.badge.empty()) continue;
         ASSERT_NE(war.badge("guild"), nullptr);

@@ -17,6 +17,7 @@
 #include "app/ports/campaign/ServerDayBegan.h"
 #include "app/ports/Events.h"
 #include "app/ports/ActivityEntries.h"
+#include "app/ports/ProfileEntries.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/events/EventDescriptorSystems.h"
 #include "app/events/InvitationCodeSystem.h"
@@ -282,11 +283,16 @@ namespace {
 TEST(EventGiftInvitation, AnEmptyCodeIsRefusedAndAFailedBindingShowsTwoToastsInOrder) {
     test::EventGiftWorld w;
     auto& s = InvitationCodeSystem::instance();
+    // The profile's button is offered from level 10 and opens the code screen.
+    const auto* entry = ports::records<ports::ProfileEntry>().find("btn_invitation");
+    ASSERT_TRUE(entry && entry->open && entry->offered);
     w.level(9);
     EXPECT_FALSE(InvitationCodeSystem::unlock());
+    EXPECT_FALSE(entry->offered());
     w.level(10);
     EXPECT_TRUE(InvitationCodeSystem::unlock());
-    s.openPanel();
+    EXPECT_TRUE(entry->offered());
+    entry->open();
     ASSERT_TRUE(InvitationCodePanel::isOpen());
     s.openPanel();
     EXPECT_EQ(BasePanel::getPanelCount(), 1) << "one code screen at a time";

@@ -251,6 +251,15 @@ TEST_F(HomePort, TheAirportStandsBesideTheSixWhenTheTableHasItsRow) {
     w.setPlayer(kAirportLevel);
     BaseScene::showBuildFlag();
     EXPECT_TRUE(plate());
+    // The aircraft centre's own tick redraws it when a free build falls due.
+    auto& planes = w.set.add<PlaneSystem>();
+    ServerClock::instance().setServerTime(100000);
+    w.flags().setAirplaneBuildItemFlag(false);
+    BaseScene::showBuildFlag();
+    ASSERT_FALSE(plate());
+    planes.lastGetGJ = planes.lastGetZJ = 1;
+    planes.tickRefreshPlaneCenterCanUse();
+    EXPECT_TRUE(plate()) << "a free build due lights the plate without another redraw";
 }
 
 TEST_F(HomePort, ThePressSoundOnlyForTheBuildingThatTakesThePress) {

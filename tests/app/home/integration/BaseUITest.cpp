@@ -33,10 +33,12 @@
 #include "app/ports/HomeEntries.h"
 #include "app/ports/StateChanges.h"
 #include "app/ports/Records.h"
-#include "app/ports/home/RadioMessage.h"
+#include "app/ports/services/RadioMessage.h"
 #include "app/services/ShopSystem.h"
 #include "app/services/screens/PlayerServiceScreens.h"
-#include "app/home/screens/ReHeadPanel.h"
+#include "app/home/screens/ChoosePersonPanel.h"
+#include "app/ports/services/BroadcastStarted.h"
+#include "app/base/ModeScreen.h"
 #include "app/services/screens/SetAlarmPanel.h"
 #include "app/base/SceneKit.h"
 #include "app/kit/PlaceholderFrames.h"
@@ -1022,14 +1024,21 @@ TEST_F(HomeScreen, EachScreenHasOneListenerPerEventAndRemovesOnlyItsOwn) {
     counter.reset();
 }
 
+// The radio's broadcast crosses the home screen's marquee: its pieces in
+// their colours, and at the end of the 20 s pass the strip is emptied and the
+// radio told; without a marquee the radio is told so at once.
 TEST_F(HomeScreen, MarqueeTemplatedBroadcast) {
     build();
-    RadioMessage r;
+    ports::BroadcastStarted pass;
+    auto& r = pass.message;
     r.type = 2;
     r.content = {"Player", "1", "won"};
     r.color[1] = "f42b0a";
     r.pkgParam[1] = "Fleet 7";
-    BaseUI::showRadio(r);
+    int crossed = 0, noMarquee = 0;
+    pass.crossed = [&crossed] { ++crossed; };
+    pass.noMarquee = [&noMarquee] { ++noMarquee; };
+    dispatchGameEvent(pass);
     Node* line = BaseUI::getHuadong()->getChildByName("radio");
     ASSERT_NE(line, nullptr);
     ASSERT_EQ(line->getChildrenCount(), 3u);
@@ -1037,15 +1046,28 @@ TEST_F(HomeScreen, MarqueeTemplatedBroadcast) {
     EXPECT_EQ(mid->getString(), "Fleet 7");
     EXPECT_EQ(mid->getColor(), (engine::Color3B{244, 43, 10}));
     EXPECT_EQ(line->getChildren()[0]->getColor(), (engine::Color3B{255, 255, 255}));
-    w.clearCalls();
-    w.run(20.2);
+    w.run(19.5);
+    EXPECT_EQ(crossed, 0) << "still crossing";
+    w.run(0.7);
     EXPECT_EQ(BaseUI::getHuadong()->getChildrenCount(), 0u);
-    EXPECT_EQ(w.fakeCalls(), (std::vector<std::string>{"Services.MarqueePassEnded"}));
+    EXPECT_EQ(crossed, 1);
+    EXPECT_EQ(noMarquee, 0);
     // Without a screen the queue stops.
     w.scenes().initCampBattleScene();
-    w.clearCalls();
-    BaseUI::showRadio(r);
-    EXPECT_EQ(w.fakeCalls(), (std::vector<std::string>{"Services.MarqueeMissing"}));
+    dispatchGameEvent(pass);
+    EXPECT_EQ(noMarquee, 1);
+    EXPECT_EQ(crossed, 1);
+}
+
+// The home screen carries the marquee: its clear ends the broadcast run, as
+// every marquee screen's does.
+TEST_F(HomeScreen, ClearingTheScreenEndsTheMarqueesRun) {
+    build();
+    int ended = 0;
+    Subscription heard;
+    listen<MarqueeScreenCleared>(heard, [&ended](const MarqueeScreenCleared&) { ++ended; });
+    w.scenes().initCampBattleScene();
+    EXPECT_EQ(ended, 1);
 }
 
 // A free text longer than the marquee's box crosses as one line in the strip,
@@ -1190,13 +1212,13 @@ namespace {
 TEST_F(HomeScreen, CloseAllPanelClosesEveryOpenScreen) {
     build();
     ASSERT_TRUE(SetAlarmPanel::open());
-    ASSERT_TRUE(ReHeadPanel::open());
+    ASSERT_TRUE(ChoosePersonPanel::open(1));
     ASSERT_EQ(BasePanel::getPanelCount(), 2);
     BasePanel::CloseAllPanel();
     w.frame();
     EXPECT_EQ(BasePanel::getPanelCount(), 0);
     EXPECT_FALSE(SetAlarmPanel::isOpen());
-    EXPECT_FALSE(ReHeadPanel::isOpen());
+    EXPECT_FALSE(ChoosePersonPanel::isOpen());
 }
 
 }  // namespace

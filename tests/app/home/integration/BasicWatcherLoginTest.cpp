@@ -25,9 +25,7 @@
 #include "app/home/MainSystem.h"
 #include "app/base/TutorialManager.h"
 #include "app/shell/core/Channels.h"
-#include "app/ports/home/AutoFightMarksArrived.h"
 #include "app/models/PlayerDataEvents.h"
-#include "app/ports/home/GlobalArenaLockedAtLogin.h"
 #include "ChannelLog.h"
 #include "login.pb.h"
 #include "platform/KeyValueStore.h"
@@ -49,13 +47,11 @@ msg::DseUserData userData(int level, int regDays = 30) {
     return m;
 }
 
-// The levels the first arrival's requests are gated on: the full assault
-// opens at 30, the global arena at 40.
+// The level the first arrival's requests are gated on: the full assault
+// opens at 30.
 void gateLevels(TableFiles& tables) {
     tables.file("fulllevel.txt", "1\t1\t30\t200\t0\t0\t0\n");
-    tables.file("GlobalArenaBaseData.txt", "1\t40\n");
 }
-
 
 // The home port's replies with the scene system below them, the state the
 // home-port screen keeps and the main tick, as the client adds them.
@@ -146,29 +142,25 @@ TEST_F(HubTest, ANumberOutsideItsRangeLeavesThePlayerAsItWas) {
     }
 }
 
-// The home port's own requests follow their gates; the modes are told the
-// data is taken (with the level) after the day's recharge request and before
-// the global arena's.
+// The home port's own requests follow their gates, and the modes are told the
+// data is taken (with the level) after the day's recharge request; the
+// home port asks nothing of its own after them.
 TEST(Hub, TheFirstArrivalRequestsFollowTheirGates) {
     struct Case {
         int level;
         int regDays;
-        std::vector<std::string> before;  // the home port's requests before the modes are told, in order
-        std::vector<std::string> after;   // and after
+        std::vector<std::string> sent;  // the home port's requests, in order
     };
     const std::vector<Case> cases = {
-        {2, 15, {"DceCenterRecovery"}, {}},
-        {2, 14, {"DceCenterRecovery", "DceRechargeSevenDayRequestData"}, {}},
-        {39, 30, {"DceCenterRecovery"}, {}},
-        {40, 30, {"DceCenterRecovery"}, {"DceGlobalArenaData"}},
-        {140, 10, {"DceCenterRecovery", "DceRechargeSevenDayRequestData"}, {"DceGlobalArenaData"}},
+        {2, 15, {"DceCenterRecovery"}},
+        {2, 14, {"DceCenterRecovery", "DceRechargeSevenDayRequestData"}},
+        {40, 30, {"DceCenterRecovery"}},
+        {140, 10, {"DceCenterRecovery", "DceRechargeSevenDayRequestData"}},
     };
     for (const auto& c : cases) {
         HomeReplyWorld world;
         TableFiles tables{world.set};
         gateLevels(tables);
-        ChannelLog locked;
-        locked.hear<ports::GlobalArenaLockedAtLogin>();
         std::vector<int> levels;
         std::vector<std::string> sentBefore;
         Subscription heard;
@@ -178,11 +170,8 @@ TEST(Hub, TheFirstArrivalRequestsFollowTheirGates) {
         });
         world.deliver(userData(c.level, c.regDays));
         EXPECT_EQ(levels, std::vector<int>{c.level}) << "level " << c.level << ", day " << c.regDays;
-        EXPECT_EQ(sentBefore, c.before) << "level " << c.level << ", day " << c.regDays;
-        auto all = c.before;
-        all.insert(all.end(), c.after.begin(), c.after.end());
-        EXPECT_EQ(world.sent(), all) << "level " << c.level << ", day " << c.regDays;
-        EXPECT_EQ(locked.names().size(), c.level < 40 ? 1u : 0u) << c.level;
+        EXPECT_EQ(sentBefore, c.sent) << "level " << c.level << ", day " << c.regDays;
+        EXPECT_EQ(world.sent(), c.sent) << "level " << c.level << ", day " << c.regDays;
         world.clearSent();
         world.deliver(userData(c.level, c.regDays));
         EXPECT_TRUE(world.sent().empty()) << "second arrival, level " << c.level;
@@ -226,8 +215,6 @@ TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
     w.set.add<ActivityJXTZSystem>();
     w.set.add<GlobalAreanSystem>();  // the rob-gold mark is the global arena's
     int& uiFlag = w.countEvent<EventDefines::EVENT_MAIN_UI_FALG>();
-    ChannelLog log;
-    log.hear<ports::AutoFightMarksArrived>();
     msg::DseActiveTips tips;
     tips.set_activity(true);
     tips.set_spy(true);
@@ -235,7 +222,6 @@ TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
     tips.set_recovery(true);
     tips.set_airplanestage(true);
     tips.set_limitchallenge(true);
-    tips.set_guildbattleauto(true);
     w.deliver(tips);
     auto& f = CanUseSystem::instance();
     EXPECT_TRUE(f.getActivityUseFlag());
@@ -244,10 +230,6 @@ TEST(ActiveTips, EveryArrivalSetsEveryMarkAnewAndRedrawsTheDots) {
     EXPECT_TRUE(f.getRetrieveFlag());
     EXPECT_TRUE(f.getAirplanestageFlag());
     EXPECT_FALSE(f.getGuardUseFlag());
-    const auto marks = log.of<ports::AutoFightMarksArrived>();
-    ASSERT_EQ(marks.size(), 1u);
-    EXPECT_EQ((std::array{marks[0].camp, marks[0].crossCamp, marks[0].guild, marks[0].guildPrepared}),
-              (std::array{false, false, true, false}));
     EXPECT_EQ(uiFlag, 1);
 
     w.deliver(msg::DseActiveTips{});  // a push without fields clears every mark

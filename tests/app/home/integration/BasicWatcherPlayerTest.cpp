@@ -41,7 +41,6 @@ TEST(PlayerReplies, EachReplyCallsItsScreensShowsItsToastsAndEndsItsWait) {
         {"DsePromoteAward", "res: 1", {}, {english("panel_wxguanzhu_wind_2")}, true},
         {"DsePromoteAward", "res: 2", {}, {english("panel_wxguanzhu_wind_3")}, true},
         {"DsePromoteAward", "res: 7", {}, {english("panel_wxguanzhu_wind_4")}, true},
-        {"DseWechatShare", "res: false", {"Login.ShareClaimAnswered(false)"}, {}, true},
         {"DseUpgradeBuild", "ret: 2 id: 3", {}, {}, false},
     };
     // The reply table's production families, showing the shipped English texts,

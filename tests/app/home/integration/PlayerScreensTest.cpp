@@ -37,7 +37,6 @@
 #include "app/home/HomeModules.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/PortModules.h"
-#include "app/ports/home/ReHead.h"
 #include "app/home/screens/ChatPlayerMenu.h"
 #include "app/home/screens/ChooseCampPanel.h"
 #include "app/home/screens/ChoosePersonPanel.h"
@@ -45,7 +44,7 @@
 #include "platform/Log.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
 #include "app/home/screens/OldPlayerBackPanel.h"
-#include "app/home/screens/ReHeadPanel.h"
+#include "app/fleet/screens/ReHeadPanel.h"
 #include "app/fleet/screens/RenamePanel.h"
 #include "app/home/screens/SmrzPanel.h"
 #include "app/models/PlayerOptData.h"
@@ -229,30 +228,6 @@ TEST_F(PlayerScreens, TheRoleCreationChoosesAPortraitOfTheCampAndSendsTheRole) {
     EXPECT_EQ(cards->getChildrenCount(), 4u);
     ChoosePersonPanel::Close();  // as DseSetRole 0 does
     EXPECT_FALSE(ChoosePersonPanel::isOpen());
-}
-
-// The profile's portrait button opens the change (the home port's place); a touch on one of the camp's portraits chooses it and OK sends it.
-TEST_F(PlayerScreens, ThePortraitChangeOffersTheCampsPortraitsAndSendsTheChosenOne) {
-    PlayerOptData::instance().setCamp(2);
-    ports::open(ports::ReHead{});
-    auto p = ReHeadPanel::panel();
-    ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->portraits, (std::vector<int>{201, 202, 203, 204}));
-    auto centre = [](engine::Node* n) {
-        const engine::Rect r = n->getCascadeBoundingBox();
-        return engine::Vec2{r.getMidX(), r.getMidY()};
-    };
-    EXPECT_FALSE(p->layout->getChild("btn_ok")->isVisible()) << "OK stands once a portrait is chosen";
-    engine::Node* head = p->layout->getNode("heads")->getChildByName("head_203");
-    ASSERT_NE(head, nullptr);
-    tap(centre(head));
-    EXPECT_EQ(p->chosen, 203);
-    EXPECT_TRUE(p->layout->getChild("btn_ok")->isVisible());
-    tap(centre(p->layout->getChild("btn_ok").get()));
-    EXPECT_EQ(sent(), std::vector<std::string>{"DceChangeRole"});
-    tap(centre(p->layout->getChild("btn_close").get()));
-    frame();
-    EXPECT_FALSE(ReHeadPanel::isOpen()) << "the close button takes it away";
 }
 
 TEST_F(PlayerScreens, TheIdentityScreenRedrawsFromItsRepliesOnlyWhileOpen) {

@@ -10,7 +10,7 @@
 #include "../../client/ProductionReplies.h"
 #include "app/mapwars/screens/CampChangePanels.h"
 #include "app/mapwars/screens/WarScreenKit.h"
-#include "app/ports/mapwars/CampChange.h"
+#include "app/ports/ProfileEntries.h"
 #include "login.pb.h"
 
 namespace kh::test {
@@ -33,7 +33,10 @@ protected:
 };
 
 TEST_F(CampChangePanels, AChosenCampAsksForTheChangeAndThenItsPortrait) {
-    ports::open(ports::CampChange{});  // the profile's camp-change button
+    // The profile's camp-change button, as the map wars offer it.
+    const auto* entry = ports::records<ports::ProfileEntry>().find("btn_changeCamp");
+    ASSERT_TRUE(entry && entry->open && !entry->offered) << "offered always";
+    entry->open();
     ASSERT_TRUE(ChangeCampPanel::isOpen());
     w.clearSent();
     ASSERT_TRUE(press<ChangeCampPanel>("btn_camp_3"));

@@ -32,7 +32,7 @@ TEST(CampWarNotices, ACampChangeShowsItsStepOrItsRefusal) {
     };
     const std::vector<Case> cases = {
         {"type: 2 res: 0", {}, true, true, "panel_change_camp_success"},
-        {"type: 3 res: 0", {"Home.CampAndPortraitChanged"}, false, false,
+        {"type: 3 res: 0", {}, false, false,
          "panel_change_camp_choose_head_suc"},
         {"type: 3 res: 5", {}, true, false, "panel_change_camp_days_res_5"},
         {"type: 2 res: 8", {}, true, false, "panel_change_camp_days_res_8"},

@@ -5,8 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ChannelLog.h"
-#include "app/ports/home/HomeScreenCleared.h"
-#include "app/ports/home/MarqueePass.h"
+#include "app/ports/services/BroadcastStarted.h"
 #include "app/ports/services/WarBroadcast.h"
 
 #include <algorithm>
@@ -65,13 +64,14 @@ struct Radio : ::testing::Test {
     }
     // The marquee's lines of a free-text broadcast the server sends now.
     std::vector<std::string> scrolledOnBroadcast(const std::string& content) {
-        w.home->places.clear();
+        ChannelLog log;
+        log.hear<ports::BroadcastStarted>();
         msg::DseBroadcast b;
         b.set_type(1);
         b.set_content(content);
         w.deliver(b);
         std::vector<std::string> scrolled;
-        for (const auto& pass : w.home->places.of<ports::MarqueePass>()) {
+        for (const auto& pass : log.of<ports::BroadcastStarted>()) {
             const auto& m = pass.message;
             scrolled.push_back(m.content.empty() ? "" : m.content.front());
         }
@@ -95,15 +95,9 @@ TEST_F(Radio, TheQueueRunsBySmallerPriorityThenByArrival) {
 // A cleared marquee screen, the home screen's or a mode screen's, ends the
 // run: the next broadcast starts a new one.
 TEST_F(Radio, AClearedMarqueeScreenEndsTheRun) {
-    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
-        {"the home screen", [] { dispatchGameEvent(ports::HomeScreenCleared{}); }},
-        {"a mode screen", [] { dispatchGameEvent(MarqueeScreenCleared{}); }},
-    };
-    for (const auto& [what, clear] : cases) {
-        radio().isRunRadio = true;
-        clear();
-        EXPECT_FALSE(radio().isRunRadio) << what;
-    }
+    radio().isRunRadio = true;
+    dispatchGameEvent(MarqueeScreenCleared{});
+    EXPECT_FALSE(radio().isRunRadio);
 }
 
 // A flood of broadcasts keeps the queue at its bound: what would cross last
@@ -818,6 +812,31 @@ TEST_F(Radio, OutsideTheHomePortOnlyAModeScreenWithAMarqueeTakesTheBroadcast) {
     }
 }
 
+// A pass that has crossed drops its broadcast from the queue and starts the
+// next; a pass without a marquee stops the run and drops what waits.
+TEST_F(Radio, APassThatCrossedStartsTheNextAndOneWithoutAMarqueeDropsTheQueue) {
+    auto screen = std::make_shared<MarqueeHud>(true);
+    SceneSystem::instance().currentUI = screen;
+    radio().clearList();
+    ChannelLog log;
+    log.hear<ports::BroadcastStarted>();
+    radio().addRadio(record(1, 900, {}, "first"));
+    radio().addRadio(record(1, 901, {}, "second"));
+    ASSERT_EQ(log.of<ports::BroadcastStarted>().size(), 1u) << "one pass at a time";
+    EXPECT_EQ(log.of<ports::BroadcastStarted>()[0].message.content, std::vector<std::string>{"first"});
+    log.of<ports::BroadcastStarted>()[0].crossed();
+    ASSERT_EQ(log.of<ports::BroadcastStarted>().size(), 2u);
+    EXPECT_EQ(log.of<ports::BroadcastStarted>()[1].message.content, std::vector<std::string>{"second"});
+    EXPECT_EQ(queuedIds(), std::vector<int>{901});
+    EXPECT_TRUE(radio().isRunRadio);
+    radio().addRadio(record(1, 902, {}, "third"));
+    log.of<ports::BroadcastStarted>()[1].noMarquee();
+    EXPECT_TRUE(radio().RadioList.empty());
+    EXPECT_FALSE(radio().isRunRadio);
+    SceneSystem::instance().currentUI = nullptr;
+    screen->clear();
+}
+
 // The marquee draws a camp broadcast (85) by the one piece rule: it is handed
 // the template's own colours with the broadcast's id and parameters, and the
 // camp's colour lands on the second piece alone.
@@ -825,9 +844,10 @@ TEST_F(Radio, TheMarqueeIsHandedACampBroadcastWithItsTemplatesOwnColours) {
     auto screen = std::make_shared<MarqueeHud>(true);
     SceneSystem::instance().currentUI = screen;
     radio().clearList();
-    w.home->places.clear();
+    ChannelLog log;
+    log.hear<ports::BroadcastStarted>();
     radio().addRadio(record(2, 85, {"2", "b", "c"}));
-    const auto passes = w.home->places.of<ports::MarqueePass>();
+    const auto passes = log.of<ports::BroadcastStarted>();
     ASSERT_EQ(passes.size(), 1u);
     const auto& m = passes.front().message;
     EXPECT_EQ(m.id, 85);

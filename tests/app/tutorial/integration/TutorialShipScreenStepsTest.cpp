@@ -59,10 +59,10 @@ std::optional<Checkpoint> checkpointOf(const test::BytesSink& bytes) {
 }
 
 struct WorldWithShip {
-    explicit WorldWithShip(int stored, int normalSkill = kNormalSkill) {
+    explicit WorldWithShip(int stored, int normalSkill = kNormalSkill, int level = 15) {
         w.set.add<ShipSystem>();
         w.set.add<PartsSystem>();
-        w.home(15, stored);
+        w.home(level, stored);
         addTutorialShip(normalSkill);
         addPart();
     }
@@ -161,6 +161,34 @@ TEST(TutorialShipScreenSteps, TheRedButtonDoesWhatTheShownViewOffers) {
     }
 }
 
+// A ship at the commander's level rises no higher, and its Level up sends
+// nothing; the tutorial's upgrade still goes out as its checkpoint, as the
+// upgrade phase waits on its answer.
+TEST(TutorialShipScreenSteps, AShipAtTheCommandersLevelStillGoesOutAsTheUpgradesCheckpoint) {
+    for (const int stored : {34, 60}) {
+        SCOPED_TRACE(stored);
+        WorldWithShip s(stored, kNormalSkill, /*level=*/12);
+        test::loadShippedEnglish();
+        auto ship = s.at(38);
+        ASSERT_NE(ship, nullptr);
+        s.press(*ship, "btn_red2");
+        s.w.bytes->sent.clear();
+        s.w.sink->sent.clear();
+        s.press(*ship, "btn_red");
+        if (stored == 34) {
+            auto cp = checkpointOf(*s.w.bytes);
+            ASSERT_TRUE(cp);
+            EXPECT_EQ(cp->action, "DceUpgradeShip");
+            EXPECT_EQ(cp->step, 41);
+        } else {
+            EXPECT_TRUE(s.w.bytes->sent.empty());
+            EXPECT_EQ(s.plain("DceUpgradeShip"), 0);
+            ASSERT_FALSE(s.w.toasts().empty());
+            EXPECT_EQ(s.w.toasts().back(), test::english("panel_ship_upgrade_res_2"));
+        }
+    }
+}
+
 // The ship in the first position may have no skill when the tutorial's skill
 // steps come: the red button says so and each of those steps moves on to the
 // next, up to the way back, so that the player is not held on the screen.
@@ -188,10 +216,12 @@ TEST(TutorialShipScreenSteps, TheAnswersOfThePartsUpgradeAndTheTrainingLeadOn) {
         const char* view;
         std::function<void(int)> answer;
         const char* next;
+        bool refusalLeadsOn;  // the step is stored with the request whatever its answer
     };
     const Case cases[] = {
-        {"part upgraded", 55, Focus::Weapon, "btn_red2", MarineShipPanel::partUpgraded, "onStep56"},
-        {"ship trained", 97, Focus::Ship, "btn_blue2", MarineShipPanel::trained, "onStep98"},
+        {"part upgraded", 55, Focus::Weapon, "btn_red2", MarineShipPanel::partUpgraded, "onStep56", false},
+        {"ship trained", 97, Focus::Ship, "btn_blue2", MarineShipPanel::trained, "onStep98", false},
+        {"ship upgraded", 38, Focus::Ship, "btn_red2", MarineShipPanel::shipUpgraded, "onStep39", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -200,10 +230,29 @@ TEST(TutorialShipScreenSteps, TheAnswersOfThePartsUpgradeAndTheTrainingLeadOn) {
         ASSERT_NE(ship, nullptr);
         s.press(*ship, c.view);
         ASSERT_EQ(s.w.state().step, c.counter);
-        c.answer(3);  // a refusal leaves the step where it is
-        EXPECT_EQ(s.w.state().step, c.counter);
+        c.answer(3);
+        if (c.refusalLeadsOn) {
+            EXPECT_EQ(s.w.lastShown(), c.next);
+            continue;
+        }
+        EXPECT_EQ(s.w.state().step, c.counter) << "a refusal leaves the step where it is";
         c.answer(0);
         EXPECT_EQ(s.w.lastShown(), c.next);
+    }
+    // The ship upgrade's answer with the ship's screen gone (an upgrade from
+    // another screen) moves nothing, though a control of the next step's name
+    // stands on the screen on top.
+    {
+        WorldWithShip s(34);
+        auto ship = s.at(37);
+        ASSERT_NE(ship, nullptr);
+        s.press(*ship, "btn_red2");
+        ASSERT_EQ(s.w.lastShown(), "onStep38");
+        MarineShipPanel::close();
+        auto other = s.w.topPanelWith("back");
+        ASSERT_NE(other, nullptr);
+        MarineShipPanel::shipUpgraded(0);
+        EXPECT_EQ(s.w.lastShown(), "onStep38");
     }
     // The training's result kept ends the tutorial.
     WorldWithShip s(93);
@@ -295,7 +344,8 @@ TEST(TutorialShipScreenSteps, TheShipsPictureInItsFleetCellOpensItsScreen) {
 
 // The skill steps show a ship that has a skill: the player may have put one
 // without a skill in the first position, and its screen would offer nothing
-// to upgrade. Outside the tutorial the chosen position stands.
+// to upgrade. The step on the fleet's skill slot chooses the ship; outside
+// the tutorial the chosen position stands.
 TEST(TutorialShipScreenSteps, TheSkillStepsShowTheFirstShipThatHasASkill) {
     for (bool guided : {true, false}) {
         SCOPED_TRACE(guided ? "guided" : "after the tutorial");
@@ -314,7 +364,9 @@ TEST(TutorialShipScreenSteps, TheSkillStepsShowTheFirstShipThatHasASkill) {
         MarineSystem::instance().setPositions(lineUp);
         ASSERT_TRUE(MarinePanel::open());
         w.state().model = guided;
-        w.state().step = 66;
+        w.state().step = 65;
+        w.tutorial().RunStep();
+        EXPECT_EQ(w.lastShown(), guided ? "onStep65" : "");
         TutorialTestWorld::click(MarinePanel::panel()->layout->findPath("bottom/normal_skill/bg").get());
         auto ship = MarineShipPanel::panel();
         ASSERT_NE(ship, nullptr);

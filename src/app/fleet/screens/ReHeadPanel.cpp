@@ -1,4 +1,4 @@
-#include "app/home/screens/ReHeadPanel.h"
+#include "app/fleet/screens/ReHeadPanel.h"
 
 #include "app/base/SceneKit.h"
 #include "app/models/PlayerOptData.h"

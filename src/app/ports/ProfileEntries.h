@@ -1,0 +1,28 @@
+#pragma once
+// The player's profile's buttons that lead into another feature's screen:
+// each is a record that the feature owning that screen adds in its adder.
+// The profile (PersonInfPanel) binds the taps and shows each button from its
+// record and names none of those features; a button without a record, or
+// whose record says it is not offered now, is hidden with its caption.
+
+#include <functional>
+#include <string>
+
+#include "app/ports/Records.h"
+
+namespace kh::ports {
+
+struct ProfileEntry {
+    // The button's node in the profile's layout ("btn_invitation"); its
+    // caption is the node of the same name and "_txt".
+    std::string key{};
+    // What a tap opens.
+    std::function<void()> open{};
+    // Whether the button is offered, asked each time the profile opens
+    // (none: always).
+    std::function<bool()> offered{};
+};
+
+inline void addProfileEntry(ProfileEntry entry) { records<ProfileEntry>().add(std::move(entry)); }
+
+}  // namespace kh::ports
