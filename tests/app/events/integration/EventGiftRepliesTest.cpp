@@ -18,6 +18,7 @@
 #include "app/ports/Events.h"
 #include "app/ports/ActivityEntries.h"
 #include "app/ports/ProfileEntries.h"
+#include "app/ports/Records.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/events/EventDescriptorSystems.h"
 #include "app/events/InvitationCodeSystem.h"
