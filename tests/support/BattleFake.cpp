@@ -11,6 +11,7 @@
 #include "app/ports/battle/HomeSea.h"
 #include "app/ports/battle/PeakDuelResultClose.h"
 #include "app/ports/battle/StageFight.h"
+#include "ChannelStandIns.h"
 
 namespace kh::test {
 

@@ -6,6 +6,7 @@
 #include "app/ports/events/MaterialExchange.h"
 #include "app/ports/events/PickOnePackChosen.h"
 #include "app/ports/events/RechargeExchange.h"
+#include "ChannelStandIns.h"
 
 namespace kh::test {
 

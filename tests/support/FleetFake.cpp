@@ -23,6 +23,7 @@
 #include "app/ports/fleet/ScienceTab.h"
 #include "app/ports/fleet/Seiko.h"
 #include "app/ports/fleet/Shipyard.h"
+#include "ChannelStandIns.h"
 
 namespace kh::test {
 

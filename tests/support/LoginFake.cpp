@@ -12,6 +12,7 @@
 #include "app/ports/login/SupportReport.h"
 #include "app/ports/login/TutorialFinishReport.h"
 #include "app/ports/login/UcSdkExit.h"
+#include "ChannelStandIns.h"
 
 namespace kh::test {
 

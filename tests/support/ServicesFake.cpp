@@ -25,6 +25,7 @@
 #include "app/ports/services/RechargeHint.h"
 #include "app/ports/services/ShipDetail.h"
 #include "app/ports/services/Shop.h"
+#include "ChannelStandIns.h"
 
 namespace kh::test {
 

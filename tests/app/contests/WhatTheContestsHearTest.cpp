@@ -18,6 +18,7 @@
 #include "app/ports/contests/GlobalArenaWayBack.h"
 #include "app/models/PlayerDataEvents.h"
 #include "app/ports/services/TeamInvitationAccepted.h"
+#include "app/ports/Places.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/EventManager.h"
 

@@ -22,6 +22,7 @@
 #include "app/tables/GiftTables.h"
 #include "app/ports/services/GiftDrops.h"
 #include "app/ports/ActivityEntries.h"
+#include "app/ports/Places.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"

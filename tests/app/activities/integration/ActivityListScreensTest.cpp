@@ -25,6 +25,7 @@
 #include "app/ports/services/DiscountShopChanged.h"
 #include "app/ports/services/FirstChargeNotice.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Places.h"
 #include "app/models/PlayerOptData.h"
 #include "app/kit/DropNames.h"
 #include "app/kit/GlobalSystem.h"
