@@ -388,16 +388,14 @@ void world::addPlayerRules(Rules& rules) {
     // The commander's own record: portrait and camp, name, oil and
     // electricity; each change is pushed as the record (the first role and
     // the camp proposed are the demo's, the guide step the tutorial's).
-    // The record goes before the answer: the client redraws the portrait and
-    // the camp from its player record when the answer comes.
     rules.on<msg::DceChangeRole>([](const msg::DceChangeRole& q, Exchange& ex) {
         if (q.has_headid()) ex.state()["player"]["head"] = q.headid();
         if (q.has_camp()) ex.state()["player"]["camp"] = q.camp();
-        pushPlayer(ex);
         msg::DseChangeRole r;
         copyForm(q, r);
         r.set_res(0);
         ex.reply(r);
+        pushPlayer(ex);
     });
     rules.on<msg::DceRenameRole>([](const msg::DceRenameRole& q, Exchange& ex) {
         msg::DseRenameRole r;

@@ -127,6 +127,12 @@ void Director::step(float dt) {
     // A window made larger or smaller (or fullscreen) fits the scene again
     // before it is drawn.
     if (engine_.backend().pixelSize() != fittedTo_) updateViewport();
+    // What these callbacks ask in turn waits for the next frame's draw.
+    if (!beforeDraw_.empty()) {
+        std::vector<std::function<void()>> due;
+        due.swap(beforeDraw_);
+        for (auto& fn : due) fn();
+    }
     drawScene();
     ++frames_;
     if (restartRequested_) {
@@ -153,6 +159,7 @@ void Director::purge() {
         old->removeAllChildren();
     }
     afterFrame_.clear();
+    beforeDraw_.clear();
     engine_.scheduler().unscheduleAll();
     engine_.actions().removeAll();
     engine_.touch().removeAll();

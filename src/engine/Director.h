@@ -11,14 +11,16 @@
 //
 // One frame, on the one engine thread: what waited for the frame before
 // (afterNextFrame), pending scene switch, input (touch, keys, text, finished
-// asynchronous texture loads), scheduler callbacks, actions, draw. Callbacks
-// never interleave.
+// asynchronous texture loads), scheduler callbacks, actions, what waited to
+// be done once before the draw (beforeDraw), draw. Callbacks never
+// interleave.
 //
 // Restart: restart() asks for a clean start at the end of the current frame:
 // the running scene exits and is cleaned up, every timer, action, touch and
 // key listener is dropped, and the restart handler runs (the application
 // destroys its module set there and runs its start again).
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -86,6 +88,13 @@ public:
     // need waits for it (the start-up's first frame is then on screen the
     // sooner).
     void afterNextFrame(std::function<void()> fn) { afterFrame_.push_back(std::move(fn)); }
+    // Runs fn once in this frame, after its input, timers and actions and
+    // before it is drawn (asked while the frame is drawn, between frames or
+    // by such a callback: before the next one is drawn). What many callbacks of one frame would
+    // each redo, a screen rebuilt from the latest state, is done once there.
+    void beforeDraw(std::function<void()> fn) { beforeDraw_.push_back(std::move(fn)); }
+    // The frames stepped so far: the number of the frame being stepped.
+    std::uint64_t frameCount() const { return frames_; }
 
     // Drops the scene graph and every engine callback (used by restart).
     void purge();
@@ -101,6 +110,7 @@ private:
     std::shared_ptr<Scene> next_;
     std::function<void()> restartHandler_;
     std::vector<std::function<void()>> afterFrame_;
+    std::vector<std::function<void()>> beforeDraw_;
     double interval_ = 1.0 / 30.0;
     Size fittedTo_;  // the window's pixel size the scene was last fitted to
     float scale_ = 1;

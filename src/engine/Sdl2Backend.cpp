@@ -1203,7 +1203,13 @@ void Sdl2Backend::present() {
                 if (x1 > x0 && y1 > y0) subBuffer_->copy(display, drawable, x0, y0, x1 - x0, y1 - y0);
             };
             if (const auto& damage = lastDamage()) {
-                for (const Rect& r : *damage) copy(r);
+                // Each copy waits for the X server to take it. The pieces a
+                // redraw was cut into around what it left alone (up to
+                // twenty) are copied as a few boxes instead: outside what
+                // was redrawn the back buffer holds what the window shows.
+                DamageRects boxes;
+                for (const Rect& r : *damage) boxes.add(r);
+                for (const Rect& r : boxes.rects()) copy(r);
             } else {
                 subBuffer_->copy(display, drawable, 0, 0, w, h);
             }

@@ -707,6 +707,9 @@ TEST(TutorialE2e, TheShipUpgradeStepsOnTheScreenThePartSlotOpenedUpgradeTheShip)
     ASSERT_TRUE(w.runUntil([] { return MarinePanel::isOpen() && !fleetui::firstPartAt(1).empty(); }, 10)) << w.status();
     EXPECT_EQ(TutorialSystem::instance().current(), nullptr);
     ASSERT_TRUE(press(MarinePanel::panel()->layout->findPath("up/weapon/bg").get()));
+    ASSERT_TRUE(run.shownOn(MarineShipPanel::isOpen, "onStep37"));
+    EXPECT_EQ(MarineShipPanel::panel()->focus, MarineShipPanel::Focus::Weapon)
+        << "until its button is tapped the screen stands as the part slot opened it";
     ASSERT_TRUE(run.pressOnShip("onStep37", "btn_red2"));
     ASSERT_TRUE(run.pressOnShip("onStep38", "btn_red"));
     EXPECT_TRUE(run.storedAsCheckpoint("DceUpgradeShip", 41));
@@ -860,6 +863,7 @@ TEST(TutorialE2e, ACommanderAtTheArenaPhaseFightsOnceAndClosesTheArena) {
     ASSERT_TRUE(test::touchWhenReady(w, [card] { return card->getParent()->getChildByName("btn_card"); }));
     ASSERT_TRUE(w.runUntil([] { return ArenaPanel::isOpen(); }, 10)) << w.status() << " " << run.lastShown();
     ASSERT_TRUE(run.shownOn(ArenaPanel::isOpen, "onStep87"));
+    EXPECT_FALSE(ActiveGamePanel::isOpen()) << "while the tutorial leads, the arena stands alone over the home port";
     ASSERT_TRUE(run.readLines());
     auto* fight = ports::findTutorialAnchor("ArenaPanel.getGuidestep");
     ASSERT_NE(fight, nullptr);

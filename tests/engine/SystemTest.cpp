@@ -9,6 +9,7 @@
 #include "engine/Armature.h"
 #include "engine/ArmatureDataManager.h"
 #include "engine/KeyEvents.h"
+#include "engine/LayerColor.h"
 #include "engine/ParticleSystem.h"
 #include "engine/RecordingAudio.h"
 #include "engine/Scheduler.h"
@@ -172,6 +173,39 @@ TEST_F(SystemTest, WorkAfterTheNextFrameRunsOnceThatFrameIsPresented) {
     director.purge();
     director.runWithScene(Scene::create());
     frame();
+    frame();
+    EXPECT_EQ(std::count(order.begin(), order.end(), "dropped"), 0);
+}
+
+TEST_F(SystemTest, WorkBeforeTheDrawRunsOnceInTheFrameThatAskedAndIsDrawnThere) {
+    std::vector<std::string> order;
+    auto& director = engine->director();
+    // Asked between frames: done before the next frame is drawn.
+    director.beforeDraw([&] { order.push_back("asked between frames"); });
+    int timerCalls = 0;
+    engine->scheduler().scheduleUpdate([&](float) {
+        order.push_back("timer");
+        if (++timerCalls == 2) {
+            // Asked by a timer: done in this frame, after the actions, and what it adds is drawn in it.
+            director.beforeDraw([&] {
+                order.push_back("asked by a timer");
+                scene->addChild(LayerColor::create({255, 255, 255, 255}, {8, 8}));
+                // Asked by such work: before the next frame's draw.
+                director.beforeDraw([&] { order.push_back("asked before the draw"); });
+            });
+        }
+    });
+    const std::size_t drawnBefore = (frame(), director.lastQuadCount());
+    frame();
+    EXPECT_EQ(director.lastQuadCount(), drawnBefore + 1) << "what the work added is drawn in the frame that asked";
+    frame();
+    frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"timer", "asked between frames", "timer", "asked by a timer", "timer",
+                                               "asked before the draw", "timer"}));
+    // A restart's purge drops what waited.
+    director.beforeDraw([&] { order.push_back("dropped"); });
+    director.purge();
+    director.runWithScene(Scene::create());
     frame();
     EXPECT_EQ(std::count(order.begin(), order.end(), "dropped"), 0);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The fakes of the contracts a test world leaves out, and the split of a case
 // table's expected calls: a table lists the calls of the fakes, named by the
-// contract ("Tutorial.GuidedStepDone", "Home.init", "Login.RoleRegister",
+// contract ("Tutorial.isRun", "Home.init", "Login.RoleRegister",
 // "Fleet.unlock", "Services.UpdateLable").
 
 #include <string>

@@ -3,12 +3,20 @@
 #include "app/ports/battle/DemoFightPrepared.h"
 #include "app/ports/battle/FightBegan.h"
 #include "app/ports/battle/FightResultShown.h"
+#include "app/ports/battle/FightStoryBeat.h"
+#include "app/ports/services/ScoutingCardChosen.h"
+#include "app/ports/services/ScoutingDrawMade.h"
+#include "app/ports/services/ShopShown.h"
 #include "app/ports/campaign/CampaignAreaShown.h"
 #include "app/ports/campaign/CampaignMapLeft.h"
 #include "app/ports/campaign/CampaignStagesShown.h"
 #include "app/ports/campaign/CombatHubSettled.h"
 #include "app/ports/campaign/LimitWarGoalClaimed.h"
+#include "app/ports/campaign/LimitWarListShown.h"
 #include "app/ports/campaign/ScriptedFightMapBack.h"
+#include "app/ports/campaign/StageRewardBoxClosed.h"
+#include "app/ports/campaign/StageRewardBoxShown.h"
+#include "app/ports/campaign/StageRewardClaimSent.h"
 #include "app/ports/contests/ArenaLeft.h"
 #include "app/ports/contests/ArenaShown.h"
 #include "app/ports/HeldInterruptions.h"
@@ -27,10 +35,6 @@
 #include "app/models/PlayerDataEvents.h"
 #include "app/ports/home/SystemMenuToggled.h"
 #include "app/ports/services/LevelUpNoticeClosed.h"
-#include "app/ports/tutorial/GuidedStepDone.h"
-#include "app/ports/tutorial/NarratorChat.h"
-#include "app/ports/tutorial/NarratorLine.h"
-#include "app/ports/Places.h"
 #include "app/ports/Tutorial.h"
 #include "app/ports/Records.h"
 
@@ -43,11 +47,6 @@ TutorialFake& TutorialFake::bindIn(ModuleSet& set) {
     auto& fake = StandInFake::bindIn(set);
     fake.standIn();
     return fake;
-}
-
-template <class P, class Fn>
-void TutorialFake::place(Fn text) {
-    if (auto* places = ports::Places::find()) places->add<P>([this, text](const P& p) { calls.push_back(text(p)); });
 }
 
 template <class E, class Fn>
@@ -69,9 +68,6 @@ void TutorialFake::standIn() {
     // answers that it runs.
     if (Module<ports::Records<ports::InterruptionHolder>>::find())
         ports::addInterruptionHolder("TutorialSystem", [] { return ports::Tutorial::get().isRun(); });
-    place<ports::NarratorLine>([](const auto& n) { return callText("NarratorLine", n.line); });
-    place<ports::NarratorChat>([](const auto& c) { return callText("NarratorChat", c.page); });
-    hear<ports::GuidedStepDone>(byName<ports::GuidedStepDone>());
     hear<ports::FightBegan>(byName<ports::FightBegan>());
     hear<ports::FightResultShown>(byName<ports::FightResultShown>());
     hear<ports::DemoFightPrepared>(byName<ports::DemoFightPrepared>());
@@ -99,6 +95,27 @@ void TutorialFake::standIn() {
     hear<ports::CombatHubSettled>(byName<ports::CombatHubSettled>());
     hear<ports::ScriptedFightMapBack>(byName<ports::ScriptedFightMapBack>());
     hear<ports::LevelUpNoticeClosed>([](const auto& e) { return callText("LevelUpNoticeClosed", e.level); });
+    // The campaign's, the shop's and the first-start battles' facts: the
+    // fake keeps each beat of a battle's story and does not go on with it,
+    // as a narrator nobody has touched yet.
+    hear<ports::StageRewardBoxShown>(byName<ports::StageRewardBoxShown>());
+    hear<ports::StageRewardClaimSent>(byName<ports::StageRewardClaimSent>());
+    hear<ports::StageRewardBoxClosed>(byName<ports::StageRewardBoxClosed>());
+    hear<ports::LimitWarListShown>(byName<ports::LimitWarListShown>());
+    hear<ports::ShopShown>(byName<ports::ShopShown>());
+    hear<ports::ScoutingCardChosen>([](const auto& e) { return callText("ScoutingCardChosen", e.kind); });
+    hear<ports::ScoutingDrawMade>([](const auto& e) { return callText("ScoutingDrawMade", e.kind, e.ten, e.hundred); });
+    hear<ports::FightStoryBeat>([](const auto& e) {
+        using B = ports::FightStoryBeat;
+        switch (e.beat) {
+            case B::ScriptedPlayBegins: return std::string("FightStoryBeat(ScriptedPlayBegins)");
+            case B::FirstStagePlayBegins: return std::string("FightStoryBeat(FirstStagePlayBegins)");
+            case B::ScriptedActionHeld: return std::string("FightStoryBeat(ScriptedActionHeld)");
+            case B::ScriptedFightOver: return std::string("FightStoryBeat(ScriptedFightOver)");
+            case B::ScriptedRoundsOver: return std::string("FightStoryBeat(ScriptedRoundsOver)");
+        }
+        return std::string("FightStoryBeat(?)");
+    });
 
 }
 

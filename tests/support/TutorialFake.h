@@ -1,9 +1,9 @@
 #pragma once
 // A stand-in for the tutorial in test worlds that leave the tutorial out: its
 // contract answers whether the tutorial (and the demo) runs as the test says
-// (ContractFake.h: `answer("isRun", true)`); it stands in for the tutorial's
-// places and hears what the tutorial hears, each kept as text in order
-// ("GuidedStepDone", "ShipBuildGuided(110100, \"Nagato\", 23)").
+// (ContractFake.h: `answer("isRun", true)`); it hears what the tutorial
+// hears, each kept as text in order
+// ("ShopShown", "ShipBuildAnswered(0)").
 
 #include <string>
 #include <vector>
@@ -26,9 +26,7 @@ public:
     static bool noted(std::string_view) { return false; }
 
 private:
-    // The places and events it keeps as text (TutorialFake.cpp).
-    template <class P, class Fn>
-    void place(Fn text);
+    // The events it keeps as text (TutorialFake.cpp).
     template <class E, class Fn>
     void hear(Fn text);
     void standIn();

@@ -11,6 +11,7 @@
 #include "app/battle/EffectSystem.h"
 #include "app/battle/WeatherSystem.h"
 #include "app/battle/BattleScene.h"
+#include "app/battle/view/BattleViewKit.h"
 #include "app/base/SceneKit.h"
 #include "app/tables/VirtualBattleTables.h"
 #include "app/tables/VirtualBattleTables.h"
@@ -19,8 +20,6 @@
 #include "app/ports/Battle.h"
 #include "app/ports/battle/DemoFightPrepared.h"
 #include "app/ports/campaign/CloseStageScreen.h"
-#include "app/ports/tutorial/NarratorChat.h"
-#include "app/ports/tutorial/NarratorLine.h"
 #include "app/ports/Places.h"
 #include "app/ports/TickRows.h"
 
@@ -29,7 +28,7 @@ namespace kh {
 void addBattleModes() {
     using B = BattleSystem;
     // The first-start demo's scripted battle: the sunset over the open sea,
-    // the player's fleet the attacker's; the narrator ends it.
+    // the player's fleet the attacker's; its story ends it.
     ports::BattleMode demo{.key = B::BATTLE_TYPE_VIRTUAL};
     demo.layout = {.weather = std::vector<int>{WeatherSystem::SUNDOWN}, .field = BattleFieldSystem::MAP_NORMAL,
                    .sides = ports::BattleSides::Attacker, .tally = true};
@@ -37,11 +36,12 @@ void addBattleModes() {
     demo.closeScreens = [] { ports::open(ports::CloseStageScreen{}); };
     demo.result = [](const ports::BattleOutcome&) {
         if (VirtualBattleShipDataLib::isReplaceVirtualData()) {
-            // The scripted rounds of a campaign stage: the dialogue, then the win.
-            ports::open(ports::NarratorChat{6, [] { battleover::open(ports::BattleOverScreen::BattleOverWinPanel); }});
+            // The scripted rounds of a campaign stage: their story, then the win.
+            const std::function<void()> win = [] { battleover::open(ports::BattleOverScreen::BattleOverWinPanel); };
+            battleview::storyBeat({.beat = ports::FightStoryBeat::ScriptedRoundsOver, .goOn = win}, win);
             return ports::BattleResult{.levelUp = false, .keep = true};
         }
-        ports::open(ports::NarratorLine{2});
+        battleview::storyBeat({.beat = ports::FightStoryBeat::ScriptedFightOver}, nullptr);
         return ports::BattleResult{.levelUp = false};
     };
     // It stands for a campaign stage: back the campaign's way.

@@ -18,7 +18,6 @@
 #include "app/battle/BattleScene.h"
 #include "app/base/SceneKit.h"
 #include "app/battle/BattleUI.h"
-#include "app/ports/tutorial/NarratorChat.h"
 #include "engine/CompositeActions.h"
 #include "engine/EaseActions.h"
 #include "engine/Engine.h"
@@ -66,7 +65,7 @@ void BattleScene::onActionStart(const BattleActionPtr& action) {
     if (BattleSceneState::instance().isShowVirtualChat) {
         BattleSceneState::instance().isShowVirtualChat = false;
         const std::function<void()> go = [action] { dispatchGameEvent(EventDefines::BATTLE_ACTION_START{action}); };
-        battleview::narrator(ports::NarratorChat{4, go}, go);
+        battleview::storyBeat({.beat = ports::FightStoryBeat::ScriptedActionHeld, .goOn = go}, go);
         return;
     }
     // 5. Icons and markers off.

@@ -21,7 +21,6 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/LayoutLoader.h"
 #include "app/ports/battle/BATTLE_ACTION_END.h"
-#include "app/ports/tutorial/NarratorLine.h"
 #include "app/shell/core/Config.h"
 #include "app/tables/ItemTables.h"
 #include "app/tables/ShipTables.h"
@@ -275,11 +274,11 @@ void BattleScene::startPlay() {
     };
     if (type == BattleSystem::BATTLE_TYPE_VIRTUAL) {
         if (VirtualBattleShipDataLib::isReplaceVirtualData()) first();
-        else battleview::narrator(ports::NarratorLine{1}, first);
+        else battleview::storyBeat({.beat = ports::FightStoryBeat::ScriptedPlayBegins}, first);
         return;
     }
     if (TutorialManager::instance().first) {
-        battleview::narrator(ports::NarratorLine{3}, first);
+        battleview::storyBeat({.beat = ports::FightStoryBeat::FirstStagePlayBegins}, first);
         return;
     }
     first();

@@ -23,11 +23,11 @@
 #include "app/ports/campaign/CloseCombatHub.h"
 #include "app/ports/campaign/CombatHub.h"
 #include "app/ports/Events.h"
+#include "app/ports/HeldInterruptions.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Places.h"
 #include "app/ports/Records.h"
-#include "app/ports/Tutorial.h"
 
 namespace kh {
 
@@ -58,10 +58,11 @@ bool refused(const std::pair<bool, std::string>& gate) {
 
 void openArena() {
     if (level() < kArenaLevel) return scenekit::levelToast(kArenaLevel);
-    // The tutorial's arena step wants the arena alone on the screen; else
-    // the hub stands beneath it (made when none is open: the way back from
-    // an arena fight), so that the arena's close leads back to the hub.
-    if (ports::Tutorial::get().isRun()) ports::open(ports::CloseCombatHub{});
+    // The hub stands beneath the arena (made when none is open: the way back
+    // from an arena fight), so that the arena's close leads back to it;
+    // while a sequence the player is led through holds the interruptions the
+    // arena stands alone, and its close leads on where the sequence goes.
+    if (ports::interruptionsHeld()) ports::open(ports::CloseCombatHub{});
     else openHub();
     ArenaPanel::open();
 }

@@ -11,7 +11,8 @@
 #include "app/ports/contests/GlobalArenaWayBack.h"
 #include "app/ports/contests/WorldBattleWhereLeft.h"
 #include "app/base/replies/BasicWatcher.h"
-#include "app/models/PlayerDataEvents.h"
+#include "app/models/EVENT_REFERSH_USERDATA.h"
+#include "app/models/PlayerOptData.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/GlobalArenaTables.h"
 
@@ -25,26 +26,25 @@ void addGlobalGuildBattle(ModuleSet& set) { set.add<GlobalGuildBattleSystem>(); 
 // The cross-server arena's data is fetched once a run, with the first player
 // data: from the arena's level (row 1 of its base table) it is asked for and
 // its reply kept silently; below it, no fetch, and the first reply the player
-// asks for opens the arena at once. Heard after the side modes' first asks,
-// so the request goes out last, as the login-completion's last step.
+// asks for opens the arena at once. Heard with the player model's change that
+// ends the login-completion hub, after its every-arrival refreshes and before
+// the screens redraw from it, so the request goes out last of the hub's.
 void fetchTheArenaWithTheFirstPlayerData() {
-    constexpr int kAfterTheSideModes = 1;
-    listen<FirstPlayerDataTaken>(
-        [](const FirstPlayerDataTaken& first) {
+    constexpr int kBeforeTheRedraws = -1;
+    listen<EventDefines::EVENT_REFERSH_USERDATA>(
+        [](const EventDefines::EVENT_REFERSH_USERDATA&) {
             auto* table = BasicWatcher::find();
-            if (table != nullptr) {
-                if (table->isFirstOpen) return;
-                table->isFirstOpen = true;
-            }
+            if (table == nullptr || table->isFirstOpen) return;
+            table->isFirstOpen = true;
             const auto row = GlobalArenaBaseDataLib::getDataById(1);
             if (!row) return;
-            if (first.level < row->reqLevel) {
+            if (PlayerOptData::instance().getLevel() < row->reqLevel) {
                 WorldBattleSystem::instance().firstOpen = true;
             } else if (auto* sender = SocketSender::find()) {
                 sender->DceGlobalArenaData();
             }
         },
-        kAfterTheSideModes);
+        kBeforeTheRedraws);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "app/models/WarehouseOptData.h"
 #include "app/ports/services/Friends.h"
 #include "app/ports/Services.h"
-#include "app/ports/Tutorial.h"
+#include "app/ports/contests/ScriptedRobberyTargets.h"
 #include "app/ports/Places.h"
 
 namespace kh {
@@ -24,26 +24,7 @@ int plunderTokens() {
     return e ? static_cast<int>(e->serverData.count()) : 0;
 }
 
-msg::RankPlayer tutorialTarget(const char* uid, std::initializer_list<const char*> models) {
-    msg::RankPlayer r;
-    r.set_uid(uid);
-    r.set_level(19);
-    r.set_power(10000);
-    r.set_camp(2);
-    for (const char* m : models) r.add_modelid(m);
-    return r;
-}
-
 }  // namespace
-
-std::vector<PlunderSystem::Target> PlunderSystem::tutorialTargets() {
-    // The NPCs' names come from their rows of the robbery NPC table.
-    return {
-        {tutorialTarget("100", {"500001", "500002", "500003", "500004", "500005", "500006"}), kNpcTarget},
-        {tutorialTarget("99", {"500253", "500313", "500284", "500090", "500373", "500209"}), kNpcTarget},
-        {tutorialTarget("98", {"500255", "500313", "500285", "500088", "500373", "500209"}), kNpcTarget},
-    };
-}
 
 void PlunderSystem::GetPlunderList() {
     scenekit::loadingFrame(1);
@@ -72,8 +53,10 @@ void PlunderSystem::GetRobberyList(int pieceId) {
 void PlunderSystem::RefreshRobbertyList() { GetRobberyList(piece_); }
 
 void PlunderSystem::SetRobberyList(const msg::DseRobberyList& pkg) {
-    if (ports::Tutorial::get().isRun()) {
-        targets_ = tutorialTargets();
+    if (auto scripted = ports::scriptedRobberyTargets(); !scripted.empty()) {
+        // The NPCs' names come from their rows of the robbery NPC table.
+        targets_.clear();
+        for (auto& t : scripted) targets_.push_back({std::move(t), kNpcTarget});
     } else {
         npcs_ = pkg.npclist();
         players_ = pkg.playerlist();

@@ -4,8 +4,8 @@
 // ten times in a row on electricity; the server computes the fights and
 // hands out the pieces. The controller keeps the current piece, the target
 // list and the chosen target, sends the requests and opens the plunder
-// screens when the replies arrive. During the guided tutorial the target
-// list is three fixed NPC targets.
+// screens when the replies arrive. While a script fixes the targets
+// (ports/contests/ScriptedRobberyTargets.h) the target list is the script's.
 
 #include <string>
 #include <tuple>
@@ -65,9 +65,6 @@ public:
     const std::string& getPlunderUid() const { return target_; }
     void setPlunderType(int kind) { kind_ = kind; }
     void set_value(const std::string& name, int power, int camp) { chosen_ = {name, power, camp}; }
-
-    // The three fixed NPC targets of the guided tutorial, in their order.
-    static std::vector<Target> tutorialTargets();
 
     // Kept for the screens.
     bool Refresh = false;

@@ -71,7 +71,7 @@ void addEventGiftModules(ModuleSet& set) {
     ports::addPlace<ports::MaterialExchange>([](const ports::MaterialExchange& p) { NewDuiHuanPanel::open(p.from); });
     ports::addPlace<ports::EventRules>([](const ports::EventRules& p) { ActivityYaoQingDescPanel::open(p.page); });
     // The profile's way to a friend's invitation code, once the player may enter one.
-    ports::addProfileEntry({.key = "btn_invitation",
+    ports::addProfileEntry({.key = "invitationCode",
                             .open = [] { InvitationCodeSystem::instance().openPanel(); },
                             .offered = [] { return InvitationCodeSystem::unlock(); }});
     ports::addPlace<ports::PickOnePackChosen>([](const ports::PickOnePackChosen&) { JTLBselect1Panel::close(); });

@@ -108,13 +108,14 @@ void addFleetTutorialAnchors() {
     // The tutorial's step away from the fleet screen.
     addTutorialAction("MarinePanel.close", [] { MarinePanel::close(); });
     // The skill steps upgrade a normal skill: with a ship without one chosen
-    // (the player put such a ship first), the skill slot shows the first ship
-    // that has one.
+    // (the player put such a ship first), the skill slot opens the first ship
+    // that has one; the fleet screen keeps its chosen position.
     addTutorialAction("MarinePanel.chooseShipWithSkill", [] {
         if (auto p = MarinePanel::panel()) p->chooseShipWithSkill();
     });
-    // The ship upgrade's step shows the ship's own upgrade, whichever slot
-    // opened the ship's screen.
+    // The ship upgrade's step: its button shows the ship's own upgrade,
+    // whichever slot opened the ship's screen; until it is tapped the screen
+    // stands as it was opened.
     addTutorialAction("MarineShipPanel.focusShip", [] {
         if (auto p = MarineShipPanel::panel()) p->focusShip();
     });

@@ -38,7 +38,6 @@
 #include "app/ports/HeldInterruptions.h"
 #include "app/ports/home/LimitBarToggled.h"
 #include "app/ports/home/SystemMenuToggled.h"
-#include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/ports/Records.h"
 #include "app/ports/services/RadioMessage.h"
 #include "app/requests/SocketSender.h"

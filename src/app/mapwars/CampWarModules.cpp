@@ -41,7 +41,7 @@ void addCampWarModules(ModuleSet& set) {
     set.addContract<ports::MapWars, MapWarsContract>();
     set.addContract<modelneeds::MapWars, MapWarsModelNeeds>();
     // The profile's way to a change of camp.
-    ports::addProfileEntry({.key = "btn_changeCamp", .open = [] { ChangeCampPanel::open(); }});
+    ports::addProfileEntry({.key = "campChange", .open = [] { ChangeCampPanel::open(); }});
     // The camp war's entry request went out: its state replies open the war.
     listen<ports::CampBattleEntrySent>(
         [](const ports::CampBattleEntrySent&) { CampBattleSystem::instance().needOpen = true; });

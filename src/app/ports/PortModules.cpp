@@ -13,6 +13,7 @@
 #include "app/ports/HomeEntries.h"
 #include "app/ports/ProfileEntries.h"
 #include "app/ports/TickRows.h"
+#include "app/ports/contests/ScriptedRobberyTargets.h"
 #include "platform/ModuleSet.h"
 
 namespace kh::ports {
@@ -30,6 +31,7 @@ void addPortModules(ModuleSet& set) {
     set.add<Records<ProfileEntry>>();
     set.add<Records<RequestTaker>>();
     set.add<Records<InterruptionHolder>>();
+    set.add<Records<ScriptedRobberyTargets>>();
     set.add<Places>();
     set.add<SetListeners>();
 }

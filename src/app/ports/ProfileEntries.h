@@ -12,8 +12,8 @@
 namespace kh::ports {
 
 struct ProfileEntry {
-    // The button's node in the profile's layout ("btn_invitation"); its
-    // caption is the node of the same name and "_txt".
+    // What the button offers, as the profile knows it: "campChange" or
+    // "invitationCode" (the profile places each on its own button).
     std::string key{};
     // What a tap opens.
     std::function<void()> open{};

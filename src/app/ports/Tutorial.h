@@ -1,8 +1,7 @@
 #pragma once
 // The questions the guided tutorial and the first-start demo answer other
 // features and the layers below (one contract, bound by the tutorial:
-// TutorialContract, app/tutorial), and the step done that moves the tutorial
-// on. The places they open and what they tell have a header each in
+// TutorialContract, app/tutorial). What they tell has a header each in
 // ports/tutorial/. The step
 // counter, the branch and the pause themselves are TutorialManager's fields
 // (app/base), read and set directly.
@@ -25,11 +24,3 @@ struct Tutorial : Contract<Tutorial> {
 };
 
 }  // namespace kh::ports
-
-namespace kh {
-
-// A screen whose control the guided tutorial pointed at moves it on to its
-// next step once the player has used it; nothing while the tutorial is off.
-void nextTutorialStep();
-
-}  // namespace kh

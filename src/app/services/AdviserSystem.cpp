@@ -288,7 +288,8 @@ void AdviserSystem::goToWindow(int book, int index) {
         return;
     }
     switch (index) {
-        // The supply screen on its supply-centre tab.
+        // The supply screen, asked for as the supply centre asks for it (the
+        // screen shows its oil and its supply together, whoever asks).
         case 1: ports::open(ports::OilSupply{.from = 2}); break;
         case 13: goToBattle(); break;
         case 14:

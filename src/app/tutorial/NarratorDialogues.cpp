@@ -9,9 +9,11 @@
 #include "app/kit/LayoutLoader.h"
 #include "app/kit/UiLayers.h"
 #include "app/ports/battle/BATTLE_ACTION_END.h"
+#include "app/ports/battle/FightStoryBeat.h"
 #include "app/ports/tutorial/DEMO_STEP.h"
 #include "app/shell/core/Config.h"
 #include "app/tutorial/DemoSystem.h"
+#include "app/tutorial/TutorialContract.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/LayerColor.h"
@@ -155,6 +157,22 @@ void DemoSystem::showVirtualChat(int index, std::function<void()> callback) {
         return true;
     };
     layer->addTouchListener(std::move(l));
+}
+
+// The guide's lines at the scripted fight's start and end and at the first
+// stage's start (their touch goes on as the demo goes), the paged chat over
+// the scripted fight's held action and before the scripted rounds' win.
+void hearFightStory() {
+    listen<ports::FightStoryBeat>([](const ports::FightStoryBeat& b) {
+        auto& d = DemoSystem::instance();
+        switch (b.beat) {
+            case ports::FightStoryBeat::ScriptedPlayBegins: d.showGirlWords1(); break;
+            case ports::FightStoryBeat::ScriptedFightOver: d.showGirlWords2(); break;
+            case ports::FightStoryBeat::FirstStagePlayBegins: d.showGirlWords3(); break;
+            case ports::FightStoryBeat::ScriptedActionHeld: d.showVirtualChat(4, b.goOn); break;
+            case ports::FightStoryBeat::ScriptedRoundsOver: d.showVirtualChat(6, b.goOn); break;
+        }
+    });
 }
 
 }  // namespace kh

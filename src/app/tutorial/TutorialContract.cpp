@@ -19,9 +19,6 @@
 #include "app/models/PlayerDataEvents.h"
 #include "app/ports/home/SystemMenuToggled.h"
 #include "app/ports/services/LevelUpNoticeClosed.h"
-#include "app/ports/tutorial/GuidedStepDone.h"
-#include "app/ports/tutorial/NarratorChat.h"
-#include "app/ports/tutorial/NarratorLine.h"
 #include "app/ports/HeldInterruptions.h"
 #include "app/ports/Places.h"
 #include "app/shell/managers/EventManager.h"
@@ -53,14 +50,8 @@ void addDemoChannels() {
     constexpr int kBeforeTheOthers = -1;
     listen<RoleCreated>([](const RoleCreated&) { ChooseSystem::instance().ChoosePanelOpen(); },
                                kBeforeTheOthers);
-    ports::addPlace<ports::NarratorLine>([](const ports::NarratorLine& n) {
-        auto& d = DemoSystem::instance();
-        if (n.line == 1) d.showGirlWords1();
-        else if (n.line == 2) d.showGirlWords2();
-        else if (n.line == 3) d.showGirlWords3();
-    });
-    ports::addPlace<ports::NarratorChat>(
-        [](const ports::NarratorChat& c) { DemoSystem::instance().showVirtualChat(c.page, c.done); });
+    // The narrator tells the first-start battles' story at their beats.
+    hearFightStory();
     listen<ports::NewCommanderArrived>([](const ports::NewCommanderArrived&) {
         auto& d = DemoSystem::instance();
         d.ISREPEAT = false;
@@ -74,16 +65,12 @@ void addTutorialChannels() {
     auto system = [](void (TutorialSystem::*fn)()) {
         return [fn](const auto&) { (TutorialSystem::instance().*fn)(); };
     };
-    listen<ports::GuidedStepDone>(system(&TutorialSystem::RunStep));
     // The controls the steps point at, used, and the replies to what they
     // sent: the next step.
     listen<ports::LimitBarToggled>(system(&TutorialSystem::RunStep));
     listen<ports::SystemMenuToggled>(system(&TutorialSystem::RunStep));
     // The screens whose controls the next step points at, standing.
-    const auto whileRun = [](const auto&) {
-        auto& s = TutorialSystem::instance();
-        if (s.isRun()) s.RunStep();
-    };
+    const auto whileRun = [](const auto&) { TutorialSystem::instance().stepWhileRun(); };
     listen<ports::CombatHubSettled>(whileRun);
     // The battle's pause ends with the map back from the scripted battle, and
     // with the notice of a level above the third.
@@ -126,6 +113,11 @@ void addTutorialChannels() {
         const auto* s = TutorialSystem::find();
         return s && s->isRun();
     });
+
+    // What it hears of the campaign's and the shop's screens, and the
+    // plunder lesson's targets.
+    addCampaignAndShopFacts();
+    addPlunderLessonTargets();
 }
 
 }  // namespace kh

@@ -28,4 +28,13 @@ void addFleetFacts();
 // without the checkpoints it starts as a plain campaign battle.
 void startTutorialStage(const std::string& stage, int type, int rank);
 
+// The narrator's part in the first-start battles: the dialogue of each story
+// beat the battle tells (NarratorDialogues.cpp), by addDemoChannels.
+void hearFightStory();
+// What the tutorial hears of the campaign's and the shop's screens, and the
+// plunder lesson's targets it gives (TutorialScreenFacts.cpp), by
+// addTutorialChannels.
+void addCampaignAndShopFacts();
+void addPlunderLessonTargets();
+
 }  // namespace kh

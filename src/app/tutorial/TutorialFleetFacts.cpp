@@ -26,11 +26,7 @@ namespace {
 
 TutorialSystem& tutorial() { return TutorialSystem::instance(); }
 
-// The next step, while the tutorial runs.
-void stepWhileRun() {
-    auto& s = tutorial();
-    if (s.isRun()) s.RunStep();
-}
+void stepWhileRun() { tutorial().stepWhileRun(); }
 
 // The main sequence (no level branch) runs.
 bool mainSequenceRuns() { return tutorial().isRun() && TutorialManager::instance().branch_type == 0; }

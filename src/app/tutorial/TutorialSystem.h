@@ -61,6 +61,11 @@ public:
 
     void init();
     void RunStep();
+    // The next step, while the tutorial runs: what a fact of the screens the
+    // steps point at (a control used, a screen standing) moves it on by.
+    void stepWhileRun() {
+        if (isRun()) RunStep();
+    }
     bool isRun() const;
     // A battle began: from a fight button the tutorial pointed at, into the
     // empty step that waits for the battle's end.

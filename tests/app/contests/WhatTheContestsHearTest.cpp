@@ -16,7 +16,8 @@
 #include "app/contests/screens/CrossServerScreens.h"
 #include "app/ports/contests/CombatHubOverContests.h"
 #include "app/ports/contests/GlobalArenaWayBack.h"
-#include "app/models/PlayerDataEvents.h"
+#include "app/models/EVENT_REFERSH_USERDATA.h"
+#include "app/models/PlayerOptData.h"
 #include "app/ports/services/TeamInvitationAccepted.h"
 #include "app/ports/Places.h"
 #include "app/requests/SocketSender.h"
@@ -46,7 +47,8 @@ TEST(WhatTheContestsHear, ATeamInvitationAcceptedJoinsTheInvitersTeam) {
 // The first player data of the run (the arena's level is 80 here): from the
 // level the arena's data is fetched and its reply kept silently; below it
 // nothing is fetched and the first reply the player asks for opens the arena.
-// A later first-data fact (a second login hub's) fetches nothing more.
+// The fetch goes out when the login hub tells the player model's change, before
+// the screens that redraw from it; a later arrival fetches nothing more.
 TEST(WhatTheContestsHear, TheFirstPlayerDataFetchesTheCrossServerArenaFromItsLevel) {
     struct Case {
         int level;
@@ -56,9 +58,16 @@ TEST(WhatTheContestsHear, TheFirstPlayerDataFetchesTheCrossServerArenaFromItsLev
     for (const auto& c : {Case{79, 0, true}, Case{80, 1, false}}) {
         CrossServerTestWorld w;
         w.clearSent();
-        dispatchGameEvent(FirstPlayerDataTaken{c.level});
-        dispatchGameEvent(FirstPlayerDataTaken{c.level});
+        PlayerOptData::instance().setLevel(c.level);
+        int sentBeforeARedraw = -1;
+        Subscription redraw;
+        listen<EventDefines::EVENT_REFERSH_USERDATA>(redraw, [&](const EventDefines::EVENT_REFERSH_USERDATA&) {
+            if (sentBeforeARedraw < 0) sentBeforeARedraw = w.sentCount("DceGlobalArenaData");
+        });
+        dispatchGameEvent(EventDefines::EVENT_REFERSH_USERDATA{});
+        dispatchGameEvent(EventDefines::EVENT_REFERSH_USERDATA{});
         EXPECT_EQ(w.sentCount("DceGlobalArenaData"), c.fetches) << "level " << c.level;
+        EXPECT_EQ(sentBeforeARedraw, c.fetches) << "level " << c.level << ": asked before the redraws";
         w.deliver<msg::DseGlobalArenaData>("res: 0 step: 3");
         EXPECT_EQ(WorldBattlePanel::isOpen(), c.opens) << "level " << c.level;
     }

@@ -4,6 +4,7 @@
 // replies come late, out of order or not at all still shows the lists and
 // leaves nothing armed.
 
+#include "EnglishText.h"
 #include "FleetWorld.h"
 #include "app/fleet/screens/AtlasMainPanel.h"
 #include "app/fleet/screens/DockPanel.h"
@@ -68,6 +69,39 @@ TEST(FleetScreens, OperationsOnClosedScreensAreHarmlessAndOpenFlagsReadFalse) {
     EXPECT_EQ(BasePanel::getPanelCount(), 0);
     EXPECT_EQ(w.toasts(), (std::vector<std::string>{"The ship has reached your level", "The ship was remoulded", "Done",
                                                     "The ship is equipped"}));
+}
+
+// Every ship push redraws the dock. A burst of them handed over in one frame
+// (the server sends one for each ship a battle changed) builds the cards
+// for the frame's first few pushes and once more before the frame is drawn,
+// from the last push, not once a push.
+TEST(FleetScreens, ABurstOfShipPushesInOneFrameBuildsTheDockOnceMoreFromTheLast) {
+    FleetWorld w;
+    w.deliverText("DseShipList", fleetworld::kShips);
+    auto dock = DockPanel::open();
+    ASSERT_NE(dock, nullptr);
+    w.frame();
+    auto levelShown = [&] { return FleetWorld::label(*dock, "cards/card_1/ship_lvl"); };
+    ASSERT_EQ(levelShown(), english("panel_marine_level", {12LL}));
+    std::vector<std::shared_ptr<engine::Node>> built;  // each set of cards, by its first card
+    auto push = [&](int level) {
+        ASSERT_TRUE(w.deliverText("DseUpdateShip", "ships { id: 's-1001' shipid: 110100 name: 'Nagato' level: " +
+                                                       std::to_string(level) + " maxhp: 1800 attack: 420 }"));
+        auto* card = FleetWorld::find(*dock, "cards/card_1");
+        ASSERT_NE(card, nullptr);
+        if (built.empty() || built.back().get() != card) built.push_back(card->shared_from_this());
+    };
+    push(13);
+    EXPECT_EQ(levelShown(), english("panel_marine_level", {13LL})) << "the frame's first push redraws at once";
+    for (int level = 14; level <= 60; ++level) push(level);
+    EXPECT_LE(built.size(), 4u) << "the cards are built for the frame's first pushes only, not for each of 48";
+    const auto lastBuilt = built.back();
+    w.frame();
+    EXPECT_EQ(lastBuilt->getParent(), nullptr) << "built once more before the frame is drawn";
+    EXPECT_EQ(levelShown(), english("panel_marine_level", {60LL}));
+    // The next frame's first push redraws at once again.
+    push(61);
+    EXPECT_EQ(levelShown(), english("panel_marine_level", {61LL}));
 }
 
 TEST(FleetScreens, TheDockSendsTheActionsOfItsCardsAndButtons) {

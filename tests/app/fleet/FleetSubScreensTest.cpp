@@ -303,11 +303,14 @@ TEST(FleetSubScreens, ThePortraitChangeSendsTheChosenPortraitAndShowsTheServersA
     EXPECT_EQ(asked->headid(), 203);
     w.deliverText("DseChangeRole", "type: 1 res: 0");
     EXPECT_EQ(w.toasts(), std::vector<std::string>{english("panel_rehead_txt_0")});
-    if (ReHeadPanel::isOpen()) {
-        touch(ReHeadPanel::panel()->layout->getChild("btn_close").get());
-        w.frame();
-    }
+    EXPECT_FALSE(ReHeadPanel::isOpen()) << "OK sends the choice and closes the screen";
+    // Opened again, the close button takes the screen away with nothing sent.
+    ASSERT_NE(ReHeadPanel::open(), nullptr);
+    w.clearSent();
+    touch(ReHeadPanel::panel()->layout->getChild("btn_close").get());
+    w.frame();
     EXPECT_FALSE(ReHeadPanel::isOpen());
+    EXPECT_TRUE(w.sent().empty());
 }
 
 TEST(FleetSubScreens, TheProfileOpensOnTheFleetPositionsItAskedForAndRedrawsAfterThat) {
@@ -363,8 +366,8 @@ TEST(FleetSubScreens, TheProfileShowsTheButtonsOtherFeaturesOfferAndOpensTheirSc
     w.setPlayer(12);
     int camps = 0, codes = 0;
     bool invite = false;
-    ports::addProfileEntry({.key = "btn_changeCamp", .open = [&camps] { ++camps; }});
-    ports::addProfileEntry({.key = "btn_invitation", .open = [&codes] { ++codes; }, .offered = [&invite] { return invite; }});
+    ports::addProfileEntry({.key = "campChange", .open = [&camps] { ++camps; }});
+    ports::addProfileEntry({.key = "invitationCode", .open = [&codes] { ++codes; }, .offered = [&invite] { return invite; }});
     for (const bool offered : {false, true}) {
         invite = offered;
         auto p = PersonInfPanel::open();

@@ -13,6 +13,7 @@
 #include "app/battle/BattleScene.h"
 #include "app/base/SceneKit.h"
 #include "app/ports/Places.h"
+#include "app/ports/battle/FightStoryBeat.h"
 
 namespace kh::battleview {
 
@@ -28,13 +29,13 @@ inline int random(int lo, int hi) {
 }
 inline int battleType() { return BattleSystem::instance().getBattleType(); }
 
-// A narrator dialogue of the first-start demo, whose tap goes on with `then`;
-// while nobody opens the narrator (a world without the demo), the battle goes
-// on at once (a dialogue nobody can tap would hold the replay for ever).
-template <ports::PlaceType P>
-void narrator(const P& place, const std::function<void()>& then) {
-    if (ports::Places::instance().has<P>()) ports::open(place);
-    else if (then) then();
+// Tells a beat of a first-start battle's story; while nobody tells the story
+// (a world without the demo) the battle goes on at once with `alone` (a
+// dialogue nobody can tap would hold the replay for ever).
+inline void storyBeat(const ports::FightStoryBeat& beat, const std::function<void()>& alone) {
+    const auto* bus = EventManager::find();
+    if (bus && bus->hasListener<ports::FightStoryBeat>()) dispatchGameEvent(beat);
+    else if (alone) alone();
 }
 
 // Ship type of a coastal gun.

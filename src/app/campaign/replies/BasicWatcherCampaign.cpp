@@ -122,11 +122,14 @@ void registerCampaign(BasicWatcher& t) {
     // (the campaign's own fights outside the stages forget them as they are
     // set up).
     t.on<msg::DseBattleStart>([](msg::DseBattleStart& pkg) {
-        if (pkg.result() != 0) return;
-        if (pkg.type() == ports::BattleTypes::BATTLE_TYPE_ARENA || pkg.type() == ports::BattleTypes::BATTLE_TYPE_ROBBERY) {
+        // Every fight the battle sets up (a result of 0 or below) counts.
+        const bool arenaOrPlunder =
+            pkg.type() == ports::BattleTypes::BATTLE_TYPE_ARENA || pkg.type() == ports::BattleTypes::BATTLE_TYPE_ROBBERY;
+        if (arenaOrPlunder && pkg.result() <= 0) {
             // A world may play the contests' replies without the campaign map.
             if (auto* world = MainWorldSystem::find()) world->oldStar = 0;
         }
+        if (pkg.result() != 0) return;
         if (pkg.type() == ports::BattleTypes::BATTLE_TYPE_WORLD_CAMPAIGN && pkg.star() > 0)
             MainWorldSystem::instance().addFightTimes();
         if (pkg.type() == ports::BattleTypes::BATTLE_TYPE_FLEET_RAID) {

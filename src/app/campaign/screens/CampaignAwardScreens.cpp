@@ -4,7 +4,10 @@
 #include <set>
 
 #include "app/kit/DropNames.h"
-#include "app/ports/Tutorial.h"
+#include "app/ports/campaign/StageRewardBoxClosed.h"
+#include "app/ports/campaign/StageRewardBoxShown.h"
+#include "app/ports/campaign/StageRewardClaimSent.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/CampaignTables.h"
@@ -105,20 +108,19 @@ std::shared_ptr<Self> StageRewardScreen<Self, Normal>::open(int area) {
             pvescreen::onTap(&row, "btn_get/btn_red", [a] {
                 if (a.state == 0) return scenekit::toast(numText("panel_stage_reward_get_error_1"));
                 scenekit::send([a](SocketSender& s) { s.enterCampaign(Normal ? 5 : 6, a.stageId); });
-                if constexpr (Normal) nextTutorialStep();
+                if constexpr (Normal) dispatchGameEvent(ports::StageRewardClaimSent{});
             });
         });
         if constexpr (Normal) {
-            // The tutorial's reward steps: the claim once the box is up, then
-            // its close button, then the chapter's return home once it is shut.
-            pvescreen::onTap(p->layout.get(), "btn_close", [] { nextTutorialStep(); });
+            // The close button's own tap shuts the box first: this one tells it is shut.
+            pvescreen::onTap(p->layout.get(), "btn_close", [] { dispatchGameEvent(ports::StageRewardBoxClosed{}); });
         }
     }
     p->area = area;
     p->redraw();
-    // The tutorial's claim step points at a row, so it comes once the rows stand.
+    // Told once the rows stand, as what follows may point at a row.
     if constexpr (Normal)
-        if (fresh) nextTutorialStep();
+        if (fresh) dispatchGameEvent(ports::StageRewardBoxShown{});
     return p;
 }
 

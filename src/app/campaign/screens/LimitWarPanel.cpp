@@ -3,7 +3,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/tables/ProgressRewardTables.h"
 #include "app/ports/campaign/LimitWarGoalClaimed.h"
-#include "app/ports/Tutorial.h"
+#include "app/ports/campaign/LimitWarListShown.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/CampaignScreenKit.h"
 
@@ -50,8 +50,8 @@ std::shared_ptr<LimitWarPanel> LimitWarPanel::open() {
     if (!p) return nullptr;
     setText(p->layout.get(), "txt_title", numText("panel_limit_war_title"));
     p->redraw();
-    // The tutorial's limited-war step points at the first claim once the list is up.
-    nextTutorialStep();
+    // Told once the rows stand, as what follows may point at the first claim.
+    dispatchGameEvent(ports::LimitWarListShown{});
     return p;
 }
 

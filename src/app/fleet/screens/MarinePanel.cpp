@@ -104,7 +104,7 @@ std::shared_ptr<MarinePanel> MarinePanel::open(std::optional<int> tag) {
         return [weak, focus] {
             auto s = weak.lock();
             if (!s) return;
-            const int pos = s->chosenPos;
+            const int pos = focus == MarineShipPanel::Focus::Skill && s->skillSlotPos ? *s->skillSlotPos : s->chosenPos;
             const std::string ship = MarineSystem::shipAt(pos);
             if (ship.empty()) return;
             if (focus == MarineShipPanel::Focus::Weapon && fleetui::firstPartAt(pos).empty()) {
@@ -167,7 +167,7 @@ void MarinePanel::chooseShipWithSkill() {
     if (hasSkill(chosenPos)) return;
     for (int pos = 1; pos <= MarineSystem::kPositions; ++pos)
         if (hasSkill(pos)) {
-            chosenPos = pos;
+            skillSlotPos = pos;
             return;
         }
 }

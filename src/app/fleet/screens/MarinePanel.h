@@ -38,8 +38,12 @@ public:
     std::optional<int> tag;
     int chosenPos = 1;
     void choosePosition(int pos);
-    // With the chosen ship without a normal skill, chooses the first position
-    // whose ship has one (nothing changes when none has).
+    // Where the skill slot opens the ship's screen: the chosen position, or
+    // the first position whose ship has a normal skill once asked for one
+    // (the chosen position itself stays).
+    std::optional<int> skillSlotPos;
+    // With the chosen ship without a normal skill, the skill slot opens the
+    // first position whose ship has one (nothing changes when none has).
     void chooseShipWithSkill();
     // The own screen of the ship in a position.
     void openShip(int pos, const std::string& shipId);

@@ -67,6 +67,11 @@ std::shared_ptr<MarineShipPanel> MarineShipPanel::open(int pos, const std::strin
     };
     screen::onTap(root, "back", withShip([](MarineShipPanel& s) { s.back(); }));
     screen::onTap(root, "btn_red2", withShip([](MarineShipPanel& s) {
+        if (s.upgradeShowsShip) {
+            s.upgradeShowsShip = false;
+            s.focus = Focus::Ship;
+            s.partId.clear();
+        }
         if (s.focus == Focus::Skill) SkillPanel::open(s.shipId);
         else s.showUpgradeView();
     }));
@@ -96,11 +101,7 @@ void MarineShipPanel::setView(View v) {
     dispatchGameEvent(ports::FleetScreenShown{ports::FleetScreenShown::Screen::Ship});
 }
 
-void MarineShipPanel::focusShip() {
-    focus = Focus::Ship;
-    partId.clear();
-    fill();
-}
+void MarineShipPanel::focusShip() { upgradeShowsShip = true; }
 
 void MarineShipPanel::focusPart() {
     const std::string fitted = fleetui::firstPartAt(pos);

@@ -44,8 +44,9 @@ public:
 
     void focusPart();
     void focusSkill();
-    // The ship itself in focus, whichever slot opened the screen, redrawn
-    // without changing the view.
+    // Once asked, the next tap of the upgrade button shows the ship's own
+    // upgrade, whichever slot opened the screen.
+    bool upgradeShowsShip = false;
     void focusShip();
     void showUpgradeView();
     void showRefitView();

@@ -1,5 +1,7 @@
 #include "app/fleet/screens/PersonInfPanel.h"
 
+#include <utility>
+
 
 #include "app/fleet/MarineSystem.h"
 #include "app/fleet/screens/FleetScreenState.h"
@@ -32,13 +34,15 @@ std::shared_ptr<PersonInfPanel> PersonInfPanel::open() {
     screen::label(root, "btn_changeCamp_txt", fleetui::text("panel_person_change_camp"));
     screen::label(root, "btn_invitation_txt", fleetui::text("panel_person_invitation"));
     // The buttons into the camp change and the invitation code are their
-    // owners' records: shown while offered, hidden with their captions
-    // where no feature offers them.
-    for (const std::string key : {"btn_changeCamp", "btn_invitation"}) {
-        const auto* e = ports::records<ports::ProfileEntry>().find(key);
+    // owners' records, each by what it offers: shown while offered, hidden
+    // with their captions where no feature offers them.
+    const std::pair<const char*, std::string> buttons[] = {{"campChange", "btn_changeCamp"},
+                                                           {"invitationCode", "btn_invitation"}};
+    for (const auto& [offer, button] : buttons) {
+        const auto* e = ports::records<ports::ProfileEntry>().find(offer);
         const bool offered = e && e->open && (!e->offered || e->offered());
-        if (offered) screen::onTap(root, key, e->open);
-        for (const std::string& name : {key, key + "_txt"})
+        if (offered) screen::onTap(root, button, e->open);
+        for (const std::string& name : {button, button + "_txt"})
             if (auto n = root->getChild(name)) n->setVisible(offered);
     }
     listen<EventDefines::EVENT_MARINE_REFRESH>(*p, p->redraw());

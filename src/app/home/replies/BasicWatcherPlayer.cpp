@@ -78,11 +78,18 @@ void onRenameRole(msg::DseRenameRole&) { WaitCloser wait(Wait::Framed); }
 
 // A role change ends its wait; the portrait screen (the fleet's) shows a
 // portrait change's result, and the camp change is the map wars' (each their
-// own listener). A new camp's portrait chosen (type 3) is the port's to show:
-// the top bar's portrait and camp emblem are drawn again from the player.
+// own listener). A granted portrait (type 1) or new camp's portrait (type 3)
+// is the player's at once: the answer names what it granted, and the record
+// that follows it may come only later, while the screens redraw now. A new
+// camp's portrait is the port's to show: the top bar's portrait and camp
+// emblem are drawn again from the player.
 void onChangeRole(msg::DseChangeRole& pkg) {
     WaitCloser wait(Wait::NoImage);
-    if (pkg.type() == 3 && pkg.res() == 0) {
+    if (pkg.res() != 0 || (pkg.type() != 1 && pkg.type() != 3)) return;
+    auto& player = PlayerOptData::instance();
+    if (pkg.headid() > 0) player.setHead(pkg.headid());
+    if (pkg.type() == 3 && pkg.camp() > 0) player.setCamp(pkg.camp());
+    if (pkg.type() == 3) {
         BaseUI::UpdateHead();
         BaseUI::UpdateCamp();
     }

@@ -12,7 +12,7 @@
 #include "app/models/ShopOptData.h"
 #include "app/ports/MapWars.h"
 #include "app/ports/Places.h"
-#include "app/ports/Tutorial.h"
+#include "app/ports/services/ScoutingDrawMade.h"
 #include "app/ports/activities/RewardDisplay.h"
 #include "app/ports/fleet/BlueprintDraw.h"
 #include "app/ports/services/EVENT_LUEDUOLING_REFRESH.h"
@@ -164,8 +164,7 @@ void onSpy(msg::DseSpy& pkg) {
     WaitCloser wait(Wait::Framed);
     if (pkg.res() == 0) {
         spySucceeded(pkg);
-        // The tutorial's single scouting draw is made: its next step closes the shop.
-        if (pkg.id() == 2 && !pkg.tencount() && !pkg.hundred()) nextTutorialStep();
+        dispatchGameEvent(ports::ScoutingDrawMade{.kind = pkg.id(), .ten = pkg.tencount(), .hundred = pkg.hundred()});
     } else if (pkg.id() == 1) {
         reply::toast("panel_shop_spy_txt_windword_8");
     } else if (pkg.id() == 4) {

@@ -15,7 +15,6 @@
 #include "app/models/EVENT_REFERSH_USERDATA.h"
 #include "app/ports/login/Purchase.h"
 #include "app/ports/services/LevelUpNoticeClosed.h"
-#include "app/ports/tutorial/GuidedStepDone.h"
 #include "app/ports/Places.h"
 #include "app/requests/SocketSender.h"
 #include "app/services/ShopSystem.h"

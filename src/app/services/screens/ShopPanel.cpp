@@ -10,7 +10,8 @@
 #include "app/models/ShopOptData.h"
 #include "app/ports/Activities.h"
 #include "app/ports/Places.h"
-#include "app/ports/Tutorial.h"
+#include "app/ports/services/ScoutingCardChosen.h"
+#include "app/ports/services/ShopShown.h"
 #include "app/ports/fleet/CaptainShop.h"
 #include "app/ports/fleet/MedalList.h"
 #include "app/requests/SocketSender.h"
@@ -171,9 +172,9 @@ std::shared_ptr<ShopPanel> ShopPanel::open() {
             if (auto b = std::dynamic_pointer_cast<engine::Button>(root->findPath(path))) p->ownLook_[path] = b->normalImage();
     }
     p->fill();
-    // The tutorial's shop steps point into the screen once it is up (a
+    // Told once it stands filled, as what follows may point into it (a
     // second open only redraws it).
-    if (fresh) nextTutorialStep();
+    if (fresh) dispatchGameEvent(ports::ShopShown{});
     return p;
 }
 
@@ -233,8 +234,7 @@ void ShopPanel::wearChosen(const std::string& path, bool chosen) {
 void ShopPanel::chooseSpy(int kind) {
     spyKind = kind == 3 ? 3 : 2;
     fill();
-    // The tutorial's scouting steps point at a card, then at the draw.
-    nextTutorialStep();
+    dispatchGameEvent(ports::ScoutingCardChosen{.kind = spyKind});
 }
 
 void ShopPanel::scoutOnce() {

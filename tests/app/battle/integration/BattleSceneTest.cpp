@@ -347,7 +347,7 @@ struct PlayStartCase {
     const char* name;
     int type;
     bool replacedData, tutorialFirst;
-    const char* narrator;  // the dialogue called, or nullptr: the first action follows
+    const char* narrator;  // the story's beat told, or nullptr: the first action follows
     // false: the tutorial, which holds the demo, is not bound (a release
     // build notes such calls and goes on), and the battle goes on
     bool demoBound = true;
@@ -368,7 +368,8 @@ TEST_P(BattleScenePlayStart, AsksForTheFirstActionOrHandsOverToTheNarrator) {
     w.battle().battleType = c.type;
     w.advance(4);
     if (c.demoBound) {
-        EXPECT_EQ(w.tutorial->has("NarratorLine(1)") || w.tutorial->has("NarratorLine(3)"), c.narrator != nullptr)
+        EXPECT_EQ(w.tutorial->has("FightStoryBeat(ScriptedPlayBegins)") || w.tutorial->has("FightStoryBeat(FirstStagePlayBegins)"),
+                  c.narrator != nullptr)
             << c.name;
         if (c.narrator) {
             EXPECT_TRUE(w.tutorial->has(c.narrator)) << c.name;
@@ -388,12 +389,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BattleScenePlayStart,
     ::testing::Values(PlayStartCase{"campaign", BattleSystem::BATTLE_TYPE_MAIN_PVE, false, false, nullptr},
                       PlayStartCase{"first_start_battle", BattleSystem::BATTLE_TYPE_VIRTUAL, false, false,
-                                    "NarratorLine(1)"},
+                                    "FightStoryBeat(ScriptedPlayBegins)"},
                       PlayStartCase{"first_start_battle_replaced", BattleSystem::BATTLE_TYPE_VIRTUAL, true, false, nullptr},
                       PlayStartCase{"tutorial_first_run", BattleSystem::BATTLE_TYPE_MAIN_PVE, false, true,
-                                    "NarratorLine(3)"},
+                                    "FightStoryBeat(FirstStagePlayBegins)"},
                       PlayStartCase{"first_start_battle_without_the_demo", BattleSystem::BATTLE_TYPE_VIRTUAL, false,
-                                    false, "NarratorLine(1)", false}),
+                                    false, "FightStoryBeat(ScriptedPlayBegins)", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BattleSceneOpening, SupportShipsDelayTheFirstActionAndFillTheNoteBox) {

@@ -197,8 +197,8 @@ TEST(CampaignReplies, AStartedArenaOrPlunderFightForgetsTheLastStagesStars) {
         const char* start;
         int stars;  // after
     } cases[] = {
-        {"type: 3 result: 0", 0}, {"type: 8 result: 0", 0}, {"type: 3 result: 5", 2},
-        {"type: 13 result: 0", 2}, {"type: 41 result: 0", 2},
+        {"type: 3 result: 0", 0},  {"type: 8 result: 0", 0},  {"type: 8 result: -1", 0},
+        {"type: 3 result: 5", 2},  {"type: 13 result: 0", 2}, {"type: 41 result: 0", 2},
     };
     for (const auto& c : cases) {
         world.oldStar = 2;

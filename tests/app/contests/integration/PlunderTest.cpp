@@ -1,5 +1,5 @@
-// Plunder: the target list's order (players first, then NPCs; the tutorial's
-// three fixed targets), what a fight does without electricity, the piece
+// Plunder: the target list's order (players first, then NPCs; a script's
+// fixed targets), what a fight does without electricity, the piece
 // kind carried by the target and fight requests, and the road through the
 // devserver's rules: the piece list opens the screen, a missing piece's
 // targets, a won fight's piece, ten fights in a row, and composing a set;
@@ -10,6 +10,7 @@
 #include "../../client/ProductionReplies.h"
 #include "app/base/SenderHooks.h"
 #include "app/contests/PlunderSystem.h"
+#include "app/ports/contests/ScriptedRobberyTargets.h"
 #include "app/tables/ModelTableLookups.h"
 #include "app/tables/PaperPartTables.h"
 #include "app/contests/screens/AutoPlunderScreens.h"
@@ -17,7 +18,6 @@
 #include "app/services/WarehouseSystem.h"
 #include "ServicesFake.h"
 #include "EnglishText.h"
-#include "TutorialFake.h"
 
 namespace kh::test {
 namespace {
@@ -75,16 +75,28 @@ TEST(PlunderTargets, PlayersComeFirstThenTheNpcsAndASecondListRefreshesTheOpenSc
     EXPECT_EQ(targetUids(), (std::vector<std::string>{"7n"}));
 }
 
-TEST(PlunderTargets, TheTutorialFightsItsThreeFixedTargetsWhateverTheServerOffers) {
-    PlunderTestWorld w;
-    w.tutorial->answer("isRun", true);
-    w.deliver<msg::DseRobberyList>(kTwoPlayersThreeNpcs);
-    EXPECT_EQ(targetUids(), (std::vector<std::string>{"100n", "99n", "98n"}));
-    const auto& first = plunder().getRobberyItemList().front().serverData;
-    EXPECT_EQ(first.level(), 19);
-    EXPECT_EQ(first.power(), 10000);
-    EXPECT_EQ(first.camp(), 2);
-    EXPECT_EQ(first.modelid_size(), 6);
+// A script that fixes the targets (the tutorial's plunder lesson) replaces
+// the server's offer with its own, as NPC targets in its order; a script
+// that gives none leaves the offer as it is.
+TEST(PlunderTargets, AScriptsTargetsReplaceTheServersOfferWhileItGivesAny) {
+    const struct {
+        const char* what;
+        std::vector<std::string> scripted;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"scripted", {"100", "99"}, {"100n", "99n"}},
+        {"nothing scripted", {}, {"p1p", "p2p", "1n", "2n", "3n"}},
+    };
+    for (const auto& c : cases) {
+        PlunderTestWorld w;
+        ports::addScriptedRobberyTargets("script", [uids = c.scripted] {
+            std::vector<msg::RankPlayer> out;
+            for (const auto& uid : uids) out.emplace_back().set_uid(uid);
+            return out;
+        });
+        w.deliver<msg::DseRobberyList>(kTwoPlayersThreeNpcs);
+        EXPECT_EQ(targetUids(), c.shown) << c.what;
+    }
 }
 
 TEST(PlunderFight, WithoutElectricityTheFriendsGiftsOrTheTokenDialogOpenInstead) {

@@ -285,7 +285,7 @@ TEST(EventGiftInvitation, AnEmptyCodeIsRefusedAndAFailedBindingShowsTwoToastsInO
     test::EventGiftWorld w;
     auto& s = InvitationCodeSystem::instance();
     // The profile's button is offered from level 10 and opens the code screen.
-    const auto* entry = ports::records<ports::ProfileEntry>().find("btn_invitation");
+    const auto* entry = ports::records<ports::ProfileEntry>().find("invitationCode");
     ASSERT_TRUE(entry && entry->open && entry->offered);
     w.level(9);
     EXPECT_FALSE(InvitationCodeSystem::unlock());

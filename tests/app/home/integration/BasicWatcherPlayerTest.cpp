@@ -73,6 +73,33 @@ TEST(PlayerReplies, ARoleChangeOtherThanThePortraitGoesToTheCampWar) {
     }
 }
 
+// A granted portrait (type 1) and a new camp's portrait (type 3) are the
+// player's as the answer names them, before the record that follows: the
+// screens redraw on the answer. A refusal changes nothing.
+TEST(PlayerReplies, AGrantedPortraitIsThePlayersOnTheAnswer) {
+    const struct {
+        const char* answer;
+        int head;
+        int camp;
+    } cases[] = {
+        {"type: 1 res: 0 headid: 103", 103, 1},
+        {"type: 3 res: 0 headid: 302 camp: 3", 302, 3},
+        {"type: 3 res: 2 headid: 302 camp: 3", 102, 1},
+        {"type: 1 res: 1 headid: 103", 102, 1},
+    };
+    for (const auto& c : cases) {
+        ReplyWorld w{families::home()};
+        auto& player = PlayerOptData::instance();
+        player.setHead(c.head);
+        const int shown = player.getHead();  // the portrait the screens show for the id
+        player.setHead(102);
+        player.setCamp(1);
+        ASSERT_TRUE(deliverText(w, "DseChangeRole", c.answer));
+        EXPECT_EQ(player.getHead(), shown) << c.answer;
+        EXPECT_EQ(player.getCamp(), c.camp) << c.answer;
+    }
+}
+
 TEST(PlayerReplies, ACreatedRoleIsStoredAndReportedAndARefusedOneChangesNothing) {
     ReplyWorld w{families::home()};
     auto& sdk = w.set.add<SDKManager>();

@@ -35,7 +35,7 @@ protected:
 
 TEST_F(CampChangePanels, AChosenCampAsksForTheChangeAndThenItsPortrait) {
     // The profile's camp-change button, as the map wars offer it.
-    const auto* entry = ports::records<ports::ProfileEntry>().find("btn_changeCamp");
+    const auto* entry = ports::records<ports::ProfileEntry>().find("campChange");
     ASSERT_TRUE(entry && entry->open && !entry->offered) << "offered always";
     entry->open();
     ASSERT_TRUE(ChangeCampPanel::isOpen());

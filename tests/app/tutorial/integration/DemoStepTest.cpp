@@ -4,6 +4,9 @@
 // skip, the narrator dialogues, the end of the demo, and the camp and role
 // choice with its role reports.
 
+#include <functional>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "../../client/AppWorld.h"
@@ -16,10 +19,9 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/battle/BATTLE_ACTION_END.h"
+#include "app/ports/battle/FightStoryBeat.h"
 #include "app/ports/home/NewCommanderArrived.h"
 #include "app/models/PlayerDataEvents.h"
-#include "app/ports/tutorial/NarratorChat.h"
-#include "app/ports/tutorial/NarratorLine.h"
 #include "app/ports/login/RoleCompleteReport.h"
 #include "app/ports/tutorial/DEMO_STEP.h"
 #include "app/shell/core/LoadingFrame.h"
@@ -164,9 +166,19 @@ TEST(DemoStep, TheProloguesEndOrSkipGivesTheRoleChoiceOnce) {
     }
 }
 
+namespace {
+
+// The battles' story beats, as the battle tells them, each with the
+// narrator's dialogue that the demo shows for it.
+void tell(ports::FightStoryBeat::Beat beat, std::function<void()> goOn = nullptr) {
+    dispatchGameEvent(ports::FightStoryBeat{.beat = beat, .goOn = std::move(goOn)});
+}
+
+}  // namespace
+
 TEST(DemoStep, NarratorDialoguesAreDismissedByOneTouch) {
     DemoWorld w;
-    ports::open(ports::NarratorLine{1});
+    tell(ports::FightStoryBeat::ScriptedPlayBegins);
     ASSERT_NE(w.demo().narrator(), nullptr);
     w.touch();
     EXPECT_EQ(w.demo().narrator(), nullptr);
@@ -174,13 +186,13 @@ TEST(DemoStep, NarratorDialoguesAreDismissedByOneTouch) {
     w.touch();
     EXPECT_EQ(w.actionEnds, 1) << "the layer and its handler are gone";
 
-    ports::open(ports::NarratorLine{2});
+    tell(ports::FightStoryBeat::ScriptedFightOver);
     w.touch();
     EXPECT_EQ(w.count(DemoSystem::DEMO_WORDS), 1);
 
     // The first stage's dialogue ends the demo: the step machine is off.
     w.demo().RUNNING = true;
-    ports::open(ports::NarratorLine{3});
+    tell(ports::FightStoryBeat::FirstStagePlayBegins);
     w.touch();
     EXPECT_EQ(w.actionEnds, 2);
     EXPECT_FALSE(w.demo().RUNNING);
@@ -190,15 +202,21 @@ TEST(DemoStep, NarratorDialoguesAreDismissedByOneTouch) {
     EXPECT_EQ(w.demo().prologue(), prologue) << "a step after the end does nothing";
 }
 
+// The held action's chat and the one before the scripted rounds' win, and a
+// chat of another page, which no beat opens: its one page.
 TEST(DemoStep, ThePagedDialogueShowsItsPagesThenCallsBack) {
     struct Case {
         int index, pages;
         const char* first;
-    } cases[] = {{4, 2, "tutorial_2.png"}, {6, 2, "tutorial_1.png"}, {3, 1, "tutorial_4.png"}};
+        std::optional<ports::FightStoryBeat::Beat> beat;
+    } cases[] = {{4, 2, "tutorial_2.png", ports::FightStoryBeat::ScriptedActionHeld},
+                 {6, 2, "tutorial_1.png", ports::FightStoryBeat::ScriptedRoundsOver},
+                 {3, 1, "tutorial_4.png", std::nullopt}};
     for (const auto& c : cases) {
         DemoWorld w;
         int done = 0;
-        ports::open(ports::NarratorChat{c.index, [&] { ++done; }});
+        if (c.beat) tell(*c.beat, [&] { ++done; });
+        else w.demo().showVirtualChat(c.index, [&] { ++done; });
         EXPECT_NE(w.portrait().find(c.first), std::string::npos) << c.index << " " << w.portrait();
         for (int page = 1; page < c.pages; ++page) {
             w.touch();

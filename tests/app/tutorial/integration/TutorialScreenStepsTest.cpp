@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "TutorialTestWorld.h"
-#include "TutorialFake.h"
 #include "app/campaign/screens/CampaignAwardScreens.h"
 #include "app/campaign/screens/LimitWarPanel.h"
 #include "app/fleet/screens/PartScreens.h"
 #include "app/contests/ArenaSystem.h"
+#include "app/contests/PlunderSystem.h"
+#include "app/ports/services/ScoutingDrawMade.h"
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/MarineShipPanel.h"
@@ -30,6 +31,7 @@
 #include "app/ports/services/LevelUpNoticeClosed.h"
 #include "app/tutorial/TutorialSteps.h"
 #include "common.pb.h"
+#include "equipment.pb.h"
 #include "fleet.pb.h"
 #include "login.pb.h"
 #include "ActivitiesFake.h"
@@ -133,11 +135,9 @@ TEST(TutorialScreenSteps, WithTheTutorialOverTheScreensLeaveItAlone) {
         TutorialTestWorld w;
         w.home(30, 150);
         ASSERT_FALSE(w.tutorial().isRun());
-        // The dispatcher would ignore a stray call: a fake over the tutorial
-        // (not running either) counts the calls themselves.
-        auto& fake = kh::test::TutorialFake::bindIn(w.set);
+        // The screens tell what happened on them all the same: the tutorial
+        // over, nothing is shown.
         c.use(w);
-        EXPECT_EQ(fake.count("GuidedStepDone"), 0);
         EXPECT_TRUE(w.tutorial().shown.empty());
     }
 }
@@ -155,6 +155,29 @@ TEST(TutorialScreenSteps, TheStepAfterTheScoutingDrawClosesTheShop) {
     // With the shop gone the shipyard phase starts on the home port.
     EXPECT_EQ(w.state().step, 20);
     EXPECT_EQ(w.lastShown(), "onStep20");
+}
+
+// Of the scouting draws made, only the single middle draw is the tutorial's:
+// it moves the step on (its next step closes the shop); the others leave it.
+TEST(TutorialScreenSteps, OnlyTheSingleMiddleScoutingDrawMovesTheTutorialOn) {
+    const struct {
+        ports::ScoutingDrawMade draw;
+        bool moves;
+    } cases[] = {
+        {{.kind = 2}, true},
+        {{.kind = 2, .ten = true}, false},
+        {{.kind = 2, .hundred = true}, false},
+        {{.kind = 3}, false},
+        {{.kind = 1}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.draw.kind << (c.draw.ten ? " ten" : "") << (c.draw.hundred ? " hundred" : ""));
+        TutorialTestWorld w;
+        w.home(5, 15);
+        ASSERT_EQ(w.lastShown(), "onStep16");
+        dispatchGameEvent(c.draw);
+        EXPECT_EQ(w.lastShown(), c.moves ? "onStep17" : "onStep16");
+    }
 }
 
 // The scouting phase on the real shop: the shop button's step, the scouting
@@ -305,6 +328,36 @@ TEST(TutorialScreenSteps, AClosingStepStartsTheNextPhaseOnTheScreenBelow) {
         EXPECT_EQ(w.lastShown(), c.next);
         EXPECT_EQ(w.state().step, c.counter + 1);
         EXPECT_NE(w.overlay(), nullptr) << "the next phase points at the home port";
+    }
+}
+
+// The plunder lesson of the level branches fights one of its three fixed
+// NPC targets while the tutorial runs, whatever the server offers; with the
+// tutorial over the list is the server's.
+TEST(TutorialScreenSteps, ThePlunderListIsTheLessonsThreeTargetsWhileTheTutorialRuns) {
+    for (const auto& [stored, running] : {std::pair{41, true}, std::pair{150, false}}) {
+        SCOPED_TRACE(stored);
+        TutorialTestWorld w;
+        w.set.add<PlunderSystem>();
+        w.home(stored == 150 ? 30 : 19, stored);
+        ASSERT_EQ(w.tutorial().isRun(), running);
+        msg::DseRobberyList offer;
+        offer.mutable_playerlist()->add_list()->set_uid("p1");
+        offer.mutable_npclist()->add_list()->set_uid("7");
+        PlunderSystem::instance().SetRobberyList(offer);
+        std::vector<std::string> uids;
+        for (const auto& t : PlunderSystem::instance().getRobberyItemList())
+            uids.push_back(t.serverData.uid() + (t.type == PlunderSystem::kNpcTarget ? "n" : "p"));
+        if (!running) {
+            EXPECT_EQ(uids, (std::vector<std::string>{"p1p", "7n"}));
+            continue;
+        }
+        EXPECT_EQ(uids, (std::vector<std::string>{"100n", "99n", "98n"}));
+        const auto& first = PlunderSystem::instance().getRobberyItemList().front().serverData;
+        EXPECT_EQ(first.level(), 19);
+        EXPECT_EQ(first.power(), 10000);
+        EXPECT_EQ(first.camp(), 2);
+        EXPECT_EQ(first.modelid_size(), 6);
     }
 }
 

@@ -372,6 +372,7 @@ TEST(TutorialShipScreenSteps, TheSkillStepsShowTheFirstShipThatHasASkill) {
         ASSERT_NE(ship, nullptr);
         EXPECT_EQ(ship->shipId, guided ? kTutorialShip : "s-plain");
         EXPECT_EQ(ship->pos, guided ? 2 : 1);
+        EXPECT_EQ(MarinePanel::panel()->chosenPos, 1) << "the fleet screen keeps the position the player chose";
     }
 }
 
