@@ -30,6 +30,7 @@
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "app/campaign/screens/ShownCards.h"
 
 using namespace kh;
 

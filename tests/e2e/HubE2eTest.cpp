@@ -59,6 +59,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/TouchDispatcher.h"
+#include "app/campaign/screens/ShownCards.h"
 
 using namespace kh;
 

@@ -5,12 +5,17 @@
 // else the least behaviour (no activity window open, no drop shown).
 
 #include "ContractFake.h"
-#include "app/ports/Activities.h"
+
+namespace kh::ports {
+struct Activities;
+}  // namespace kh::ports
 
 namespace kh::test {
 
 class ActivitiesFake final : public StandInFake<ActivitiesFake, ports::Activities> {
 public:
+    static const char* const kContractName;  // the contract's, defined with the fake
+    static ActivitiesFake& bindIn(ModuleSet& set);
     // Its questions are answered, not noted.
     static bool noted(std::string_view) { return false; }
 };

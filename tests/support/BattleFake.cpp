@@ -1,5 +1,7 @@
 #include "BattleFake.h"
 
+#include "app/ports/Battle.h"
+
 #include "app/ports/battle/DemoFight.h"
 #include "app/ports/battle/Fight.h"
 #include "app/ports/battle/FightEnd.h"
@@ -9,8 +11,11 @@
 #include "app/ports/battle/HomeSea.h"
 #include "app/ports/battle/PeakDuelResultClose.h"
 #include "app/ports/battle/StageFight.h"
+#include "ChannelStandIns.h"
 
 namespace kh::test {
+
+const char* const BattleFake::kContractName = ports::Battle::kContractName;
 
 BattleFake& BattleFake::bindIn(ModuleSet& set) {
     if (auto* bound = BattleFake::find()) return *bound;

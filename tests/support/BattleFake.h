@@ -8,11 +8,11 @@
 
 #include "ChannelLog.h"
 #include "ContractFake.h"
-#include "app/ports/Battle.h"
 
 // Declared only: the fake is in every feature world, and a change to the
 // kinds should recompile the tests that count them, not every world.
 namespace kh::ports {
+struct Battle;
 enum class FightKind;
 }
 
@@ -20,6 +20,7 @@ namespace kh::test {
 
 class BattleFake : public StandInFake<BattleFake, ports::Battle> {
 public:
+    static const char* const kContractName;  // the contract's, defined with the fake
     // A second binding in the same set keeps the first (and its record).
     static BattleFake& bindIn(ModuleSet& set);
     // The battle's places opened and the fights reported, in order.

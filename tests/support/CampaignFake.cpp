@@ -1,5 +1,8 @@
 #include "CampaignFake.h"
 
+#include "ModelNeedsFakes.h"
+#include "app/ports/Campaign.h"
+#include "app/ports/Places.h"
 #include "app/ports/RewardWindows.h"
 #include "app/ports/campaign/CampaignOnMap.h"
 #include "app/ports/campaign/CloseCombatHub.h"
@@ -16,6 +19,22 @@
 #include "app/ports/campaign/ScoutedFleet.h"
 
 namespace kh::test {
+
+const char* const CampaignFake::kContractName = ports::Campaign::kContractName;
+
+CampaignFake::CampaignFake() = default;
+CampaignFake::~CampaignFake() = default;
+
+CampaignFake& CampaignFake::bindIn(ModuleSet& set) { return StandInFake::bindIn(set); }
+
+CampaignFake& addCampaignFake(ModuleSet& set) {
+    if (auto* existing = set.find<CampaignFake>()) return *existing;
+    auto& fake = CampaignFake::bindIn(set);
+    fake.standInForPlaces();
+    // What the models ask of the campaign, recorded likewise.
+    if (!modelneeds::Campaign::bound()) CampaignNeedsFake::bindIn(set);
+    return fake;
+}
 
 void CampaignFake::standInForPlaces() {
     ports::addPlace<ports::OilAttemptsOffer>([this](const ports::OilAttemptsOffer& o) { lueduolingBuys.push_back(o.kind); });

@@ -11,17 +11,20 @@
 #include <vector>
 
 #include "ContractFake.h"
-#include "common.pb.h"
-#include "ModelNeedsFakes.h"
-#include "app/ports/Campaign.h"
-#include "app/ports/Places.h"
-#include "app/ports/RewardWindows.h"
-#include "platform/Contract.h"
 #include "platform/ModuleSet.h"
+
+namespace kh::ports {
+struct Campaign;
+struct ChestStamp;
+}  // namespace kh::ports
 
 namespace kh::test {
 
 struct CampaignFake : StandInFake<CampaignFake, ports::Campaign> {
+    static const char* const kContractName;  // the contract's, defined with the fake
+    CampaignFake();
+    ~CampaignFake();
+    static CampaignFake& bindIn(ModuleSet& set);
     // The record keeps the stages asked for; the other questions are answered, not noted.
     static bool noted(std::string_view op) { return op == "lastClearedId" || op == "clearedAttempts"; }
     // Calls, by their arguments.
@@ -46,17 +49,12 @@ struct CampaignFake : StandInFake<CampaignFake, ports::Campaign> {
     // blueprint sources' "PieceStageLists" and "PieceStage(110101, 0, 11)"
     // (the stage, elite, the area), and "EliteOnNextMapEntry".
     void standInForPlaces();
+    // The stamps of the stamped chests opened (a test that reads them
+    // includes ports/RewardWindows.h).
     std::vector<ports::ChestStamp> stampedChests;
 };
 
 // Adds and binds the fake once; a world that has it already gets that one.
-inline CampaignFake& addCampaignFake(ModuleSet& set) {
-    if (auto* existing = set.find<CampaignFake>()) return *existing;
-    auto& fake = CampaignFake::bindIn(set);
-    fake.standInForPlaces();
-    // What the models ask of the campaign, recorded likewise.
-    if (!modelneeds::Campaign::bound()) CampaignNeedsFake::bindIn(set);
-    return fake;
-}
+CampaignFake& addCampaignFake(ModuleSet& set);
 
 }  // namespace kh::test

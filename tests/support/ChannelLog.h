@@ -22,33 +22,21 @@
 #include <utility>
 #include <vector>
 
-#include "app/ports/Places.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh::test {
 
 class ChannelLog {
 public:
-    // Opens of P are recorded (the world holds no owner of P).
-    // A place with an answer answers what `answer` gives for it (its
-    // value-initialised answer without one).
-    template <ports::PlaceType P>
-    ChannelLog& standIn(std::function<ports::PlaceAnswerOf<P>(const P&)> answer = nullptr)
-        requires(!std::is_void_v<ports::PlaceAnswerOf<P>>)
-    {
-        ports::Places::instance().add<P>([this, answer = std::move(answer)](const P& p) {
-            note(P::kPlace, p);
-            return answer ? answer(p) : ports::PlaceAnswerOf<P>{};
-        });
-        return *this;
-    }
-    template <ports::PlaceType P>
-    ChannelLog& standIn()
-        requires std::is_void_v<ports::PlaceAnswerOf<P>>
-    {
-        ports::Places::instance().add<P>([this](const P& p) { note(P::kPlace, p); });
-        return *this;
-    }
+    // Opens of P are recorded (the world holds no owner of P). A place with
+    // an answer answers what `answer` gives for it (its value-initialised
+    // answer without one). Defined in ChannelStandIns.h, which a source that
+    // stands in for a place includes: a source that only reads the log does
+    // not compile the places' registry.
+    template <class P>
+    ChannelLog& standIn();
+    template <class P, class Answer>
+    ChannelLog& standIn(Answer answer);
     // Dispatches of E are recorded.
     template <GameEvent E>
     ChannelLog& hear() {

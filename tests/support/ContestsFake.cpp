@@ -1,12 +1,17 @@
 #include "ContestsFake.h"
 
+#include "app/ports/Contests.h"
+
 #include "app/ports/contests/CombatHubOverContests.h"
 #include "app/ports/contests/CrossServerActivity.h"
 #include "app/ports/contests/GlobalArenaWayBack.h"
 #include "app/ports/contests/RushHourLadder.h"
 #include "app/ports/contests/WorldBattleWhereLeft.h"
+#include "ChannelStandIns.h"
 
 namespace kh::test {
+
+const char* const ContestsFake::kContractName = ports::Contests::kContractName;
 
 ContestsFake& ContestsFake::bindIn(ModuleSet& set) {
     auto& fake = StandInFake::bindIn(set);

@@ -9,12 +9,16 @@
 
 #include "ChannelLog.h"
 #include "ContractFake.h"
-#include "app/ports/Contests.h"
+
+namespace kh::ports {
+struct Contests;
+}  // namespace kh::ports
 
 namespace kh::test {
 
 class ContestsFake final : public StandInFake<ContestsFake, ports::Contests> {
 public:
+    static const char* const kContractName;  // the contract's, defined with the fake
     // Binds the fake and stands in for the contests' places (`places`).
     static ContestsFake& bindIn(ModuleSet& set);
     // The contests' places opened (the rush-hour ladder, the cross-server

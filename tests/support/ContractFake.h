@@ -8,9 +8,17 @@
 // the test set (`fleet.answer("unlock", true)`). A fake that overrides the
 // operations itself (`ContractFake`, the models' and the kit's needs) is
 // bound as the contract.
+//
+// A feature contract's fake names its contract in its header only as a type:
+// it takes the contract's calls as text and answers them by the operation's
+// name, so a test that reads the fake does not compile against the
+// contract's declaration, and an edit of the contract recompiles only the
+// fake's own source (which binds it) and the tests that call the contract
+// themselves. The fake's source defines its `kContractName` and `bindIn`.
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +48,7 @@ public:
     bool called(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
     // The calls as a case table lists them, named by
     // the contract ("Home.init", "Tutorial.CampChoice").
-    static inline const std::string kPrefix = std::string(C::kContractName) + ".";
+    static inline const std::string kPrefix = std::string(Self::kContractName) + ".";
     std::vector<std::string> named() const {
         std::vector<std::string> out;
         for (const auto& c : calls) out.push_back(kPrefix + c);
@@ -96,29 +104,33 @@ public:
 // note them among the fake's calls and answer what the test set. The fake
 // binds the contract's own least behaviour (so the contract reads as bound,
 // as its owner would be, and its bodies ask the stand-ins); an owner bound
-// later stands over it.
+// later stands over it. C may be only declared where the fake's header is
+// read: the fake names it `kContractName` and binds it in its own source.
 template <class Self, class C>
 class StandInFake : public CallRecord<Self, C> {
 public:
     // Adds the fake to the set (the world's stand-ins with the first fake) and
-    // stands in for the contract.
+    // stands in for the contract: called from the fake's own `bindIn`, where
+    // the contract is declared in full.
     static Self& bindIn(ModuleSet& set) {
         auto* standIns = set.find<ContractStandIns>();
         if (standIns == nullptr) standIns = &set.add<ContractStandIns>();
         auto& fake = set.add<Self>();
         standIns->standIn(C::kContractName, [&fake](const std::string& call) { fake.took(call); });
-        set.bind<C>(fake.least_);
+        auto least = std::make_shared<C>();
+        set.bind<C>(*least);
+        fake.least_ = std::move(least);
         return fake;
     }
     ~StandInFake() {
-        if (auto* standIns = ContractStandIns::find()) standIns->standIn(C::kContractName);
+        if (auto* standIns = ContractStandIns::find()) standIns->standIn(Self::kContractName);
     }
 
     // What the contract's operation `op` answers from now on, whatever its
     // arguments ("unlock"), or for the arguments written ("getItemCount(110)").
     template <class V>
     Self& answer(std::string_view op, V value) {
-        ContractStandIns::instance().answer(std::string(C::kContractName) + "." + std::string(op), std::move(value));
+        ContractStandIns::instance().answer(std::string(Self::kContractName) + "." + std::string(op), std::move(value));
         return static_cast<Self&>(*this);
     }
     // A call of the contract the stand-ins took ("op(args)"), noted in order
@@ -132,7 +144,7 @@ public:
     static bool noted(std::string_view) { return true; }
 
 private:
-    C least_;  // the contract's least behaviour, bound for the set's life
+    std::shared_ptr<void> least_;  // the contract's least behaviour (a C), bound for the set's life
 };
 
 // The calls of the fakes given, each named by its contract, fake by fake in

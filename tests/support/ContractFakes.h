@@ -4,8 +4,6 @@
 // contract ("Tutorial.isRun", "Home.init", "Login.RoleRegister",
 // "Fleet.unlock", "Services.UpdateLable").
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -18,43 +16,18 @@
 #include "ModelNeedsFakes.h"
 #include "ServicesFake.h"
 #include "TutorialFake.h"
-#include "app/ports/Activities.h"
-#include "app/ports/Events.h"
-#include "app/ports/Services.h"
 
 namespace kh::test {
 
 // Binds the fakes of the contracts in a set that has none of them yet.
-inline void bindContractFakes(ModuleSet& set) {
-    if (TutorialFake::find() == nullptr) TutorialFake::bindIn(set);
-    if (HomeFake::find() == nullptr) HomeFake::bindIn(set);
-    if (EventsFake::find() == nullptr && !ports::Events::bound()) EventsFake::bindIn(set);
-    if (LoginFake::find() == nullptr) LoginFake::bindIn(set);
-    if (ServicesFake::find() == nullptr && !ports::Services::bound()) ServicesFake::bindIn(set);
-    if (ActivitiesFake::find() == nullptr && !ports::Activities::bound()) ActivitiesFake::bindIn(set);
-    bindModelNeedsFakes(set);
-}
+void bindContractFakes(ModuleSet& set);
 
 struct ExpectedCalls {
     std::vector<std::string> tutorial, home, fleet, login, campaign, services, events, activities;
     std::vector<std::string> models;  // what the models asked of the features ("ModelNeeds.Home.UpdateVip")
 };
 
-inline ExpectedCalls splitExpected(const std::vector<std::string>& expected) {
-    ExpectedCalls out;
-    for (const auto& c : expected) {
-        if (c.rfind(TutorialFake::kPrefix, 0) == 0) out.tutorial.push_back(c);
-        else if (c.rfind(HomeFake::kPrefix, 0) == 0) out.home.push_back(c);
-        else if (c.rfind(CampaignFake::kPrefix, 0) == 0) out.campaign.push_back(c);
-        else if (c.rfind(FleetFake::kPrefix, 0) == 0) out.fleet.push_back(c);
-        else if (c.rfind(LoginFake::kPrefix, 0) == 0) out.login.push_back(c);
-        else if (c.rfind(ServicesFake::kPrefix, 0) == 0) out.services.push_back(c);
-        else if (c.rfind(EventsFake::kPrefix, 0) == 0) out.events.push_back(c);
-        else if (c.rfind(ActivitiesFake::kPrefix, 0) == 0) out.activities.push_back(c);
-        else if (c.rfind("ModelNeeds.", 0) == 0) out.models.push_back(c);
-        else ADD_FAILURE() << c << ": no fake of the world takes this call";
-    }
-    return out;
-}
+// The expected calls by the fake that takes them (a call no fake takes fails the test).
+ExpectedCalls splitExpected(const std::vector<std::string>& expected);
 
 }  // namespace kh::test

@@ -12,12 +12,16 @@
 
 #include "ChannelLog.h"
 #include "ContractFake.h"
-#include "app/ports/Events.h"
+
+namespace kh::ports {
+struct Events;
+}  // namespace kh::ports
 
 namespace kh::test {
 
 class EventsFake final : public StandInFake<EventsFake, ports::Events> {
 public:
+    static const char* const kContractName;  // the contract's, defined with the fake
     // Binds the fake and stands in for the events' places (`places`).
     static EventsFake& bindIn(ModuleSet& set);
     // The events' places opened (the material exchange, a rules page, the

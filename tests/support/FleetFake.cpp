@@ -1,5 +1,7 @@
 #include "FleetFake.h"
 
+#include "app/ports/Fleet.h"
+
 #include "app/ports/fleet/Atlas.h"
 #include "app/ports/fleet/BlueprintDraw.h"
 #include "app/ports/fleet/CaptainShop.h"
@@ -21,8 +23,11 @@
 #include "app/ports/fleet/ScienceTab.h"
 #include "app/ports/fleet/Seiko.h"
 #include "app/ports/fleet/Shipyard.h"
+#include "ChannelStandIns.h"
 
 namespace kh::test {
+
+const char* const FleetFake::kContractName = ports::Fleet::kContractName;
 
 FleetFake& FleetFake::bindIn(ModuleSet& set) {
     auto& fake = StandInFake::bindIn(set);

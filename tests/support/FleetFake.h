@@ -11,15 +11,17 @@
 
 #include "ChannelLog.h"
 #include "ContractFake.h"
-#include "app/ports/Fleet.h"
-#include "app/ports/Places.h"
-#include "app/ports/RewardWindows.h"
 #include "common.pb.h"
+
+namespace kh::ports {
+struct Fleet;
+}  // namespace kh::ports
 
 namespace kh::test {
 
 class FleetFake : public StandInFake<FleetFake, ports::Fleet> {
 public:
+    static const char* const kContractName;  // the contract's, defined with the fake
     // Binds the fake and stands in for the fleet's and the gear's places (`places`).
     static FleetFake& bindIn(ModuleSet& set);
     // The fleet's places opened (the dock, the fleet screen, the science

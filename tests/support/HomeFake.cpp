@@ -1,5 +1,7 @@
 #include "HomeFake.h"
 
+#include "app/ports/Home.h"
+
 #include "app/ports/activities/CursorGiftsWaiting.h"
 #include "app/ports/home/ChoosePerson.h"
 #include "app/ports/home/MainTicksStart.h"
@@ -7,8 +9,11 @@
 #include "app/ports/services/BattleReportsChanged.h"
 #include "app/ports/services/ChatHistoryArrived.h"
 #include "app/ports/StateChanges.h"
+#include "ChannelStandIns.h"
 
 namespace kh::test {
+
+const char* const HomeFake::kContractName = ports::Home::kContractName;
 
 HomeFake::HomeFake() {
     listen<ports::StateChanged>(entries_, [this](const ports::StateChanged& e) { note("StateChanged", e.state); });

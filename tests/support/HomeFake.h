@@ -8,16 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "app/ports/Home.h"
 #include "app/shell/managers/EventManager.h"
 #include "ChannelLog.h"
 #include "ContractFake.h"
 #include "platform/ModuleSet.h"
 
+namespace kh::ports {
+struct Home;
+}  // namespace kh::ports
+
 namespace kh::test {
 
 class HomeFake final : public StandInFake<HomeFake, ports::Home> {
 public:
+    static const char* const kContractName;  // the contract's, defined with the fake
     // The states told changed are kept among the calls, in their order:
     // "StateChanged(\"bag\")".
     HomeFake();

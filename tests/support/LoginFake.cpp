@@ -1,5 +1,7 @@
 #include "LoginFake.h"
 
+#include "app/ports/Login.h"
+
 #include "app/models/PlayerDataEvents.h"
 #include "app/ports/login/CommentReward.h"
 #include "app/ports/login/FriendsShare.h"
@@ -9,8 +11,11 @@
 #include "app/ports/login/ShareCard.h"
 #include "app/ports/login/SupportReport.h"
 #include "app/ports/login/TutorialFinishReport.h"
+#include "ChannelStandIns.h"
 
 namespace kh::test {
+
+const char* const LoginFake::kContractName = ports::Login::kContractName;
 
 LoginFake::LoginFake() {
     hear<RoleCreated>();

@@ -8,14 +8,18 @@
 #include <functional>
 #include <string>
 
-#include "app/ports/Login.h"
 #include "ChannelLog.h"
 #include "ContractFake.h"
+
+namespace kh::ports {
+struct Login;
+}  // namespace kh::ports
 
 namespace kh::test {
 
 class LoginFake final : public StandInFake<LoginFake, ports::Login> {
 public:
+    static const char* const kContractName;  // the contract's, defined with the fake
     // What the login hears from the other features, among the calls.
     LoginFake();
     // Binds the fake and stands in for the login's places (`places`).

@@ -5,12 +5,16 @@
 
 #include "ChannelLog.h"
 #include "ContractFake.h"
-#include "app/ports/MapWars.h"
+
+namespace kh::ports {
+struct MapWars;
+}  // namespace kh::ports
 
 namespace kh::test {
 
 class MapWarsFake final : public StandInFake<MapWarsFake, ports::MapWars> {
 public:
+    static const char* const kContractName;  // the contract's, defined with the fake
     // Binds the fake.
     static MapWarsFake& bindIn(ModuleSet& set);
     // The map wars' places opened, where a test stands in for them.

@@ -1,5 +1,7 @@
 #include "ServicesFake.h"
 
+#include "app/ports/Services.h"
+
 #include "app/ports/activities/ShopDiscountSwitched.h"
 #include "app/ports/campaign/OceanCruiseUnderWay.h"
 #include "app/ports/campaign/OilFieldSweepRunning.h"
@@ -20,8 +22,11 @@
 #include "app/ports/services/RechargeHint.h"
 #include "app/ports/services/ShipDetail.h"
 #include "app/ports/services/Shop.h"
+#include "ChannelStandIns.h"
 
 namespace kh::test {
+
+const char* const ServicesFake::kContractName = ports::Services::kContractName;
 
 ServicesFake::ServicesFake() {
     hear<ports::ShopDiscountSwitched>();

@@ -14,16 +14,20 @@
 
 #include "ChannelLog.h"
 #include "ContractFake.h"
-#include "app/ports/Services.h"
 #include "battle.pb.h"
 #include "common.pb.h"
 #include "login.pb.h"
 #include "platform/ModuleSet.h"
 
+namespace kh::ports {
+struct Services;
+}  // namespace kh::ports
+
 namespace kh::test {
 
 class ServicesFake : public StandInFake<ServicesFake, ports::Services> {
 public:
+    static const char* const kContractName;  // the contract's, defined with the fake
     // The changes the services hear, among the calls.
     ServicesFake();
     // Binds the fake and stands in for the services' places (`places`).

@@ -5,23 +5,10 @@
 
 #include <string_view>
 
-#include "app/ports/TickRows.h"
-
 namespace kh::test {
 
-template <class R>
-bool runRecordNamed(std::string_view name) {
-    if (Module<ports::Records<R>>::find() == nullptr) return false;
-    for (const auto& r : ports::records<R>().all()) {
-        if (r.name != name) continue;
-        if (r.run) r.run();
-        return true;
-    }
-    return false;
-}
-
-inline bool runTickRow(std::string_view name) { return runRecordNamed<ports::TickRow>(name); }
+bool runTickRow(std::string_view name);
 // The same for a call of the game's start.
-inline bool runTickStart(std::string_view name) { return runRecordNamed<ports::TickStart>(name); }
+bool runTickStart(std::string_view name);
 
 }  // namespace kh::test

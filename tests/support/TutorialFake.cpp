@@ -36,8 +36,32 @@
 #include "app/ports/home/SystemMenuToggled.h"
 #include "app/ports/battle/LevelUpNoticeClosed.h"
 #include "app/ports/Tutorial.h"
+#include "app/ports/Records.h"
 
 namespace kh::test {
+
+const char* const TutorialFake::kContractName = ports::Tutorial::kContractName;
+
+TutorialFake& TutorialFake::bindIn(ModuleSet& set) {
+    if (auto* bound = TutorialFake::find()) return *bound;
+    auto& fake = StandInFake::bindIn(set);
+    fake.standIn();
+    return fake;
+}
+
+template <class E, class Fn>
+void TutorialFake::hear(Fn text) {
+    if (auto* bus = EventManager::find()) heard_.push_back(bus->listen<E>([this, text](const E& e) { calls.push_back(text(e)); }));
+}
+
+namespace {
+
+template <class T>
+auto byName() {
+    return [](const T&) { return std::string(T::kName); };
+}
+
+}  // namespace
 
 void TutorialFake::standIn() {
     // The tutorial holds the interruptions while it runs: here while the test

@@ -8,33 +8,27 @@
 #include <string>
 #include <vector>
 
-#include "app/ports/Tutorial.h"
 #include "ContractFake.h"
+
+namespace kh::ports {
+struct Tutorial;
+}  // namespace kh::ports
 
 namespace kh::test {
 
 class TutorialFake final : public StandInFake<TutorialFake, ports::Tutorial> {
 public:
+    static const char* const kContractName;  // the contract's, defined with the fake
     // A second binding in the same set keeps the first (and its record).
-    static TutorialFake& bindIn(ModuleSet& set) {
-        if (auto* bound = TutorialFake::find()) return *bound;
-        auto& fake = StandInFake::bindIn(set);
-        fake.standIn();
-        return fake;
-    }
+    static TutorialFake& bindIn(ModuleSet& set);
 
     // Its questions are answered, not noted: the record keeps the places and events.
     static bool noted(std::string_view) { return false; }
 
 private:
-    template <GameEvent E, class Fn>
-    void hear(Fn text) {
-        if (auto* bus = EventManager::find()) heard_.push_back(bus->listen<E>([this, text](const E& e) { calls.push_back(text(e)); }));
-    }
-    template <class T>
-    static auto byName() {
-        return [](const T&) { return std::string(T::kName); };
-    }
+    // The events it keeps as text (TutorialFake.cpp).
+    template <class E, class Fn>
+    void hear(Fn text);
     void standIn();
 
     std::vector<Subscription> heard_;

@@ -11,6 +11,8 @@
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/shell/utils/IntMath.h"
 #include "app/ports/ActivityEntries.h"
+#include "app/ports/Records.h"
+#include "app/ports/Places.h"
 #include "platform/Log.h"
 
 namespace kh {

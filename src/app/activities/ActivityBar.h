@@ -22,8 +22,11 @@
 
 #include "app/activities/ActivityClock.h"
 #include "app/shell/managers/ModelManager.h"
-#include "app/ports/ActivityEntries.h"
 #include "platform/ModuleSet.h"
+
+namespace kh::ports {
+struct ActivityEntryState;
+}  // namespace kh::ports
 
 namespace kh {
 

@@ -11,6 +11,7 @@
 #include "app/shell/managers/ModelManager.h"
 #include "app/tables/ProgressRewardTables.h"
 #include "app/ports/ActivityEntries.h"
+#include "app/ports/Records.h"
 
 namespace kh {
 

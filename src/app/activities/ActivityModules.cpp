@@ -17,6 +17,8 @@
 #include "app/ports/Activities.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/TutorialAnchors.h"
+#include "app/ports/Records.h"
+#include "app/ports/Places.h"
 #include "festival.pb.h"
 #include "lottery.pb.h"
 

@@ -9,6 +9,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/activities/RechargeExchangeKept.h"
 #include "app/ports/events/RechargeExchange.h"
+#include "app/ports/Places.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh {

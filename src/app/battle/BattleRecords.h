@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ports/BattleModes.h"
+#include "app/ports/BattleTypes.h"
 #include "common.pb.h"
 
 namespace kh {

@@ -31,6 +31,7 @@
 #include "app/ports/fleet/FormationLearnt.h"
 #include "app/ports/fleet/KeptAtlasNotices.h"
 #include "app/battle/screens/PlayerLevelUpPanel.h"
+#include "app/battle/BattleModeHost.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/VirtualBattleTables.h"
 #include "engine/AudioEngine.h"

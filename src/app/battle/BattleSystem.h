@@ -26,11 +26,18 @@
 #include <vector>
 
 #include "app/battle/BattleRecords.h"
-#include "app/ports/BattleModes.h"
+#include "app/ports/BattleTypes.h"
 #include "app/shell/managers/EventManager.h"
 #include "battle.pb.h"
 #include "engine/Scheduler.h"
 #include "platform/ModuleSet.h"
+
+namespace kh::ports {
+enum class BattleSides;
+struct BattleEntry;
+struct BattleMode;
+struct BattleResult;
+}  // namespace kh::ports
 
 namespace kh {
 
@@ -203,24 +210,6 @@ private:
     bool startRefused_ = false;
 };
 
-// The battle as its modes' hooks reach it on the way back and in a fight again.
-class BattleSystem::ModeHost final : public ports::BattleHost {
-public:
-    ModeHost(BattleSystem& battle, bool withCallback) : battle_(battle), withCallback_(withCallback) {}
-    void home(std::function<void()> after) override;
-    void sceneSwitch() override;
-    bool leavesWithCallback() const override { return withCallback_; }
-    std::optional<int> currentStage() const override { return battle_.currentStage; }
-    std::optional<int> currentSpecialStage() const override { return battle_.currentCampain; }
-    void setCurrentStage(int stage) override { battle_.currentStage = stage; }
-    void setNextStage(bool next) override { battle_.isNextStage = next; }
-
-    bool atHome = false;  // home() built the home port
-
-private:
-    BattleSystem& battle_;
-    bool withCallback_;
-};
 
 // Toast helper of the battle screens: red text, noted for the tests.
 void battleToast(const std::string& text);

@@ -17,6 +17,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "app/tables/VirtualBattleTables.h"
+#include "app/battle/BattleModeHost.h"
 
 namespace kh {
 

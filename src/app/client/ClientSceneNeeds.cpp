@@ -6,6 +6,7 @@
 #include "app/services/NewChatSystem.h"
 #include "app/services/RadioSystem.h"
 #include "app/tutorial/TutorialSystem.h"
+#include "app/ports/BattleModes.h"
 
 namespace kh {
 

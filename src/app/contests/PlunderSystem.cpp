@@ -10,6 +10,7 @@
 #include "app/ports/services/Friends.h"
 #include "app/ports/Services.h"
 #include "app/ports/contests/ScriptedRobberyTargets.h"
+#include "app/ports/Places.h"
 
 namespace kh {
 

@@ -13,6 +13,7 @@
 #include "app/ports/battle/Fight.h"
 #include "app/ports/battle/FightKind.h"
 #include "app/ports/battle/FightRounds.h"
+#include "app/ports/Places.h"
 
 namespace kh {
 

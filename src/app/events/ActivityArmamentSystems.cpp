@@ -14,6 +14,7 @@
 #include "app/tables/EventShopTables.h"
 #include "app/ports/activities/RewardDisplayList.h"
 #include "app/ports/events/ArmamentListsChanged.h"
+#include "app/ports/Places.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh {

@@ -8,6 +8,7 @@
 #include "app/events/screens/StormScreens.h"
 #include "app/ports/BattleModes.h"
 #include "app/ports/Events.h"
+#include "app/ports/ActivityEntries.h"
 
 namespace kh {
 

@@ -7,6 +7,8 @@
 #include "app/shell/managers/ModelManager.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "platform/Log.h"
+#include "app/ports/Records.h"
+#include "app/ports/ActivityEntries.h"
 
 namespace kh {
 

@@ -8,7 +8,10 @@
 #include <functional>
 #include <optional>
 
-#include "app/ports/ActivityEntries.h"
+
+namespace kh::ports {
+struct ActivityEntryFace;
+}  // namespace kh::ports
 
 namespace kh::eventcatalogue {
 

@@ -12,8 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "app/ports/ActivityEntries.h"
 #include "platform/ModuleSet.h"
+
+namespace kh::ports {
+struct ActivityEntryFace;
+}  // namespace kh::ports
 
 namespace kh {
 

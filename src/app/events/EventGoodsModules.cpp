@@ -7,6 +7,7 @@
 #include "app/events/JZZBSystem.h"
 #include "app/events/screens/GoodsScreens.h"
 #include "app/ports/Events.h"
+#include "app/ports/ActivityEntries.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/PlayerDataEvents.h"
 

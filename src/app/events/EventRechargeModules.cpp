@@ -19,6 +19,8 @@
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/activities/RechargeExchangeKept.h"
 #include "app/ports/events/RechargeExchange.h"
+#include "app/ports/ActivityEntries.h"
+#include "app/ports/Places.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {

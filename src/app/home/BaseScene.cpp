@@ -9,6 +9,7 @@
 #include "app/kit/GuiManager.h"
 #include "app/ports/battle/HomeSea.h"
 #include "app/ports/HomeEntries.h"
+#include "app/ports/Places.h"
 #include "app/base/SceneKit.h"
 #include "engine/Animation.h"
 #include "engine/Armature.h"

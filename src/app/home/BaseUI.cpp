@@ -38,6 +38,8 @@
 #include "app/ports/HeldInterruptions.h"
 #include "app/ports/home/LimitBarToggled.h"
 #include "app/ports/home/SystemMenuToggled.h"
+#include "app/ports/Records.h"
+#include "app/ports/services/RadioMessage.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/Channels.h"

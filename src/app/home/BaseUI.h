@@ -25,9 +25,13 @@
 #include "app/kit/LayoutLoader.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/base/SceneObject.h"
-#include "app/ports/services/RadioMessage.h"
-#include "app/ports/HomeEntries.h"
 #include "platform/ModuleSet.h"
+
+namespace kh::ports {
+enum class HomeRedraw;
+struct HomeEntry;
+struct RadioMessage;
+}  // namespace kh::ports
 
 namespace kh {
 

@@ -37,6 +37,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/TutorialAnchors.h"
 #include "app/ports/TickRows.h"
+#include "app/ports/Records.h"
 
 namespace kh {
 

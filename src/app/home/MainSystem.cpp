@@ -11,6 +11,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/base/SceneKit.h"
 #include "app/ports/TickRows.h"
+#include "app/ports/Records.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
 #include "platform/Log.h"

@@ -12,6 +12,7 @@
 #include "app/ports/ActivityEntries.h"
 #include "app/ports/Places.h"
 #include "app/ports/RewardWindows.h"
+#include "app/ports/Records.h"
 #include "common.pb.h"
 #include "engine/EditBox.h"
 #include "engine/TouchDispatcher.h"

@@ -14,7 +14,6 @@
 #include <functional>
 
 #include "app/kit/GlobalSystem.h"
-#include "app/ports/Places.h"
 #include "platform/Contract.h"
 #include "platform/ModuleSet.h"
 

@@ -5,8 +5,11 @@
 #include "app/shell/core/Alerts.h"
 #include "app/models/PlayerOptData.h"
 #include "app/shell/utils/Config_LocaleText.h"
+#include "app/ports/Records.h"
 
 namespace kh::ports {
+
+Records<ActivityEntry>& activityEntries() { return records<ActivityEntry>(); }
 
 long long switchPara(const std::string& text, int n) {
     if (n < 1) return 0;

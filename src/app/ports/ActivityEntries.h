@@ -9,9 +9,11 @@
 #include <optional>
 #include <string>
 
-#include "app/ports/Records.h"
 
 namespace kh::ports {
+
+template <class R>
+class Records;
 
 // Value n (from 1) of a switch's parameter text split at "|"; 0 when missing
 // or not a number.
@@ -84,6 +86,7 @@ inline std::function<bool(const ActivityEntryState&)> offeredFromLevel(int level
     return [level](const ActivityEntryState& s) { return s.level >= level; };
 }
 
-inline Records<ActivityEntry>& activityEntries() { return records<ActivityEntry>(); }
+// The bar's records (a source that adds or reads them includes Records.h).
+Records<ActivityEntry>& activityEntries();
 
 }  // namespace kh::ports

@@ -11,7 +11,6 @@
 
 #include <common.pb.h>
 
-#include "app/ports/Places.h"
 #include "platform/Contract.h"
 
 namespace kh::engine {

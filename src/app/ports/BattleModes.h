@@ -22,49 +22,10 @@
 #include <battle.pb.h>
 #include <common.pb.h>
 
-#include "app/ports/Records.h"
+#include "app/ports/BattleTypes.h"
 
 namespace kh::ports {
 
-// The battle types, as the server and the battle controller name them
-// (BattleSystem::BATTLE_TYPE_*).
-struct BattleTypes {
-    static constexpr int BATTLE_TYPE_MAIN_PVE = 1;
-    static constexpr int BATTLE_TYPE_MAIN_SPECIAL = 2;
-    static constexpr int BATTLE_TYPE_ARENA = 3;
-    static constexpr int BATTLE_TYPE_PRESSURE = 4;
-    static constexpr int BATTLE_TYPE_TRANSPORT = 5;
-    static constexpr int BATTLE_TYPE_VIRTUAL = 7;
-    static constexpr int BATTLE_TYPE_ROBBERY = 8;
-    static constexpr int BATTLE_TYPE_GUARD_OIL = 9;
-    static constexpr int BATTLE_TYPE_CAMP = 10;
-    static constexpr int BATTLE_TYPE_EMAIL_REPLAY = 10;
-    static constexpr int BATTLE_TYPE_GLOBALCAMP = 11;
-    static constexpr int BATTLE_TYPE_GLOBALARENA = 12;
-    static constexpr int BATTLE_TYPE_GUILD = 13;
-    static constexpr int BATTLE_TYPE_CHALLENGEARMADA = 14;
-    static constexpr int BATTLE_TYPE_WORLDBATTLE_REPLAY = 15;
-    static constexpr int BATTLE_TYPE_ZONGHENG = 16;
-    static constexpr int BATTLE_TYPE_NEWGUILDBATTLE_YXS = 17;
-    static constexpr int BATTLE_TYPE_NEWGUILDBATTLE_YXS_REPLAY = 18;
-    static constexpr int BATTLE_TYPE_GUILD_BOSS = 19;
-    static constexpr int BATTLE_TYPE_GOLDISLAND = 20;
-    static constexpr int BATTLE_TYPE_POLT = 21;
-    static constexpr int BATTLE_TYPE_DFTZ = 22;
-    static constexpr int BATTLE_TYPE_JTYS = 23;
-    static constexpr int BATTLE_TYPE_RUSHHOUR = 24;
-    static constexpr int BATTLE_TYPE_CANNON = 25;
-    static constexpr int BATTLE_TYPE_GLOBAL_GUILD = 33;
-    static constexpr int BATTLE_TYPE_DAXIYANG = 34;
-    static constexpr int BATTLE_TYPE_WORLD_CAMPAIGN = 40;
-    static constexpr int BATTLE_TYPE_QIECUO = 41;
-    static constexpr int BATTLE_TYPE_OFFSHORE_EXERCISE = 42;
-    static constexpr int BATTLE_TYPE_RIRARU = 43;
-    static constexpr int BATTLE_TYPE_OCEAN_CRUISE = 44;
-    static constexpr int BATTLE_TYPE_ANNIVERSARY_REVIEW = 45;
-    static constexpr int BATTLE_TYPE_FLEET_RAID = 46;
-    static constexpr int BATTLE_TYPE_PLANE_STAGE = 47;
-};
 
 // The battle's result screens, by their panel names; None: the mode shows
 // its own or nothing.
@@ -138,13 +99,6 @@ struct BattleSetUp {
     bool changeSide = false;
 };
 
-// The kinds of a side's ships: where their static rows come from (the ship
-// table, the NPC table, the scripted ships of the first-start demo).
-struct BattleShipKinds {
-    static constexpr int TYPE_PLAYER = 1;
-    static constexpr int TYPE_NPC = 2;
-    static constexpr int TYPE_VIRTUAL = 3;
-};
 
 // One tactic's side in a battle: whether it is the left (the player's) side,
 // the kind of its ships and the name shown over it.
@@ -323,7 +277,7 @@ struct BattleEntry {
 };
 
 // A feature's records, added to the live registries.
-inline void addBattleMode(BattleMode mode) { records<BattleMode>().add(std::move(mode)); }
-inline void addBattleEntry(BattleEntry entry) { records<BattleEntry>().add(std::move(entry)); }
+void addBattleMode(BattleMode mode);
+void addBattleEntry(BattleEntry entry);
 
 }  // namespace kh::ports

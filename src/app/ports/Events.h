@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/ports/Places.h"
 #include "platform/Contract.h"
 
 namespace kh::msg {

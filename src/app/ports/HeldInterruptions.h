@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 
-#include "app/ports/Records.h"
 
 namespace kh::ports {
 
@@ -19,17 +18,9 @@ struct InterruptionHolder {
     std::function<bool()> holds;
 };
 
-inline void addInterruptionHolder(std::string key, std::function<bool()> holds) {
-    records<InterruptionHolder>().add({std::move(key), std::move(holds)});
-}
+void addInterruptionHolder(std::string key, std::function<bool()> holds);
 
 // Whether any holder holds the interruptions now.
-inline bool interruptionsHeld() {
-    auto* holders = Module<Records<InterruptionHolder>>::find();
-    if (holders == nullptr) return false;
-    for (const auto& h : holders->all())
-        if (h.holds && h.holds()) return true;
-    return false;
-}
+bool interruptionsHeld();
 
 }  // namespace kh::ports

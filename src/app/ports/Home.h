@@ -8,14 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/ports/Places.h"
 #include "platform/Contract.h"
 
 namespace kh::ports {
 
 struct Home : Contract<Home> {
     static constexpr const char* kContractName = "Home";
-
 
     // ---- the panel stack ----
     // Whether the first panel over the scene may replace the live scene by its

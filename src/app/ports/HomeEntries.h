@@ -23,7 +23,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/ports/Records.h"
 
 namespace kh::engine {
 class Node;
@@ -65,22 +64,15 @@ struct HomeEntry {
 };
 
 // Adds entries to the live registry.
-inline void addHomeEntries(std::initializer_list<HomeEntry> entries) { addRecords(entries); }
+void addHomeEntries(std::initializer_list<HomeEntry> entries);
 
 // The live record of a key, or nullptr.
-inline const HomeEntry* homeEntry(const std::string& key) {
-    return records<HomeEntry>().find(key);
-}
+const HomeEntry* homeEntry(const std::string& key);
 
 // Runs the opener of a key's record; a control without one does nothing.
-inline void openHomeEntry(const std::string& key) {
-    if (const HomeEntry* e = homeEntry(key); e && e->open) e->open();
-}
+void openHomeEntry(const std::string& key);
 
 // Whether a key's record lights its dot: no record, no dot.
-inline bool homeEntryDot(const std::string& key) {
-    const HomeEntry* e = homeEntry(key);
-    return e && e->dot && e->dot();
-}
+bool homeEntryDot(const std::string& key);
 
 }  // namespace kh::ports

@@ -10,10 +10,10 @@
 #include <string>
 #include <utility>
 
-#include "app/ports/HubCards.h"
-#include "app/ports/Records.h"
 
 namespace kh::ports {
+
+enum class HubList;  // HubCards.h
 
 enum class JumpKind {
     // A combat mode reached over the combat-mode hub, numbered as the
@@ -53,26 +53,13 @@ struct JumpTarget {
 };
 
 // Arms a hub link; false when no feature offers it.
-inline bool armHubLink(int number) {
-    const auto* t = records<JumpTarget>().find(JumpKey{JumpKind::HubLink, number});
-    if (!t || !t->arm) return false;
-    t->arm();
-    return true;
-}
+bool armHubLink(int number);
 
 // A one-shot hub link of its own: armed by the screen that sends the player
 // to the hub, taken by the hub's next build, which then runs `open`.
-inline JumpTarget oneShotHubLink(int number, std::function<void()> open) {
-    auto armed = std::make_shared<bool>(false);
-    return {{JumpKind::HubLink, number}, {}, [armed, open = std::move(open)] {
-                if (std::exchange(*armed, false)) open();
-            },
-            std::nullopt, [armed] { *armed = true; }};
-}
+JumpTarget oneShotHubLink(int number, std::function<void()> open);
 
 // The target of a number, or nullptr.
-inline const JumpTarget* jumpTarget(JumpKind kind, int number) {
-    return records<JumpTarget>().find(JumpKey{kind, number});
-}
+const JumpTarget* jumpTarget(JumpKind kind, int number);
 
 }  // namespace kh::ports

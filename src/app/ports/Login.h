@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 
-#include "app/ports/Places.h"
 #include "platform/Contract.h"
 
 namespace kh::ports {

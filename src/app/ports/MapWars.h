@@ -6,7 +6,6 @@
 // bound where the map wars' adders run. Each body is the least behaviour of
 // a call while no owner is bound.
 
-#include "app/ports/Places.h"
 #include "platform/Contract.h"
 
 namespace kh::ports {

@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 
-#include "app/ports/Records.h"
 
 namespace kh::ports {
 
@@ -23,6 +22,6 @@ struct ProfileEntry {
     std::function<bool()> offered{};
 };
 
-inline void addProfileEntry(ProfileEntry entry) { records<ProfileEntry>().add(std::move(entry)); }
+void addProfileEntry(ProfileEntry entry);
 
 }  // namespace kh::ports

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/ports/Places.h"
 #include "platform/Contract.h"
 
 namespace kh::msg {

@@ -14,7 +14,6 @@
 #include <string>
 #include <utility>
 
-#include "app/ports/Records.h"
 
 namespace kh::ports {
 
@@ -57,7 +56,7 @@ std::function<void()> whileLive(F fn) {
     };
 }
 
-inline void addTickRows(std::initializer_list<TickRow> rows) { addRecords(rows); }
-inline void addTickStarts(std::initializer_list<TickStart> starts) { addRecords(starts); }
+void addTickRows(std::initializer_list<TickRow> rows);
+void addTickStarts(std::initializer_list<TickStart> starts);
 
 }  // namespace kh::ports

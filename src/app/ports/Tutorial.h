@@ -8,7 +8,6 @@
 
 #include <functional>
 
-#include "app/ports/Places.h"
 #include "app/shell/managers/EventManager.h"
 #include "platform/Contract.h"
 

@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 
-#include "app/ports/Records.h"
 
 namespace kh::engine {
 class Node;
@@ -29,25 +28,15 @@ struct TutorialAnchor {
 };
 
 // Registers a control a step points at, found without an argument.
-inline void addTutorialAnchor(std::string name, std::function<engine::Node*()> find) {
-    records<TutorialAnchor>().add({std::move(name), [find = std::move(find)](int) { return find(); }, {}});
-}
+void addTutorialAnchor(std::string name, std::function<engine::Node*()> find);
 
 // Registers an action a step runs, taking no argument.
-inline void addTutorialAction(std::string name, std::function<void()> act) {
-    records<TutorialAnchor>().add({std::move(name), {}, [act = std::move(act)](int) { act(); }});
-}
+void addTutorialAction(std::string name, std::function<void()> act);
 
 // The control of an anchor, nullptr without its record or while its screen is not up.
-inline engine::Node* findTutorialAnchor(const std::string& name, int which = 0) {
-    const auto* a = records<TutorialAnchor>().find(name);
-    return a && a->find ? a->find(which) : nullptr;
-}
+engine::Node* findTutorialAnchor(const std::string& name, int which = 0);
 
 // Runs an anchor's action; nothing without its record.
-inline void runTutorialAnchor(const std::string& name, int which = 0) {
-    const auto* a = records<TutorialAnchor>().find(name);
-    if (a && a->act) a->act(which);
-}
+void runTutorialAnchor(const std::string& name, int which = 0);
 
 }  // namespace kh::ports

@@ -15,6 +15,7 @@
 #include "app/services/screens/ShopPanel.h"
 #include "app/ports/Places.h"
 #include "app/ports/Services.h"
+#include "app/ports/Records.h"
 #include "app/services/ServicesContract.h"
 #include "app/services/ServicesModelNeeds.h"
 #include "app/services/ServicesModules.h"

@@ -23,6 +23,7 @@
 #include "app/ports/services/GuildRobberyFought.h"
 #include "app/ports/services/StoredReportReplayed.h"
 #include "app/ports/Contests.h"
+#include "app/ports/Places.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/services/EmailSystem.h"
 #include "app/services/FriendsSystem.h"

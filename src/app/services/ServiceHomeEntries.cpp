@@ -14,6 +14,7 @@
 #include "app/models/GuildOptData.h"
 #include "app/ports/Activities.h"
 #include "app/ports/HomeEntries.h"
+#include "app/ports/Places.h"
 #include "app/services/AdviserSystem.h"
 #include "app/services/AwardCenterSystem.h"
 #include "app/services/EmailSystem.h"

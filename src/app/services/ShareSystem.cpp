@@ -11,6 +11,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/login/FriendsShare.h"
 #include "app/ports/login/ShareCard.h"
+#include "app/ports/Places.h"
 #include "platform/BuildSettings.h"
 #include "platform/HttpClient.h"
 #include "platform/Json.h"

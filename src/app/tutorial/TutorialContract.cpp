@@ -20,6 +20,7 @@
 #include "app/ports/home/SystemMenuToggled.h"
 #include "app/ports/battle/LevelUpNoticeClosed.h"
 #include "app/ports/HeldInterruptions.h"
+#include "app/ports/Places.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/tutorial/CampChoice.h"
 #include "app/tutorial/DemoSystem.h"

@@ -10,6 +10,7 @@
 #include "app/shell/core/Config.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/login/TutorialFinishReport.h"
+#include "app/ports/Places.h"
 #include "app/kit/BasePanel.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/GuiManager.h"

@@ -7,6 +7,7 @@
 #include "ChoicePackWorld.h"
 #include "app/activities/screens/ChoicePackScreens.h"
 #include "app/ports/activities/ChoicePack.h"
+#include "app/ports/Places.h"
 
 namespace kh::test {
 namespace {

@@ -21,6 +21,7 @@
 #include "app/shell/managers/EventManager.h"
 #include "login.pb.h"
 #include "bag.pb.h"
+#include "ChannelStandIns.h"
 
 namespace kh::test {
 namespace {

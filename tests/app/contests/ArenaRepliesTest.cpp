@@ -20,6 +20,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/ports/contests/ArenaOnNextData.h"
 #include "app/ports/contests/CombatHubOverContests.h"
+#include "app/ports/Places.h"
 
 namespace kh::test {
 namespace {

@@ -19,6 +19,7 @@
 #include "app/models/EVENT_REFERSH_USERDATA.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/services/TeamInvitationAccepted.h"
+#include "app/ports/Places.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/EventManager.h"
 

@@ -12,6 +12,7 @@
 #include "app/ports/events/LimitChallengeSeen.h"
 #include "app/ports/events/RechargeGiftScreenAsked.h"
 #include "app/ports/events/RecoveryListChanged.h"
+#include "ChannelStandIns.h"
 
 namespace kh::test {
 

@@ -20,6 +20,7 @@
 #include "app/ports/Events.h"
 #include "app/ports/events/AnnualDoubleMarked.h"
 #include "app/ports/services/ActiveGame.h"
+#include "app/ports/Places.h"
 #include "ServicesFake.h"
 #include "ActivitiesFake.h"
 #include "engine/Label.h"

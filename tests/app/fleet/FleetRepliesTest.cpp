@@ -21,6 +21,7 @@
 #include "app/fleet/GearModules.h"
 #include "app/ports/fleet/BlueprintDraw.h"
 #include "app/ports/fleet/KeptAtlasNotices.h"
+#include "app/ports/Places.h"
 #include "engine/Pressable.h"
 
 namespace kh::test {

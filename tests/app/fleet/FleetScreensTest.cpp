@@ -22,6 +22,7 @@
 #include "app/fleet/screens/RenamePanel.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/fleet/CloseFormation.h"
+#include "app/ports/Places.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"

@@ -21,6 +21,8 @@
 #include "app/login/LoginSystem.h"
 #include "app/tables/GiftTables.h"
 #include "app/ports/RewardWindows.h"
+#include "app/ports/ActivityEntries.h"
+#include "app/ports/Places.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"

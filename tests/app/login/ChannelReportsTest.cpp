@@ -18,6 +18,7 @@
 #include "app/models/PlayerDataEvents.h"
 #include "app/ports/login/RoleCompleteReport.h"
 #include "app/ports/login/TutorialFinishReport.h"
+#include "app/ports/Places.h"
 #include "app/shell/core/Channels.h"
 #include "app/shell/managers/EventManager.h"
 #include "platform/NativeBridge.h"

@@ -10,6 +10,7 @@
 #include "app/connection/Transport.h"
 #include "FeatureFamilies.h"
 #include "login.pb.h"
+#include "app/ports/ActivityEntries.h"
 #include "LoginFixture.h"
 #include "SenderNeedsFake.h"
 #include "SentMessages.h"

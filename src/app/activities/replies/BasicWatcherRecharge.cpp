@@ -25,6 +25,7 @@
 #include "app/ports/services/FirstChargeNotice.h"
 #include "app/ports/services/RechargeGivenWay.h"
 #include "app/ports/Events.h"
+#include "app/ports/Places.h"
 #include "bag.pb.h"
 
 namespace kh::replies {

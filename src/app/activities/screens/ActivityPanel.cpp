@@ -23,6 +23,7 @@
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/kit/LayoutRowList.h"
 #include "app/ports/Events.h"
+#include "app/ports/home/GiftRow.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 

@@ -20,9 +20,12 @@
 #include "app/activities/ActivityHub.h"
 #include "app/base/ReplyScreen.h"
 #include "app/base/ScreenRows.h"
-#include "app/ports/home/GiftRow.h"
 #include "app/tables/TableEngine.h"
 #include "bag.pb.h"
+
+namespace kh::ports {
+struct GiftRow;  // ports/home/GiftRow.h: a source that reads a card's items includes it
+}  // namespace kh::ports
 
 namespace kh {
 

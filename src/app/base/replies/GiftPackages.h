@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/ports/home/GiftRow.h"
+
+namespace kh::ports {
+struct GiftRow;
+}  // namespace kh::ports
 
 namespace kh {
 

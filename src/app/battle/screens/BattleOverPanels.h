@@ -15,7 +15,10 @@
 #include <vector>
 
 #include "app/base/ReplyScreen.h"
-#include "app/ports/BattleModes.h"
+
+namespace kh::ports {
+enum class BattleOverScreen;  // BattleModes.h
+}  // namespace kh::ports
 
 namespace kh {
 

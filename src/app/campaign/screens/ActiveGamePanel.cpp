@@ -1,5 +1,7 @@
 #include "app/campaign/screens/ActiveGamePanel.h"
 
+#include "app/campaign/screens/ShownCards.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -34,6 +36,9 @@ namespace kh {
 
 bool ActiveGamePanel::isPVE = true;
 std::array<bool, 4> ActiveGamePanel::autoFlags{};
+
+ActiveGamePanel::ActiveGamePanel() = default;
+ActiveGamePanel::~ActiveGamePanel() = default;
 
 void ActiveGamePanel::SetAutoFlag(bool camp, bool crossCamp, bool guild, bool guildPrepared) {
     autoFlags = {camp, crossCamp, guild, guildPrepared};

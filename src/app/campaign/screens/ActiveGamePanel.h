@@ -12,19 +12,10 @@
 #include <vector>
 
 #include "app/base/ReplyScreen.h"
-#include "app/ports/HubCards.h"
 
 namespace kh {
 
-// A card as the hub shows it: the mode's record and its gate at the build.
-struct ShownCard {
-    ports::HubCard card;
-    ports::HubCardGate gate;
-};
-
-// The cards of a list in display order: open cards first, each group by its
-// order, from the registered records.
-std::vector<ShownCard> hubCards(ports::HubList list);
+struct ShownCard;  // ShownCards.h: a card as the hub shows it
 
 class ActiveGamePanel : public ReplyScreen<ActiveGamePanel> {
 public:
@@ -56,7 +47,10 @@ public:
     static void SetAutoFlag(bool camp, bool crossCamp, bool guild, bool guildPrepared);
     static constexpr int kOilFieldLevel = 25;  // below it the close counts no oil-field attacks
     static constexpr int kBadgeRefreshAt = 20 * 3600 + 20 * 60;  // 20:20:00, server clock
+    ActiveGamePanel();
+    ~ActiveGamePanel() override;
     std::string panelName() const override { return "ActiveGamePanel"; }
+    // The cards as this build shows them (ShownCards.h).
     const std::vector<ShownCard>& cards() const { return cards_; }
 
 private:

@@ -14,6 +14,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/tables/ArenaTables.h"
 #include "engine/Button.h"
+#include "app/ports/home/GiftRow.h"
 
 namespace kh {
 

@@ -8,6 +8,7 @@
 #include "app/events/GiftEventKit.h"
 #include "app/kit/DropNames.h"
 #include "app/models/ChristmasOptData.h"
+#include "app/ports/ActivityEntries.h"
 
 namespace kh {
 

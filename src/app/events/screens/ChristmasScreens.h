@@ -12,8 +12,11 @@
 #include <optional>
 #include <string>
 
-#include "app/ports/ActivityEntries.h"
 #include "app/events/screens/GuildEventScreens.h"
+
+namespace kh::ports {
+struct ActivityEntryFace;
+}  // namespace kh::ports
 
 namespace kh {
 

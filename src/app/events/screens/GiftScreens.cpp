@@ -18,6 +18,7 @@
 #include "app/kit/DropNames.h"
 #include "app/kit/List.h"
 #include "engine/EditBox.h"
+#include "app/ports/ActivityEntries.h"
 
 namespace kh {
 

@@ -10,6 +10,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/ports/ProfileEntries.h"
 #include "app/ports/fleet/EVENT_MARINE_REFRESH.h"
+#include "app/ports/Records.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/TalentTables.h"
 

@@ -4,6 +4,7 @@
 #include "app/login/FenXiangSystem.h"
 #include "app/requests/SocketSender.h"
 #include "app/ports/ActivityEntries.h"
+#include "app/ports/Records.h"
 #include "platform/KeyValueStore.h"
 
 namespace kh {

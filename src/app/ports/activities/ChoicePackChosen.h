@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/ports/Places.h"
-
 namespace kh::ports {
 
 // The bag's choice packs' screens answer a finished choice (the use of the

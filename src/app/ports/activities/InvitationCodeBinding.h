@@ -3,8 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "app/ports/Places.h"
-
 namespace kh::ports {
 
 // The binding of a friend's invitation code to the account: `done` is told

@@ -3,8 +3,6 @@
 #include <array>
 #include <vector>
 
-#include "app/ports/Places.h"
-
 namespace kh::ports {
 
 // The same display given its rewards (type, item, count) instead of a gift.

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include <common.pb.h>
-#include "app/ports/Places.h"
 #include "app/ports/battle/FightKind.h"
 
 namespace kh::ports {

@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include "app/ports/Places.h"
-
 namespace kh::ports {
 
 // The fight ends (its scene left); `type` 1 skips the rest of a chain.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <common.pb.h>
-#include "app/ports/Places.h"
 
 namespace kh::ports {
 

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "app/ports/Places.h"
 #include "app/ports/battle/FirstClear.h"
 #include "app/ports/battle/StageFightKind.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/ports/Places.h"
-
 namespace kh::ports {
 
 // The campaign the campaign map opens on next (the first-start demo's first

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/ports/Places.h"
-
 namespace kh::ports {
 
 // Closes the combat-mode hub (a mode's battle or a map war entered from it).

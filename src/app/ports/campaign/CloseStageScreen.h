@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/ports/Places.h"
-
 namespace kh::ports {
 
 // Closes the normal stage screen (the first-start demo's battle).

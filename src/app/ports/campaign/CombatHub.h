@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/ports/Places.h"
-
 namespace kh::ports {
 
 // The combat-mode hub, on the list it was last left at (`CombatHubList`);

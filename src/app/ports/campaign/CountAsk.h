@@ -4,8 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "app/ports/Places.h"
-
 namespace kh::ports {
 
 // The count dialog of an exchange by number (a place: `ports::open(ask)`):

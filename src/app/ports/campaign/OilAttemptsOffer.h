@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/ports/Places.h"
-
 namespace kh::ports {
 
 // The offer to buy attempts with oil items (kind 2: the arena, 3: the campaign).

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "app/ports/Places.h"
-
 namespace kh::ports {
 
 // A ranked player's fleet, scouted: the other-player view armed, the

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/ports/Places.h"
-
 namespace kh::ports {
 
 // The way back to the global arena from a report replayed from it, over the

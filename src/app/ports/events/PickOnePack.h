@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/ports/Places.h"
-
 namespace kh::ports {
 
 // The bag's pick-one pack: its choice screen for the pack item (its use reply

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/ports/Places.h"
-
 namespace kh::ports {
 
 // The atlas of a kind (1 the ships'; 4 the aircraft's, opened on its reply).

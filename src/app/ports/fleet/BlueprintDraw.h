@@ -3,8 +3,6 @@
 #include <functional>
 #include <vector>
 
-#include "app/ports/Places.h"
-
 namespace kh::ports {
 
 // The result screen of the shop's single or ten blueprint draw of kind

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/ports/Places.h"
-
 namespace kh::ports {
 
 // The medal list's lists (ships, fleet, medals) asked for ahead of its

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/ports/Places.h"
-
 namespace kh::ports {
 
 // The shipyard on a combine view, with the blueprint pieces' list asked for;

@@ -3,8 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "app/ports/Places.h"
-
 namespace kh::ports {
 
 // The Android publisher edition's share to friends; `onShared` runs once the share is done.

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "app/ports/Places.h"
-
 namespace kh::ports {
 
 // The iOS publisher edition's share card.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/ports/Places.h"
-
 namespace kh::ports {
 
 // The combat-mode hub on the list of a mode (by its adviser index), and then the mode.

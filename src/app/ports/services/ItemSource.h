@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/ports/Places.h"
-
 namespace kh::ports {
 
 // Where an item is found, by its kind (an unknown kind opens nothing).

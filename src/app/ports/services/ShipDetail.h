@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/ports/Places.h"
-
 namespace kh::ports {
 
 // The ship detail panel of a ship id (the rating prompt's blueprint card).

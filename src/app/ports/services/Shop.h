@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/ports/Places.h"
-
 namespace kh::ports {
 
 // The shop: 0 and 1 on the remembered tab, 2 to 6 on that tab (2 on the first page).

@@ -14,6 +14,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/EVENT_REFERSH_USERDATA.h"
 #include "app/ports/login/Purchase.h"
+#include "app/ports/Places.h"
 #include "app/requests/SocketSender.h"
 #include "app/services/ShopSystem.h"
 #include "app/shell/core/Config.h"

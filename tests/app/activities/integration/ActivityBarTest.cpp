@@ -29,6 +29,8 @@
 #include "app/login/ActivityBlindUser.h"
 #include "app/ports/activities/ActivityFrameworkStarted.h"
 #include "app/ports/Activities.h"
+#include "app/ports/Records.h"
+#include "app/ports/ActivityEntries.h"
 #include "app/services/ServicesModules.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/shell/managers/ModelManager.h"

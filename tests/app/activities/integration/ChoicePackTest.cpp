@@ -11,6 +11,7 @@
 #include "../ChoicePackWorld.h"
 #include "app/activities/screens/ChoicePackScreens.h"
 #include "app/ports/activities/ChoicePack.h"
+#include "app/ports/Places.h"
 #include "bag.pb.h"
 #include "engine/Label.h"
 #include "engine/Pressable.h"

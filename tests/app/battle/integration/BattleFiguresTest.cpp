@@ -12,6 +12,7 @@
 #include "engine/Director.h"
 #include "app/ports/battle/FightReported.h"
 #include "app/ports/battle/HomeSea.h"
+#include "app/ports/Places.h"
 #include "platform/Log.h"
 
 namespace kh::test {

@@ -33,6 +33,7 @@
 #include "app/ports/campaign/EliteOnNextMapEntry.h"
 #include "app/ports/events/EventRules.h"
 #include "app/ports/fleet/LineUp.h"
+#include "app/ports/Places.h"
 #include "app/shell/core/GameTimer.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/tables/VirtualBattleTables.h"

@@ -23,6 +23,8 @@
 #include "app/kit/LayoutLoader.h"
 #include "app/mapwars/MapWarModules.h"
 #include "app/ports/JumpTargets.h"
+#include "app/ports/Places.h"
+#include "app/campaign/screens/ShownCards.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"

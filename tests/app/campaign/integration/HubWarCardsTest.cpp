@@ -14,6 +14,7 @@
 #include "../PveWorld.h"
 #include "ToastHistory.h"
 #include "app/mapwars/GuildBattleSystem.h"
+#include "app/campaign/screens/ShownCards.h"
 #include "engine/TouchDispatcher.h"
 #include "mapwar.pb.h"
 

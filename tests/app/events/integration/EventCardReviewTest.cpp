@@ -19,6 +19,7 @@
 #include "app/models/ServerClock.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
+#include "app/ports/ActivityEntries.h"
 
 using namespace kh;
 

@@ -29,6 +29,7 @@
 #include "arena.pb.h"
 #include "bag.pb.h"
 #include "mapwar.pb.h"
+#include "ChannelStandIns.h"
 
 namespace kh::test {
 namespace {

@@ -10,6 +10,7 @@
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/events/screens/RechargeGiftScreens.h"
 #include "app/ports/activities/RechargePoints.h"
+#include "app/ports/Places.h"
 #include "app/shell/core/Alerts.h"
 #include "bag.pb.h"
 

@@ -28,6 +28,7 @@
 #include "engine/Label.h"
 #include "app/ports/Activities.h"
 #include "app/ports/campaign/ServerDayBegan.h"
+#include "app/ports/ActivityEntries.h"
 #include "app/shell/managers/EventManager.h"
 #include "bag.pb.h"
 #include "festival.pb.h"

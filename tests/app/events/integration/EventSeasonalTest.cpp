@@ -20,6 +20,8 @@
 #include "app/ports/Events.h"
 #include "app/ports/activities/HubReplyTaken.h"
 #include "app/ports/events/PickOnePack.h"
+#include "app/ports/ActivityEntries.h"
+#include "app/ports/Places.h"
 #include "bag.pb.h"
 #include "festival.pb.h"
 #include "world.pb.h"

@@ -32,6 +32,8 @@
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/ports/HomeEntries.h"
 #include "app/ports/StateChanges.h"
+#include "app/ports/Records.h"
+#include "app/ports/services/RadioMessage.h"
 #include "app/services/ShopSystem.h"
 #include "app/services/screens/PlayerServiceScreens.h"
 #include "app/home/screens/ChoosePersonPanel.h"

@@ -7,6 +7,7 @@
 
 #include "SceneWorld.h"
 #include "app/ports/TickRows.h"
+#include "app/ports/Records.h"
 #include "app/services/ServicesModules.h"
 #include "platform/Log.h"
 

@@ -10,6 +10,7 @@
 #include "TouchPress.h"
 #include "app/home/screens/ChoosePersonPanel.h"
 #include "app/ports/home/ChoosePerson.h"
+#include "app/ports/Places.h"
 #include "app/services/PlayerNameSystem.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "engine/Button.h"

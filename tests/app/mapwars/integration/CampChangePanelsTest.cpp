@@ -11,6 +11,7 @@
 #include "app/mapwars/screens/CampChangePanels.h"
 #include "app/mapwars/screens/WarScreenKit.h"
 #include "app/ports/ProfileEntries.h"
+#include "app/ports/Records.h"
 #include "login.pb.h"
 
 namespace kh::test {

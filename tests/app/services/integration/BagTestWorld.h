@@ -36,6 +36,7 @@
 #include "StateKit.h"
 #include "WorldRuleAnswer.h"
 #include "bag.pb.h"
+#include "ChannelStandIns.h"
 
 namespace kh::test {
 

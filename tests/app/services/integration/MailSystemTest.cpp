@@ -22,6 +22,7 @@
 #include "app/models/ChatOptData.h"
 #include "app/models/EmailOptData.h"
 #include "app/ports/BattleModes.h"
+#include "app/ports/Records.h"
 #include "app/services/EmailSystem.h"
 #include "app/services/screens/EmailPanel.h"
 #include "bag.pb.h"

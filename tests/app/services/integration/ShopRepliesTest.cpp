@@ -27,6 +27,7 @@
 #include "app/services/screens/ShopPanel.h"
 #include "app/services/screens/ShopSpyScreens.h"
 #include "engine/Label.h"
+#include "ChannelStandIns.h"
 
 namespace kh::test {
 namespace {

@@ -33,6 +33,7 @@
 #include "engine/Engine.h"
 #include "engine/TouchDispatcher.h"
 #include "platform/NativeBridge.h"
+#include "ChannelStandIns.h"
 
 using namespace kh;
 
