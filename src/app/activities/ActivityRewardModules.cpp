@@ -19,6 +19,8 @@
 #include "app/ports/events/RechargeGiftScreenAsked.h"
 #include "app/models/PlayerDataEvents.h"
 #include "app/ports/Activities.h"
+#include "app/ports/ActivityEntries.h"
+#include "app/ports/Records.h"
 #include "app/ports/Places.h"
 #include "app/models/PlayerOptData.h"
 #include "app/shell/managers/EventManager.h"
