@@ -12,6 +12,16 @@ namespace kh {
 
 namespace {
 
+// A reply's points and rank, where it gives them.
+template <class Reply>
+std::optional<int> pointOf(const Reply& r) {
+    return r.has_point() ? std::optional<int>(r.point()) : std::nullopt;
+}
+template <class Reply>
+std::optional<int> rankOf(const Reply& r) {
+    return r.has_rank() ? std::optional<int>(r.rank()) : std::nullopt;
+}
+
 // The open shop screen redraws (nothing while it is closed).
 void refreshDayDayScreen() { ActivityTJPanel::refresh(); }
 
@@ -34,8 +44,8 @@ void ShopDayDayData::showTttjPanel(const msg::DseDayDayOpen& pkg) {
 }
 
 void ShopDayDayData::showTttjRankPanel(const msg::DseDayDayRank& pkg) {
-    point = pkg.score();
-    rank = pkg.rank();
+    setPointAndRank(pkg.has_score() ? std::optional<int>(pkg.score()) : std::nullopt,
+                    pkg.has_rank() ? std::optional<int>(pkg.rank()) : std::nullopt);
     if (openRankPanel.take()) ActivityTjRankPanel::open(pkg);
 }
 
@@ -43,8 +53,7 @@ void ShopDayDayData::discountRefreshed(const msg::DseDayDayDiscountRefresh& pkg)
     spendCash(pkg.costcash());
     ++discountRefreshes;
     discount = pkg.discount();
-    point = pkg.point();
-    rank = pkg.rank();
+    setPointAndRank(pointOf(pkg), rankOf(pkg));
     refreshDayDayScreen();
 }
 
@@ -54,21 +63,23 @@ void ShopDayDayData::goodsRefreshed(const msg::DseDayDayGoodsRefresh& pkg) {
     setGoods(pkg.idlist(), pkg.idtimes());
     // The discount the screen keeps in force; without the screen the state's stays.
     if (auto kept = ActivityTJPanel::getMRCount()) discount = *kept;
-    point = pkg.point();
-    rank = pkg.rank();
+    setPointAndRank(pointOf(pkg), rankOf(pkg));
     refreshDayDayScreen();
 }
 
 void ShopDayDayData::exchanged(const msg::DseDayDayExchange& pkg) {
     if (auto it = goods.find(pkg.id()); it != goods.end()) ++it->second;
-    point = pkg.point();
-    rank = pkg.rank();
+    setPointAndRank(pointOf(pkg), rankOf(pkg));
     refreshDayDayScreen();
 }
 
-void ShopDayDayData::pointAndRank(int newPoint, int newRank) {
-    point = newPoint;
-    rank = newRank;
+void ShopDayDayData::setPointAndRank(std::optional<int> newPoint, std::optional<int> newRank) {
+    if (newPoint) point = *newPoint;
+    if (newRank) rank = *newRank;
+}
+
+void ShopDayDayData::pointAndRank(const msg::DseDayDayPointAndRank& pkg) {
+    setPointAndRank(pointOf(pkg), rankOf(pkg));
     refreshDayDayScreen();
 }
 

@@ -9,6 +9,7 @@
 // record from the server sets the balance it holds.
 
 #include <map>
+#include <optional>
 
 #include "app/base/replies/ReplyConventions.h"
 #include "bag.pb.h"
@@ -34,7 +35,9 @@ public:
     void discountRefreshed(const msg::DseDayDayDiscountRefresh& pkg);
     void goodsRefreshed(const msg::DseDayDayGoodsRefresh& pkg);
     void exchanged(const msg::DseDayDayExchange& pkg);
-    void pointAndRank(int newPoint, int newRank);
+    // The points and the rank, each replaced only when the reply gives it.
+    void setPointAndRank(std::optional<int> newPoint, std::optional<int> newRank);
+    void pointAndRank(const msg::DseDayDayPointAndRank& pkg);
 
     // Takes a paid refresh's cost off the gems shown, never below zero.
     static void spendCash(int cost);

@@ -92,7 +92,7 @@ void onDayDayRank(msg::DseDayDayRank& pkg) {
 }
 
 void onDayDayPointAndRank(msg::DseDayDayPointAndRank& pkg) {
-    dayDay().pointAndRank(pkg.point(), pkg.rank());
+    dayDay().pointAndRank(pkg);
 }
 
 }  // namespace

@@ -420,6 +420,18 @@ TEST(ActivityListScreens, TheDailyShopKeepsItsStateAndNeverShowsANegativeBalance
     w.deliverText<msg::DseDayDayPointAndRank>("point: 41 rank: 2");
     EXPECT_EQ(d.point, 41);
     EXPECT_EQ(d.rank, 2);
+    // Each is replaced only where the reply gives it.
+    const struct {
+        const char* reply;
+        int point, rank;
+    } partial[] = {{"point: 45", 45, 2}, {"rank: 1", 45, 1}, {"", 45, 1}};
+    for (const auto& c : partial) {
+        w.deliverText<msg::DseDayDayPointAndRank>(c.reply);
+        EXPECT_EQ(d.point, c.point) << c.reply;
+        EXPECT_EQ(d.rank, c.rank) << c.reply;
+    }
+    w.deliverText<msg::DseDayDayExchange>("id: 3 res: 0 point: 50");
+    EXPECT_EQ(d.rank, 1) << "a purchase's answer without a rank keeps it";
 }
 
 }  // namespace
