@@ -9,7 +9,9 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/Places.h"
 #include "app/tables/ItemDataLib.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/DropsWindow.h"
+#include "app/ports/rewards/ChestWindow.h"
+#include "app/ports/rewards/GiftWindow.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// The reward windows every feature opens (the places of ports/RewardWindows.h,
-// which addRewardWindows registers):
+// The reward windows every feature opens (the places of ports/rewards/, which
+// addRewardWindows registers):
 // - the reward display of drops (BagTenOpenPanel): a line per drop, its name
 //   and count, under a title naming the bag item whose batch use gave them;
 // - the chest display (BagChestOpenPanel): what a chest, a find or a claim
@@ -21,7 +21,7 @@
 
 #include "app/base/EventScreen.h"
 #include "app/base/ReplyScreen.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/ChestStamp.h"
 #include "app/kit/List.h"
 #include "common.pb.h"
 

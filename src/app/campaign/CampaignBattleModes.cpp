@@ -47,7 +47,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/ports/BattleModes.h"
 #include "app/ports/Places.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/DropsWindow.h"
 #include "app/ports/battle/FirstClear.h"
 #include "app/ports/battle/StageFight.h"
 #include "app/ports/campaign/MAINWORLD_BAKE.h"

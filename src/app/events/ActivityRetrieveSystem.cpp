@@ -4,7 +4,7 @@
 
 #include "app/base/replies/ReplyConventions.h"
 #include "app/ports/events/RecoveryListChanged.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/DropsWindow.h"
 #include "app/ports/Places.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/events/ActivityLuckyRobberySystem.h"

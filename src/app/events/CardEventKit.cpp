@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/DropsWindow.h"
+#include "app/ports/rewards/ChestWindow.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/tables/TableEngine.h"
 #include "app/shell/managers/ModelManager.h"

@@ -5,7 +5,8 @@
 
 #include "app/base/replies/ReplyConventions.h"
 #include "app/models/ServerClock.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/DropsWindow.h"
+#include "app/ports/rewards/ChestWindow.h"
 #include "app/events/EventDrawSupport.h"
 #include "app/events/GiftEventKit.h"
 #include "app/requests/SocketSender.h"

@@ -2,7 +2,8 @@
 
 #include <functional>
 
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/DropsWindow.h"
+#include "app/ports/rewards/ChestWindow.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/EventDrawSupport.h"
 #include "app/events/screens/EventDrawScreens.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/DropsWindow.h"
 #include "app/ports/Places.h"
 #include "app/events/GiftEventKit.h"
 #include "app/shell/core/LoadingFrame.h"

@@ -9,7 +9,7 @@
 #include "PveWorld.h"
 #include "TestPaths.h"
 #include "app/base/QualitySystem.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/ChestStamp.h"
 #include "app/base/RewardWindows.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"

@@ -4,7 +4,7 @@
 
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/DropsWindow.h"
 #include "app/ports/services/Recharge.h"
 #include "app/ports/Places.h"
 #include "app/base/replies/ReplyConventions.h"

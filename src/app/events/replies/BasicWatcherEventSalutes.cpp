@@ -11,7 +11,8 @@
 #include "app/events/screens/OlympicScreens.h"
 #include "app/events/screens/SaluteScreens.h"
 #include "app/ports/Places.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/DropsWindow.h"
+#include "app/ports/rewards/ChestWindow.h"
 #include "lottery.pb.h"
 
 namespace kh::replies {

@@ -19,7 +19,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/events/EventDrawSupport.h"
 #include "app/events/GoodsEventKit.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/ChestWindow.h"
 #include "app/ports/campaign/CombatHubOverArena.h"
 #include "app/ports/campaign/EliteOnNextMapEntry.h"
 #include "app/ports/services/ActiveGame.h"

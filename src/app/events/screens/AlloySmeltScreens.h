@@ -14,7 +14,7 @@
 #include "app/base/ReplyScreen.h"
 #include "app/events/ActivityAlloySmeltSystem.h"
 #include "app/kit/List.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/ChestStamp.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh {

@@ -9,7 +9,7 @@
 #include "app/models/WarehouseOptData.h"
 #include "app/ports/Events.h"
 #include "app/ports/Places.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/DropsWindow.h"
 #include "app/ports/StateChanges.h"
 #include "app/ports/activities/ChoicePackChosen.h"
 #include "app/ports/events/PickOnePackChosen.h"
