@@ -68,7 +68,7 @@
 #include "app/kit/LayoutLoader.h"
 #include "app/kit/PlaceholderFrames.h"
 #include "app/kit/UiLayers.h"
-#include "app/ports/PortModules.h"
+#include "WorldPorts.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
@@ -161,7 +161,7 @@ public:
             test::FixtureTables::bindIn(set);
         addAllModels(set);
         if (o.afterModels) o.afterModels(set);
-        ports::addPortModules(set);
+        kh::test::addWorldPorts(set);
         addFeatureScenes(set);
         set.add<StartupGlobals>();
         // The tutorial, the home port, the login, the battle, the campaign,
