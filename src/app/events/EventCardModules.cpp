@@ -7,6 +7,7 @@
 #include "app/events/screens/AnniversaryReviewScreens.h"
 #include "app/events/screens/StormScreens.h"
 #include "app/ports/BattleModes.h"
+#include "app/ports/BattleTypes.h"
 #include "app/ports/Events.h"
 #include "app/ports/ActivityEntries.h"
 
