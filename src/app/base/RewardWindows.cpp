@@ -1,5 +1,7 @@
 #include "app/base/RewardWindows.h"
 
+#include "app/base/BagChestOpenPanel.h"
+#include "app/base/BagTenOpenPanel.h"
 #include "app/base/LineRows.h"
 #include "app/base/QualitySystem.h"
 #include "app/base/SceneKit.h"

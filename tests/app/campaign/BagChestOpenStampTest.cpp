@@ -10,7 +10,7 @@
 #include "TestPaths.h"
 #include "app/base/QualitySystem.h"
 #include "app/ports/rewards/ChestStamp.h"
-#include "app/base/RewardWindows.h"
+#include "app/base/BagChestOpenPanel.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
 #include "engine/SpriteFrameCache.h"

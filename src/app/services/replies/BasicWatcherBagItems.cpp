@@ -18,7 +18,7 @@
 #include "app/services/WarehouseSystem.h"
 #include "app/services/replies/ServiceReplies.h"
 #include "app/services/screens/BagPanel.h"
-#include "app/base/RewardWindows.h"
+#include "app/base/BagChestOpenPanel.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/tables/ItemDataLib.h"
