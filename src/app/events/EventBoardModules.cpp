@@ -9,7 +9,6 @@
 #include "app/events/MarchGachaSystem.h"
 #include "app/events/screens/BoardScreens.h"
 #include "app/ports/BattleModes.h"
-#include "app/ports/Events.h"
 
 namespace kh {
 
@@ -53,7 +52,7 @@ void addEventBoardModules(ModuleSet& set) {
     eventcatalogue::add(ActivityLuckyRobberySystem::kSwitch, {[&robbery] { robbery.requestDataAndOpenPanel(); }, {}});
     eventcatalogue::add(ActivityRiraruSystem::kSwitch, {[&riraru] { riraru.OpenPanel(); }, {}});
 
-    set.addContract<ports::Events, EventsContract>();
+    addEventsContract(set);
     addEventBoardBattleModes();
 }
 

@@ -7,7 +7,6 @@
 #include "app/events/screens/AnniversaryReviewScreens.h"
 #include "app/events/screens/StormScreens.h"
 #include "app/ports/BattleModes.h"
-#include "app/ports/Events.h"
 #include "app/ports/ActivityEntries.h"
 
 namespace kh {
@@ -61,7 +60,7 @@ void addEventCardModules(ModuleSet& set) {
                                                        review.GetActivityPressPic()};
                    }});
 
-    set.addContract<ports::Events, EventsContract>();
+    addEventsContract(set);
     addEventCardBattleModes();
 }
 

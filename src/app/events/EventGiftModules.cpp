@@ -27,7 +27,6 @@
 #include "app/events/screens/SelectPackScreens.h"
 #include "app/events/screens/ValentineScreens.h"
 #include "app/events/HubScreenAnswers.h"
-#include "app/ports/Events.h"
 #include "app/ports/events/EventRules.h"
 #include "app/ports/ProfileEntries.h"
 #include "app/ports/events/LikeRecharge.h"
@@ -75,7 +74,7 @@ void addEventGiftModules(ModuleSet& set) {
                             .open = [] { InvitationCodeSystem::instance().openPanel(); },
                             .offered = [] { return InvitationCodeSystem::unlock(); }});
     ports::addPlace<ports::PickOnePackChosen>([](const ports::PickOnePackChosen&) { JTLBselect1Panel::close(); });
-    set.addContract<ports::Events, EventsContract>();
+    addEventsContract(set);
 
     eventcatalogue::add(31, {[&slot] { slot.OpenPanel(); }, {}});
     eventcatalogue::add(20, {[&cat] { cat.OpenPanel(); }, {}});

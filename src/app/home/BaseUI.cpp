@@ -25,10 +25,9 @@
 #include "app/models/EVENT_MAIN_UI_FALG.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/ActivitySwitches.h"
 #include "app/ports/HomeEntries.h"
 #include "app/ports/home/EVENT_MONTH_CARD_REFRESH.h"
-#include "app/ports/Activities.h"
 #include "app/ports/HomeEntries.h"
 #include "app/base/SceneKit.h"
 #include "app/home/Cursor.h"
@@ -707,7 +706,7 @@ void BaseUI::placeRushhour() {
 bool BaseUI::followShown() {
     const auto* p = PlayerOptData::find();
     return p != nullptr && p->getLevel() > 9 && p->getpromoteaward() == 1 && !ports::interruptionsHeld() &&
-           ports::Activities::get().getGuanzhuIsOpenFlag();
+           ports::ActivitySwitches::get().getGuanzhuIsOpenFlag();
 }
 
 void BaseUI::follow() {

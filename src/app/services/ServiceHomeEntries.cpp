@@ -12,7 +12,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/models/ChatOptData.h"
 #include "app/models/GuildOptData.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/ActivitySwitches.h"
 #include "app/ports/HomeEntries.h"
 #include "app/ports/Places.h"
 #include "app/services/AdviserSystem.h"
@@ -67,7 +67,7 @@ void addBagHomeEntries() {
              [] { ShopSystem::instance().openShop(); }},
         // The shop's dot, also for the daily discount shop's activity (35).
         {.key = "bottomLeft/shop_flag",
-         .dot = [] { return canUse(&CanUseSystem::getShopUseFlag) || ports::Activities::get().getSopzkIsOpenFlag(); }},
+         .dot = [] { return canUse(&CanUseSystem::getShopUseFlag) || ports::ActivitySwitches::get().getSopzkIsOpenFlag(); }},
         {.key = "topLeft/gem_btn", .open = openRecharge},
         {.key = "topRight/btn_pay", .open = openRecharge},
         {.key = "topLeft/btn_vip/btn_vip", .open = [] { VipIntroducePanel::new_(); }},
