@@ -22,6 +22,7 @@
 #include "app/ports/campaign/CloseStageScreen.h"
 #include "app/ports/Places.h"
 #include "app/ports/TickRows.h"
+#include "app/ports/BattleHost.h"
 
 namespace kh {
 

@@ -28,6 +28,7 @@
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Places.h"
 #include "app/ports/Records.h"
+#include "app/ports/HubList.h"
 
 namespace kh {
 

@@ -9,6 +9,8 @@
 #include "app/events/MarchGachaSystem.h"
 #include "app/events/screens/BoardScreens.h"
 #include "app/ports/BattleModes.h"
+#include "app/ports/BattleEntries.h"
+#include "app/ports/BattleHost.h"
 
 namespace kh {
 

@@ -8,6 +8,8 @@
 #include "app/events/screens/StormScreens.h"
 #include "app/ports/BattleModes.h"
 #include "app/ports/ActivityEntries.h"
+#include "app/ports/BattleEntries.h"
+#include "app/ports/BattleHost.h"
 
 namespace kh {
 

@@ -26,6 +26,7 @@
 #include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
 #include "app/ports/Records.h"
+#include "app/ports/HubList.h"
 
 namespace kh {
 

@@ -32,6 +32,7 @@
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Records.h"
+#include "app/ports/HubList.h"
 #include "app/shell/core/Config.h"
 #include "engine/Label.h"
 

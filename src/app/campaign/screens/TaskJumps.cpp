@@ -11,6 +11,7 @@
 #include "app/campaign/screens/CombatHubRoad.h"
 #include "app/ports/HomeEntries.h"
 #include "app/ports/JumpTargets.h"
+#include "app/ports/HubList.h"
 #include "platform/Log.h"
 
 namespace kh::taskjumps {

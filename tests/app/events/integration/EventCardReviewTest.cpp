@@ -20,6 +20,7 @@
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "app/ports/ActivityEntries.h"
+#include "app/ports/BattleTypes.h"
 
 using namespace kh;
 

@@ -38,6 +38,7 @@
 #include "app/services/screens/PlayerServiceScreens.h"
 #include "app/home/screens/ChoosePersonPanel.h"
 #include "app/ports/services/BroadcastStarted.h"
+#include "app/ports/HubList.h"
 #include "app/base/ModeScreen.h"
 #include "app/services/screens/SetAlarmPanel.h"
 #include "app/base/SceneKit.h"
