@@ -6,7 +6,7 @@
 #include "app/events/EventsContract.h"
 #include "app/events/JZZBSystem.h"
 #include "app/events/screens/GoodsScreens.h"
-#include "app/ports/ActivityEntries.h"
+#include "app/ports/ActivityEntryFace.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/PlayerDataEvents.h"
 

@@ -16,7 +16,7 @@
 #include "ActivityEntryTaps.h"
 #include "app/ports/campaign/ServerDayBegan.h"
 #include "app/ports/events/EventRedDots.h"
-#include "app/ports/ActivityEntries.h"
+#include "app/ports/ActivityEntryFace.h"
 #include "app/ports/ProfileEntries.h"
 #include "app/ports/Records.h"
 #include "app/shell/managers/EventManager.h"

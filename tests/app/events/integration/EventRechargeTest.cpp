@@ -28,7 +28,7 @@
 #include "engine/Label.h"
 #include "app/ports/activities/ActivityCalendar.h"
 #include "app/ports/campaign/ServerDayBegan.h"
-#include "app/ports/ActivityEntries.h"
+#include "app/ports/ActivityEntryFace.h"
 #include "app/shell/managers/EventManager.h"
 #include "bag.pb.h"
 #include "festival.pb.h"

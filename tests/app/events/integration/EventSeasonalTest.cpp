@@ -20,7 +20,7 @@
 #include "app/ports/events/EventShopQueries.h"
 #include "app/ports/activities/HubReplyTaken.h"
 #include "app/ports/events/PickOnePack.h"
-#include "app/ports/ActivityEntries.h"
+#include "app/ports/ActivityEntryFace.h"
 #include "app/ports/Places.h"
 #include "bag.pb.h"
 #include "festival.pb.h"
