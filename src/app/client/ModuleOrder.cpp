@@ -42,6 +42,7 @@
 #include "app/ports/PortModules.h"
 #include "app/ports/HomeEntries.h"
 #include "app/ports/TickRows.h"
+#include "app/ports/WhileLive.h"
 #include "app/home/BaseUI.h"
 #include "app/login/ChannelAdapters.h"
 #include "app/login/LoginContract.h"

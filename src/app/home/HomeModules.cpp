@@ -38,6 +38,7 @@
 #include "app/ports/TutorialAnchors.h"
 #include "app/ports/TickRows.h"
 #include "app/ports/Records.h"
+#include "app/ports/WhileLive.h"
 
 namespace kh {
 

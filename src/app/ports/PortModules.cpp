@@ -15,6 +15,7 @@
 #include "app/ports/TickRows.h"
 #include "app/ports/contests/ScriptedRobberyTargets.h"
 #include "app/ports/BattleEntries.h"
+#include "app/ports/TickStarts.h"
 #include "platform/ModuleSet.h"
 
 namespace kh::ports {
