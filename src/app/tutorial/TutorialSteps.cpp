@@ -8,7 +8,7 @@
 #include "app/base/SceneSystem.h"
 #include "app/kit/BasePanel.h"
 #include "app/ports/activities/ActivityCalendar.h"
-#include "app/ports/TutorialAnchors.h"
+#include "app/ports/TutorialAnchorLookup.h"
 #include "app/tutorial/TutorialMarks.h"
 #include "app/tutorial/TutorialOverlay.h"
 #include "app/tutorial/TutorialSystem.h"
