@@ -314,7 +314,7 @@ ModuleOrder ModuleOrder::standard() {
         });
         // Each entry to the home port puts the role on the login's recent-roles list.
         ports::addHomeEntries({
-            {.key = "start/roles",
+            {.key = "recentRoles",
              .enter =
                  [] {
                      const auto& player = PlayerOptData::instance();

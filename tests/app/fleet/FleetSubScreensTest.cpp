@@ -321,7 +321,7 @@ TEST(FleetSubScreens, TheProfileOpensOnTheFleetPositionsItAskedForAndRedrawsAfte
     w.deliverText("DseSoldierList", kSoldiers);
     EXPECT_FALSE(PersonInfPanel::isOpen()) << "a fleet-position list that nobody asked for opens nothing";
     w.clearSent();
-    ports::openHomeEntry("topLeft/headImg");  // the home port's head picture
+    ports::openHomeEntry("profile");  // the home port's head picture
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceSoldierList"}));
     EXPECT_FALSE(PersonInfPanel::isOpen());
     w.deliverText("DseSoldierList", kSoldiers);
