@@ -13,6 +13,7 @@
 #include "app/ports/ActivityEntries.h"
 #include "app/ports/Records.h"
 #include "app/ports/Places.h"
+#include "app/ports/ActivityEntryFace.h"
 #include "platform/Log.h"
 
 namespace kh {

@@ -18,6 +18,7 @@
 #include "app/shell/core/Config.h"
 #include "app/ports/BattleModes.h"
 #include "app/ports/Records.h"
+#include "app/ports/BattleEntries.h"
 #include "platform/Log.h"
 
 namespace kh {

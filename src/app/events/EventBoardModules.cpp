@@ -9,8 +9,9 @@
 #include "app/events/MarchGachaSystem.h"
 #include "app/events/screens/BoardScreens.h"
 #include "app/ports/BattleModes.h"
+#include "app/ports/BattleEntries.h"
+#include "app/ports/BattleHost.h"
 #include "app/ports/BattleTypes.h"
-#include "app/ports/Events.h"
 
 namespace kh {
 
@@ -54,7 +55,7 @@ void addEventBoardModules(ModuleSet& set) {
     eventcatalogue::add(ActivityLuckyRobberySystem::kSwitch, {[&robbery] { robbery.requestDataAndOpenPanel(); }, {}});
     eventcatalogue::add(ActivityRiraruSystem::kSwitch, {[&riraru] { riraru.OpenPanel(); }, {}});
 
-    set.addContract<ports::Events, EventsContract>();
+    addEventsContract(set);
     addEventBoardBattleModes();
 }
 

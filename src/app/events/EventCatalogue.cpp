@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "app/ports/Records.h"
 #include "app/ports/ActivityEntries.h"
+#include "app/ports/ActivityEntryFace.h"
 
 namespace kh {
 

@@ -15,11 +15,10 @@
 #include "app/events/screens/ActivityCHDDHPanel.h"
 #include "app/events/screens/RechargeEventScreens.h"
 #include "app/events/screens/RechargeGiftScreens.h"
-#include "app/ports/Events.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/activities/RechargeExchangeKept.h"
 #include "app/ports/events/RechargeExchange.h"
-#include "app/ports/ActivityEntries.h"
+#include "app/ports/ActivityEntryFace.h"
 #include "app/ports/Places.h"
 #include "platform/ModuleSet.h"
 
@@ -56,7 +55,7 @@ void addEventRechargeModules(ModuleSet& set) {
                                                 seven.getUIPushButtonNORMALIMG()});
                                         }});
 
-    set.addContract<ports::Events, EventsContract>();
+    addEventsContract(set);
     addRechargeGiftScreen(set);
 }
 

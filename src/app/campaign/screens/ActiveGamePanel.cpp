@@ -22,6 +22,7 @@
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Records.h"
 #include "app/ports/TutorialAnchors.h"
+#include "app/ports/HubList.h"
 #include "app/base/SceneKit.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"

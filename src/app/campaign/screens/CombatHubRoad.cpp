@@ -9,6 +9,7 @@
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Records.h"
 #include "app/ports/Places.h"
+#include "app/ports/HubList.h"
 #include "app/requests/SocketSender.h"
 
 namespace kh {

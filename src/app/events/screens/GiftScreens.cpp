@@ -13,12 +13,12 @@
 #include "app/events/ZhaocaimaoSystem.h"
 #include "app/events/ZhuanPanSystem.h"
 #include "app/events/screens/GiftScreenKit.h"
+#include "app/ports/ActivityEntryFace.h"
 #include "app/tables/FestivalTables.h"
 #include "app/tables/LotteryTables.h"
 #include "app/kit/DropNames.h"
 #include "app/kit/List.h"
 #include "engine/EditBox.h"
-#include "app/ports/ActivityEntries.h"
 
 namespace kh {
 

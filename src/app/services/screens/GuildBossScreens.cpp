@@ -9,6 +9,7 @@
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Records.h"
+#include "app/ports/HubList.h"
 #include "app/services/GuardGuildBossSystem.h"
 #include "social.pb.h"
 

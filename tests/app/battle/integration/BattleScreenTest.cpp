@@ -23,6 +23,8 @@
 #include "engine/Label.h"
 #include "engine/NodeDump.h"
 #include "platform/KeyValueStore.h"
+#include "app/ports/BattleModes.h"
+#include "app/ports/Records.h"
 
 namespace kh::test {
 namespace {

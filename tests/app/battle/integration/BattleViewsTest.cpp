@@ -15,6 +15,8 @@
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/ports/BattleModes.h"
 #include "app/ports/Records.h"
+#include "app/ports/BattleEntries.h"
+#include "app/ports/BattleHost.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 

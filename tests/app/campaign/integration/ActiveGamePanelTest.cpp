@@ -26,6 +26,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/Records.h"
+#include "app/ports/HubList.h"
 #include "app/campaign/screens/ShownCards.h"
 #include "app/requests/SocketSender.h"
 #include "engine/Label.h"
