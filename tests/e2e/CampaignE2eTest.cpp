@@ -16,7 +16,7 @@
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "app/client/KeelHaven.h"
-#include "app/battle/BattleSystem.h"
+#include "../app/client/RunningBattle.h"
 #include "app/campaign/MainWorldSystem.h"
 #include "app/base/SceneSystem.h"
 #include "app/campaign/UnlockSystem.h"
@@ -95,7 +95,7 @@ engine::Node* eliteAwardBox() {
     if (!w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current() && !BattleScene::current()->units.empty(); },
                     20))
         return ::testing::AssertionFailure() << "no battle: " << w.status();
-    BattleSystem::instance().setBattleSpeed(3);
+    test::hurryBattle();
     if (!w.runUntil([] { return battleover::openName() == "BattleOverWinPanel"; }, 60))
         return ::testing::AssertionFailure() << "no win: " << w.status();
     return ::testing::AssertionSuccess();
@@ -140,7 +140,7 @@ TEST(CampaignE2e, FromTheHomePortThroughAStageBattleAndItsStarsBackToTheStages) 
     EXPECT_EQ(campaign.newStar, 3);
     EXPECT_EQ(campaign.oldStar, 3);
     EXPECT_TRUE(UnlockSystem::instance().BattleWin);
-    BattleSystem::instance().setBattleSpeed(3);
+    test::hurryBattle();
     ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
     EXPECT_EQ(battleover::openName(), "BattleOverWinPanel");
     auto result = BattleOverPanel::panel();
@@ -526,7 +526,7 @@ TEST(CampaignE2e, NextStageFightsUnderTheNextCampaignsFleetName) {
     // Stage 1-3 is First Patrol's, fought against its fleet.
     ASSERT_TRUE(w.runUntil([&] { return test::sceneIs("BattleScene", "BattleUI") && rightName() == "Pirate Scouts"; }, 30))
         << rightName();
-    BattleSystem::instance().setBattleSpeed(3);
+    test::hurryBattle();
     ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
     ASSERT_EQ(battleover::openName(), "BattleOverWinPanel");
     ASSERT_TRUE(test::pressWhenReady(w, [] {

@@ -22,7 +22,7 @@
 #include "world/StateKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/battle/BattleScene.h"
-#include "app/battle/BattleSystem.h"
+#include "../app/client/RunningBattle.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/contests/WorldBattleSystem.h"
@@ -198,7 +198,7 @@ TEST(CrossServerE2e, TheHubsGlobalArenaCardOpensTheContestAndAnAttackPlaysItsBat
     const auto sides = test::battleSides();
     EXPECT_EQ(sides.mine, test::kStandardLineUp);
     EXPECT_EQ(sides.enemyShips, (std::vector<int>(4, 9002)));
-    BattleSystem::instance().setBattleSpeed(3);
+    test::hurryBattle();
     ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
     EXPECT_EQ(battleover::openName(), "BattleOverPvpLostPanel");
     const auto s = run.state();
@@ -214,7 +214,7 @@ TEST(CrossServerE2e, AWonRaidsResultReadsTheScoreAndGoldTheAccountGained) {
     auto& w = run.world;
     ASSERT_NO_FATAL_FAILURE(run.attackIsland(2, 2));
     const auto& before = run.before;
-    BattleSystem::instance().setBattleSpeed(3);
+    test::hurryBattle();
     ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
     ASSERT_EQ(battleover::openName(), "BattleOverPvpWinPanel");
     const auto after = run.state();

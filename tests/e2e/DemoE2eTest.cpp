@@ -24,7 +24,8 @@
 #include "app/base/SceneSystem.h"
 #include "app/base/TutorialManager.h"
 #include "app/battle/BattleScene.h"
-#include "app/battle/BattleSystem.h"
+#include "../app/client/RunningBattle.h"
+#include "app/ports/BattleTypes.h"
 #include "app/battle/view/ViewUnit.h"
 #include "app/battle/view/ViewUnitTitle.h"
 #include "app/battle/screens/BattleOverPanels.h"
@@ -91,7 +92,7 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene") && narratorUp(); }, 30)) << run.state();
     EXPECT_EQ(PlayerOptData::instance().getLevel(), 1);
     EXPECT_TRUE(TutorialManager::instance().first);
-    EXPECT_EQ(BattleSystem::instance().getBattleType(), BattleSystem::BATTLE_TYPE_VIRTUAL);
+    EXPECT_EQ(test::battleType(), ports::BattleTypes::BATTLE_TYPE_VIRTUAL);
     EXPECT_TRUE(MainSystem::instance().started()) << "the main tick runs from the scripted battle on";
     // The two sides' names on the battle's top bar: the player's fleet and the enemy's.
     auto sideName = [](const char* path) {
@@ -101,7 +102,7 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
     };
     EXPECT_TRUE(w.runUntil([&] { return sideName("top/txt_name") == "Allied fleet"; }, 5)) << sideName("top/txt_name");
     EXPECT_EQ(sideName("top/txt_name_r"), "Enemy fleet");
-    BattleSystem::instance().setBattleSpeed(3);
+    test::hurryBattle();
     // Each narrator line is dismissed by a touch, until the prologue starts.
     for (int i = 0; i < 10 && !DemoSystem::instance().prologue(); ++i) {
         ASSERT_TRUE(w.runUntil([] { return narratorUp() || DemoSystem::instance().prologue(); }, 90)) << run.state();
@@ -190,7 +191,7 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
 
     // The first real battle: its narrator ends the demo.
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene") && narratorUp(); }, 30)) << run.state();
-    EXPECT_EQ(BattleSystem::instance().getBattleType(), BattleSystem::BATTLE_TYPE_MAIN_PVE);
+    EXPECT_EQ(test::battleType(), ports::BattleTypes::BATTLE_TYPE_MAIN_PVE);
     // The player's ships float under their own names, each ship once.
     {
         std::vector<std::string> names;
@@ -206,7 +207,7 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
     ASSERT_TRUE(run.touchScreen()) << run.state();
     EXPECT_FALSE(DemoSystem::instance().RUNNING);
     EXPECT_FALSE(DemoSystem::instance().listening()) << "the demo's step machine is off";
-    BattleSystem::instance().setBattleSpeed(3);
+    test::hurryBattle();
     ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 90)) << run.state();
     auto result = BattleOverPanel::panel();
     ASSERT_NE(result, nullptr);

@@ -35,7 +35,8 @@
 #include "app/events/ActivityLuckyRobberySystem.h"
 #include "app/base/BagChestOpenPanel.h"
 #include "app/base/ScreenRows.h"
-#include "app/battle/BattleSystem.h"
+#include "../app/client/RunningBattle.h"
+#include "app/ports/BattleTypes.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/kit/LayoutRowList.h"
 #include "app/events/screens/BoardScreens.h"
@@ -184,12 +185,12 @@ TEST(EventBoardE2e, ARiraruFightPlaysItsBattleAndTheExitReopensTheStages) {
                                        !BattleScene::current()->units.empty(); },
                            20))
         << w.status();
-    EXPECT_EQ(BattleSystem::instance().battleType, BattleSystem::BATTLE_TYPE_RIRARU);
+    EXPECT_EQ(test::battleType(), ports::BattleTypes::BATTLE_TYPE_RIRARU);
     // The line-up against the stage's fleet of its table: one Pirate Raider.
     const auto sides = test::battleSides();
     EXPECT_EQ(sides.mine, test::kStandardLineUp);
     EXPECT_EQ(sides.enemyShips, (std::vector<int>{9001}));
-    BattleSystem::instance().setBattleSpeed(3);
+    test::hurryBattle();
     ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
     EXPECT_EQ(battleover::openName(), "BattleOverWinPanel");
     ASSERT_TRUE(press(BattleOverPanel::panel()->layout->findPath("btn_ok").get()));

@@ -88,7 +88,7 @@
 #include "app/base/SceneSystem.h"
 #include "app/connection/IODefines.h"
 #include "app/models/ServerClock.h"
-#include "app/battle/BattleSystem.h"
+#include "../app/client/RunningBattle.h"
 #include "app/campaign/ZonghengSystem.h"
 #include "app/shell/core/Alerts.h"
 #include "app/shell/core/LoadingFrame.h"
@@ -174,7 +174,7 @@ public:
     // every other screen.
     static std::string caseOf(const std::string& screen) {
         if (screen == "BattleOverPanel")
-            if (auto* b = BattleSystem::find()) return "battle type " + std::to_string(b->getBattleType());
+            if (auto type = battleTypeIfUp()) return "battle type " + std::to_string(*type);
         return "";
     }
     // What a walk found against an invariant.
@@ -463,8 +463,7 @@ private:
         if (s != nullptr && s->switchPending()) return true;
         auto* tower = ZonghengSystem::find();
         if (tower != nullptr && tower->curtainUp() && sent_.size() == sentAtTap_) return true;
-        auto* b = BattleSystem::find();
-        return b != nullptr && b->isStart && !b->isStop && s != nullptr && s->currentScene &&
+        return battlePlaying() && s != nullptr && s->currentScene &&
                s->currentScene->className() == "BattleScene";
     }
     static std::string sceneName() {

@@ -21,7 +21,7 @@
 #include "app/kit/UiLayers.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/battle/BattleScene.h"
-#include "app/battle/BattleSystem.h"
+#include "../app/client/RunningBattle.h"
 #include "app/campaign/GoldIslandSystem.h"
 #include "app/home/BaseUI.h"
 #include "app/base/SceneSystem.h"

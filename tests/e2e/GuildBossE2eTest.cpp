@@ -9,7 +9,7 @@
 
 #include "GuildCommanderRun.h"
 #include "app/battle/BattleScene.h"
-#include "app/battle/BattleSystem.h"
+#include "../app/client/RunningBattle.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/services/GuardGuildBossSystem.h"
@@ -47,7 +47,7 @@ TEST(GuildBossE2e, TheHubCardOpensABossThatTheCommanderRanksAndAttacks) {
     EXPECT_EQ(run.state()["guild"]["boss"]["acktimes"], 1);
 
     // The battle's end leads back through the hub to the boss, its attack counted.
-    BattleSystem::instance().setBattleSpeed(3);
+    test::hurryBattle();
     ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
     auto result = BattleOverPanel::panel();
     ASSERT_NE(result, nullptr);

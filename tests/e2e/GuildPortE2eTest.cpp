@@ -16,7 +16,8 @@
 #include "E2eKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/battle/BattleScene.h"
-#include "app/battle/BattleSystem.h"
+#include "../app/client/RunningBattle.h"
+#include "app/ports/BattleTypes.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/connection/IODefines.h"
 #include "app/models/PlayerOptData.h"
@@ -142,14 +143,14 @@ TEST(GuildPortE2e, ARobberyOfTheRivalTransportPlaysItsBattlesAndReturnsToThePort
                            20))
         << w.status();
     EXPECT_FALSE(GuildNewPortIntroductionPanel::isOpen()) << "the battle closes the transport's detail";
-    EXPECT_EQ(BattleSystem::instance().battleType, BattleSystem::BATTLE_TYPE_JTYS);
+    EXPECT_EQ(test::battleType(), ports::BattleTypes::BATTLE_TYPE_JTYS);
     // The line-up robs: against the leader's fleet, of its level 28 (three Smuggler Escorts).
     const auto sides = test::battleSides();
     EXPECT_EQ(sides.mine, test::kStandardLineUp);
     EXPECT_EQ(sides.enemyShips, (std::vector<int>{9003, 9003, 9003}));
 
     EXPECT_EQ(GuildTransportSystem::instance().nextBattle(), 2);
-    BattleSystem::instance().setBattleSpeed(3);
+    test::hurryBattle();
     // The second battle follows, then the win screen.
     ASSERT_TRUE(w.runUntil([] { return GuildTransportSystem::instance().nextBattle() == 3; }, 90)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 90)) << w.status();

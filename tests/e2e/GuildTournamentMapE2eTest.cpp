@@ -15,7 +15,7 @@
 #include "GuildCommanderRun.h"
 #include "GuildSeasonRow.h"
 #include "app/battle/BattleScene.h"
-#include "app/battle/BattleSystem.h"
+#include "../app/client/RunningBattle.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/contests/GuildBattlePVPSystem.h"
 #include "app/contests/screens/GuildBattlePVPUI.h"
@@ -156,7 +156,7 @@ TEST(GuildTournamentMapE2e, TheAttackMapAttacksASlotAndShowsTheStarsWonWhenEnter
     EXPECT_EQ(sides.enemyShips, (std::vector<int>{9001, 9001}));
 
     // The battle's end leads home to the tournament's main screen.
-    BattleSystem::instance().setBattleSpeed(3);
+    test::hurryBattle();
     ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
     auto result = BattleOverPanel::panel();
     ASSERT_NE(result, nullptr);

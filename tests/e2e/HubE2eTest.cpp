@@ -36,7 +36,7 @@
 #include "app/base/BagTenOpenPanel.h"
 #include "app/fleet/screens/AtlasScreens.h"
 #include "app/battle/BattleScene.h"
-#include "app/battle/BattleSystem.h"
+#include "../app/client/RunningBattle.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/campaign/GuardSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
@@ -256,7 +256,7 @@ TEST(HubE2e, ALineBattleLeavesItsCardOneAttemptFewer) {
         ASSERT_TRUE(w.runUntil(linesOpen, 10)) << w.status();
         ASSERT_TRUE(test::pressWhenReady(w, [] { return test::at(*GuardPiratePanel::panel(), "line_1/btn"); })) << w.status();
         ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current(); }, 20)) << w.status();
-        BattleSystem::instance().setBattleSpeed(3);
+        test::hurryBattle();
         ASSERT_TRUE(w.runUntil([] { return BattleOverPanel::panel() != nullptr && test::settled(); }, 60)) << w.status();
         auto result = BattleOverPanel::panel();
         // The battle's experience may bring a level: its notice comes over the result.
@@ -591,7 +591,7 @@ TEST(HubE2e, EveryHubBattleEndsBackOnItsModeWithTouchesFree) {
         if (b.opponent) {
             EXPECT_EQ(test::barName("top/txt_name_r"), b.opponent);
         }
-        BattleSystem::instance().setBattleSpeed(3);
+        test::hurryBattle();
         ASSERT_TRUE(w.runUntil([] { return BattleOverPanel::panel() != nullptr; }, 60)) << w.status();
         auto result = BattleOverPanel::panel();
 

@@ -13,7 +13,7 @@
 
 #include "PlayLoopE2eKit.h"
 #include "app/battle/BattleScene.h"
-#include "app/battle/BattleSystem.h"
+#include "../app/client/RunningBattle.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/battle/view/ViewUnit.h"
 #include "app/campaign/MainWorldCampaignScene.h"
@@ -96,7 +96,7 @@ Fought fightStage(test::LoopRun& run, int row) {
         f.enemy.insert(v->optData->serverData.id());
         f.enemyShips.insert(v->optData->serverData.shipid());
     }
-    BattleSystem::instance().setBattleSpeed(3);
+    test::hurryBattle();
     if (!run.world.runUntil([] { return !battleover::openName().empty(); }, 60)) return f;
     f.result = battleover::openName();
     auto result = BattleOverPanel::panel();

@@ -26,7 +26,8 @@
 #include "app/fleet/screens/RefitPanel.h"
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/battle/BattleScene.h"
-#include "app/battle/BattleSystem.h"
+#include "../app/client/RunningBattle.h"
+#include "app/ports/BattleTypes.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/campaign/screens/FleetRaidScreens.h"
 #include "app/campaign/screens/OffshoreExerciseScreens.h"
@@ -134,11 +135,11 @@ int field(const json& record, const char* key) { return record.is_object() ? rec
                             20))
         return ::testing::AssertionFailure() << "no battle: " << run.world.status();
     if (modeOpen()) return ::testing::AssertionFailure() << "the battle leaves the mode's screen open";
-    const auto& battle = BattleSystem::instance();
-    if (battle.getBattleType() != type || !battle.battleInfoCopy || battle.battleInfoCopy->targetid() != target)
-        return ::testing::AssertionFailure() << "a battle of type " << battle.getBattleType() << " against "
-                                             << (battle.battleInfoCopy ? battle.battleInfoCopy->targetid() : "nothing");
-    BattleSystem::instance().setBattleSpeed(3);
+    const auto against = test::battleTarget();
+    if (test::battleType() != type || against != target)
+        return ::testing::AssertionFailure() << "a battle of type " << test::battleType() << " against "
+                                             << against.value_or("nothing");
+    test::hurryBattle();
     if (!run.world.runUntil([] { return !battleover::openName().empty(); }, 60))
         return ::testing::AssertionFailure() << "no result: " << run.world.status();
     auto result = BattleOverPanel::panel();
@@ -414,7 +415,7 @@ TEST(PlayLoopCampaignModesE2e, TheFleetRaidsFightPlaysTheStageShownAndTheNextOne
     EXPECT_EQ(stage, english("panel_fleet_raid_stage", {3LL}));
     EXPECT_EQ(attacks, english("panel_fleet_raid_attacks", {2LL}));
     ASSERT_TRUE(run.tapOn<FleetRaidPanel>("btn_fight/btn_red"));
-    ASSERT_TRUE(foughtAndBack(run, BattleSystem::BATTLE_TYPE_FLEET_RAID, "3", [] { return FleetRaidPanel::isOpen(); }))
+    ASSERT_TRUE(foughtAndBack(run, ports::BattleTypes::BATTLE_TYPE_FLEET_RAID, "3", [] { return FleetRaidPanel::isOpen(); }))
         << "the stage the raid screen read";
     const auto asked = test::received(run.control, "DceFleetRaidOpt");
     EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [](const std::string& q) { return q.find("type: 3") != std::string::npos; }))
@@ -461,7 +462,7 @@ TEST(PlayLoopCampaignModesE2e, TheOffshoreExercisesFightPlaysTheStageShownAndThe
     EXPECT_EQ(shownAt<OffshoreExercisePanel>("page_exercise/txt_stage"), english("panel_offshore_exercise_stage_name", {3LL}));
     EXPECT_EQ(shownAt<OffshoreExercisePanel>("page_exercise/txt_max"), english("panel_offshore_exercise_best", {2LL}));
     ASSERT_TRUE(run.tapOn<OffshoreExercisePanel>("page_exercise/btn_fight/btn_red"));
-    ASSERT_TRUE(foughtAndBack(run, BattleSystem::BATTLE_TYPE_OFFSHORE_EXERCISE, "3",
+    ASSERT_TRUE(foughtAndBack(run, ports::BattleTypes::BATTLE_TYPE_OFFSHORE_EXERCISE, "3",
                               [] { return OffshoreExercisePanel::isOpen(); }))
         << "the stage the exercise page read";
     EXPECT_EQ(shownAt<OffshoreExercisePanel>("page_exercise/txt_stage"), english("panel_offshore_exercise_stage_name", {4LL}));
@@ -613,7 +614,7 @@ TEST(PlayLoopCampaignModesE2e, ALostTowerFightCountsForTheTowersDailyTask) {
     ASSERT_TRUE(test::touchWhenReady(run.world, [&] { return test::rowShowing(*enemies->layout, "txt_name", "Tidewatch", "btn_red"); }));
     ASSERT_TRUE(run.world.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current(); }, 20))
         << run.world.status();
-    BattleSystem::instance().setBattleSpeed(3);
+    test::hurryBattle();
     ASSERT_TRUE(run.world.runUntil([] { return !battleover::openName().empty(); }, 60)) << run.world.status();
     const auto state = run.state();
     EXPECT_EQ(state["pve"]["tower"]["data"].value("finishedstage", 0), 5) << "the fight was lost";

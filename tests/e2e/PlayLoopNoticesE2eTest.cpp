@@ -10,7 +10,7 @@
 #include "BattleSides.h"
 #include "PlayLoopE2eKit.h"
 #include "app/battle/BattleScene.h"
-#include "app/battle/BattleSystem.h"
+#include "../app/client/RunningBattle.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/services/screens/AwardCenterPanel.h"
 #include "app/services/screens/ZhanBaoInfoPanel.h"
@@ -73,7 +73,7 @@ TEST(PlayLoopNoticesE2e, AReportsReplayPlaysItsAttackerAgainstTheLineUp) {
     const auto sides = test::battleSides();
     EXPECT_EQ(sides.mineShips, (std::vector<int>{9003, 9003, 9003})) << "Grey Raider's fleet";
     EXPECT_EQ(sides.enemyShips, test::kStandardLineUpShips) << "the line-up defends";
-    BattleSystem::instance().setBattleSpeed(3);
+    test::hurryBattle();
     ASSERT_TRUE(run.world.runUntil([] { return !battleover::openName().empty(); }, 60)) << run.world.status();
     auto result = BattleOverPanel::panel();
     ASSERT_NE(result, nullptr);

@@ -21,7 +21,8 @@
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/home/BaseUI.h"
 #include "app/client/KeelHaven.h"
-#include "app/battle/BattleSystem.h"
+#include "../app/client/RunningBattle.h"
+#include "app/ports/BattleTypes.h"
 #include "app/campaign/DramaEncounterSystem.h"
 #include "app/campaign/RaceShipSystem.h"
 #include "app/base/SceneSystem.h"
@@ -146,12 +147,12 @@ TEST(PlotBoardE2e, EnterRollMoveAndFightOnTheBoard) {
                                        !BattleScene::current()->units.empty(); },
                            20))
         << w.status();
-    EXPECT_EQ(BattleSystem::instance().battleType, BattleSystem::BATTLE_TYPE_POLT);
+    EXPECT_EQ(test::battleType(), ports::BattleTypes::BATTLE_TYPE_POLT);
     // The line-up against the point's NPC fleet of the plot table (a Raider and a Frigate).
     const auto sides = test::battleSides();
     EXPECT_EQ(sides.mine, test::kStandardLineUp);
     EXPECT_EQ(sides.enemyShips, (std::vector<int>{9001, 9002}));
-    BattleSystem::instance().setBattleSpeed(3);
+    test::hurryBattle();
     ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
     // A battle graded by its stars ends on the ordinary win screen.
     EXPECT_EQ(battleover::openName(), "BattleOverWinPanel");

@@ -21,7 +21,7 @@
 #include "E2eKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/battle/BattleScene.h"
-#include "app/battle/BattleSystem.h"
+#include "../app/client/RunningBattle.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/contests/KFActivitySystem.h"
@@ -123,7 +123,7 @@ TEST(RushHourE2e, TheHubsCardOpensTheLadderAndAFightIsReplayedAndBackOnTheLadder
     const auto sides = test::battleSides();
     EXPECT_EQ(sides.mine, test::kStandardLineUp);
     EXPECT_EQ(sides.enemyShips, (std::vector<int>{9003, 9003, 9003}));
-    BattleSystem::instance().setBattleSpeed(3);
+    test::hurryBattle();
     ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty(); }, 60)) << w.status();
     EXPECT_EQ(battleover::openName(), "BattleOverRushHourWinPanel");
     auto result = BattleOverPanel::panel();

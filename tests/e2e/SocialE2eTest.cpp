@@ -26,7 +26,7 @@
 #include "engine/Button.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
-#include "app/battle/BattleSystem.h"
+#include "../app/client/RunningBattle.h"
 #include "app/battle/BattleScene.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/models/ChatOptData.h"
@@ -216,7 +216,7 @@ TEST(SocialE2e, AFriendlySparIsFoughtAndSharedFromItsResult) {
     ASSERT_TRUE(w.runUntil([] { return FriendsShowBox::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(run.tap(test::at(*FriendsShowBox::panel(), "btn_3/btn_red")));
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene") && BattleScene::current(); }, 20)) << w.status();
-    BattleSystem::instance().setBattleSpeed(3);
+    test::hurryBattle();
     ASSERT_TRUE(w.runUntil([] { return BattleOverPanel::panel() != nullptr; }, 60)) << w.status();
     auto result = BattleOverPanel::panel();
     auto* share = test::at(*result, "btn_share");
@@ -249,7 +249,7 @@ TEST(SocialE2e, AFriendlySparIsFoughtAndSharedFromItsResult) {
     ASSERT_EQ(reviews.size(), 1u);
     EXPECT_NE(reviews[0].find("type: 1"), std::string::npos) << reviews[0];
     EXPECT_NE(reviews[0].find("spar-1"), std::string::npos) << reviews[0];
-    BattleSystem::instance().setBattleSpeed(3);
+    test::hurryBattle();
     ASSERT_TRUE(w.runUntil([] { return BattleOverPanel::panel() != nullptr; }, 60)) << w.status();
     ASSERT_TRUE(run.tap(test::at(*BattleOverPanel::panel(), "btn_close")));
     ASSERT_TRUE(w.runUntil(atHome, 20)) << "the chat's replay ends in port";

@@ -31,7 +31,7 @@
 #include "app/base/SceneSystem.h"
 #include "app/base/TutorialManager.h"
 #include "app/battle/BattleScene.h"
-#include "app/battle/BattleSystem.h"
+#include "../app/client/RunningBattle.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/campaign/MainWorldCampaignScene.h"
 #include "app/campaign/screens/MainWorldStageSelectNormalPanel.h"
@@ -163,7 +163,7 @@ struct BranchRun {
             return testing::AssertionFailure() << "no fight button: " << status();
         if (!app.runUntil([] { return test::sceneIs("BattleScene", "BattleUI") && BattleScene::current(); }, 20))
             return testing::AssertionFailure() << "no battle: " << status();
-        BattleSystem::instance().setBattleSpeed(3);
+        test::hurryBattle();
         if (!app.runUntil([] { return BattleOverPanel::panel() && topName() == "PlayerLevelUpPanel"; }, 90))
             return testing::AssertionFailure() << "no level-up notice: " << status();
         return testing::AssertionSuccess();
@@ -353,7 +353,7 @@ TEST(TutorialBranchE2e, TheLevel11BranchLeadsThroughTheHubToTheIslandsPirateAndI
 
     // The fight won, its way back leads to the island again, now held and
     // idle: its send is pointed at, and its touch opens the send.
-    BattleSystem::instance().setBattleSpeed(3);
+    test::hurryBattle();
     ASSERT_TRUE(run.app.runUntil([] { return BattleOverPanel::panel() != nullptr; }, 90)) << run.status();
     ASSERT_TRUE(test::pressWhenReady(run.app, [] { return topNode("topLeft/btn/btn_ok"); }, 20)) << run.status();
     ASSERT_TRUE(run.app.runUntil([] { return test::sceneIs("BaseScene", "BaseUI") && topName() == "OceanIslandPanel"; }, 30))

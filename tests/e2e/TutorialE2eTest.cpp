@@ -33,7 +33,8 @@
 #include "app/base/SceneSystem.h"
 #include "app/base/TutorialManager.h"
 #include "app/battle/BattleScene.h"
-#include "app/battle/BattleSystem.h"
+#include "../app/client/RunningBattle.h"
+#include "app/ports/BattleTypes.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/campaign/MainWorldCampaignScene.h"
 #include "app/campaign/screens/MainWorldCampaignUI.h"
@@ -257,7 +258,7 @@ struct TutorialRun {
                                         !BattleScene::current()->units.empty(); },
                             20))
             return testing::AssertionFailure() << "no battle: " << world.status();
-        BattleSystem::instance().setBattleSpeed(3);
+        test::hurryBattle();
         if (!world.runUntil([] { return !battleover::openName().empty() && BattleOverPanel::panel(); }, 60))
             return testing::AssertionFailure() << "no result: " << world.status();
         return testing::AssertionSuccess();
@@ -621,7 +622,7 @@ static void throughTheDemo(TutorialRun& run) {
         return offered;
     };
     ASSERT_TRUE(w.runUntil([&] { return test::sceneIs("BattleScene") && narrator(); }, 30)) << w.status();
-    BattleSystem::instance().setBattleSpeed(3);
+    test::hurryBattle();
     for (int i = 0; i < 10 && !DemoSystem::instance().prologue(); ++i) {
         ASSERT_TRUE(w.runUntil([&] { return narrator() || DemoSystem::instance().prologue(); }, 90)) << w.status();
         if (narrator()) {
@@ -645,11 +646,11 @@ static void throughTheDemo(TutorialRun& run) {
     ASSERT_TRUE(w.runUntil([] { return !ChoosePersonPanel::isOpen(); }, 10)) << w.status();
     // The first stage's battle: its narrator ends the demo.
     ASSERT_TRUE(w.runUntil([&] { return test::sceneIs("BattleScene") && narrator() &&
-                                        BattleSystem::instance().getBattleType() == BattleSystem::BATTLE_TYPE_MAIN_PVE; },
+                                        test::battleType() == ports::BattleTypes::BATTLE_TYPE_MAIN_PVE; },
                            30))
         << w.status();
     ASSERT_TRUE(touchNarrator()) << w.status();
-    BattleSystem::instance().setBattleSpeed(3);
+    test::hurryBattle();
     ASSERT_TRUE(w.runUntil([] { return !battleover::openName().empty() && BattleOverPanel::panel(); }, 90)) << w.status();
     auto result = BattleOverPanel::panel();
     ASSERT_TRUE(test::pressWhenReady(w, [&] { return result->layout->findPath("btn_ok").get(); }));
