@@ -17,6 +17,7 @@
 #include "app/tables/VirtualBattleTables.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/ports/BattleModes.h"
+#include "app/ports/BattleSides.h"
 #include "app/ports/Battle.h"
 #include "app/ports/battle/DemoFightPrepared.h"
 #include "app/ports/campaign/CloseStageScreen.h"

@@ -2,6 +2,7 @@
 
 #include "app/battle/BattleSystem.h"
 #include "app/ports/BattleModes.h"
+#include "app/ports/BattleSides.h"
 #include "app/kit/DropNames.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/connection/IODefines.h"

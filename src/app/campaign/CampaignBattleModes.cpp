@@ -46,6 +46,7 @@
 #include "app/models/GuardOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/BattleModes.h"
+#include "app/ports/BattleSides.h"
 #include "app/ports/BattleTypes.h"
 #include "app/ports/Places.h"
 #include "app/ports/rewards/DropsWindow.h"

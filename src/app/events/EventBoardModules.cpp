@@ -9,6 +9,7 @@
 #include "app/events/MarchGachaSystem.h"
 #include "app/events/screens/BoardScreens.h"
 #include "app/ports/BattleModes.h"
+#include "app/ports/BattleSides.h"
 #include "app/ports/BattleEntries.h"
 #include "app/ports/BattleHost.h"
 #include "app/ports/BattleTypes.h"

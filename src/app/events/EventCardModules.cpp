@@ -7,6 +7,7 @@
 #include "app/events/screens/AnniversaryReviewScreens.h"
 #include "app/events/screens/StormScreens.h"
 #include "app/ports/BattleModes.h"
+#include "app/ports/BattleSides.h"
 #include "app/ports/ActivityEntryFace.h"
 #include "app/ports/BattleEntries.h"
 #include "app/ports/BattleHost.h"

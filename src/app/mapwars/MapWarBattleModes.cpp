@@ -16,6 +16,7 @@
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/screens/OceanPanels.h"
 #include "app/ports/BattleModes.h"
+#include "app/ports/BattleSides.h"
 #include "app/ports/BattleEntries.h"
 #include "app/ports/BattleHost.h"
 

@@ -3,7 +3,7 @@
 #include "app/tables/StageModeTables.h"
 #include "app/models/PlayerOptData.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/ports/BattleModes.h"
+#include "app/ports/BattleSides.h"
 
 namespace kh::ports::battlesides {
 
