@@ -12,7 +12,6 @@
 #include "app/shell/utils/IntMath.h"
 #include "app/ports/ActivityEntries.h"
 #include "app/ports/Records.h"
-#include "app/ports/Places.h"
 #include "platform/Log.h"
 
 namespace kh {

@@ -21,7 +21,7 @@
 #include "app/ports/Activities.h"
 #include "app/ports/ActivityEntries.h"
 #include "app/ports/Records.h"
-#include "app/ports/Places.h"
+#include "app/ports/PlaceOpeners.h"
 #include "app/models/PlayerOptData.h"
 #include "app/shell/managers/EventManager.h"
 

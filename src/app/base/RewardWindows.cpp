@@ -7,7 +7,7 @@
 #include "app/base/ScreenRows.h"
 #include "app/kit/DropNames.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/ports/Places.h"
+#include "app/ports/PlaceOpeners.h"
 #include "app/tables/ItemDataLib.h"
 #include "app/ports/RewardWindows.h"
 #include "engine/Label.h"

@@ -35,7 +35,7 @@
 #include "app/ports/events/PickOnePack.h"
 #include "app/ports/events/PickOnePackChosen.h"
 #include "app/ports/ActivityEntries.h"
-#include "app/ports/Places.h"
+#include "app/ports/PlaceOpeners.h"
 #include "login.pb.h"
 #include "platform/ModuleSet.h"
 

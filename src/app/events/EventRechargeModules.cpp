@@ -20,7 +20,7 @@
 #include "app/ports/activities/RechargeExchangeKept.h"
 #include "app/ports/events/RechargeExchange.h"
 #include "app/ports/ActivityEntries.h"
-#include "app/ports/Places.h"
+#include "app/ports/PlaceOpeners.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {

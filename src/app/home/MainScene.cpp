@@ -12,6 +12,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/connection/Transport.h"
 #include "app/ports/login/QiHooExit.h"
+#include "app/ports/Places.h"
 #include "app/base/SceneKit.h"
 #include "app/kit/BasePanel.h"
 #include "app/kit/UiLayers.h"

@@ -30,7 +30,6 @@
 #include "app/ports/Places.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Campaign.h"
-#include "app/ports/Places.h"
 #include "app/ports/Records.h"
 #include "app/ports/HubCards.h"
 #include "app/services/ShopSystem.h"

@@ -13,7 +13,7 @@
 #include "app/shell/managers/EventManager.h"
 #include "app/services/screens/BagPanel.h"
 #include "app/services/screens/ShopPanel.h"
-#include "app/ports/Places.h"
+#include "app/ports/PlaceOpeners.h"
 #include "app/ports/Services.h"
 #include "app/ports/Records.h"
 #include "app/services/ServicesContract.h"

@@ -28,6 +28,7 @@
 #include "app/activities/ShopDayDayData.h"
 #include "app/ports/services/Shop.h"
 #include "app/ports/Events.h"
+#include "app/ports/Places.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 

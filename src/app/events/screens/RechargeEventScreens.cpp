@@ -24,6 +24,7 @@
 #include "app/kit/KitNeeds.h"
 #include "app/shell/core/Config.h"
 #include "app/ports/login/Purchase.h"
+#include "app/ports/Places.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"

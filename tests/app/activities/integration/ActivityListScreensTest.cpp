@@ -26,7 +26,6 @@
 #include "app/ports/ActivityEntries.h"
 #include "app/ports/services/FirstChargeNotice.h"
 #include "app/ports/Activities.h"
-#include "app/ports/Places.h"
 #include "app/models/PlayerOptData.h"
 #include "app/kit/DropNames.h"
 #include "app/kit/GlobalSystem.h"

@@ -17,6 +17,7 @@
 #include "app/ports/services/Recharge.h"
 #include "app/ports/services/RechargeGivenWay.h"
 #include "app/ports/services/RechargeHint.h"
+#include "app/ports/Places.h"
 #include "app/services/screens/PlayerServiceScreens.h"
 #include "app/services/screens/ShopSpyScreens.h"
 
