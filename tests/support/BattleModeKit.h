@@ -42,7 +42,6 @@
 #include "app/mapwars/PortModels.h"
 #include "app/services/ServicesModules.h"
 #include "app/ports/BattleModes.h"
-#include "app/ports/Records.h"
 
 #include <functional>
 #include <optional>
@@ -131,7 +130,7 @@ struct TestBattleHost : ports::BattleHost {
 
 // The way back of the battles of `type`, as the mode that owns it registered it.
 inline void takeWayBack(int type, ports::BattleHost& host) {
-    const auto* mode = ports::records<ports::BattleMode>().find(type);
+    const auto* mode = ports::battleMode(type);
     ASSERT_TRUE(mode && mode->wayBack) << "no way back for battle type " << type;
     mode->wayBack(host);
 }

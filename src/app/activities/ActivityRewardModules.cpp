@@ -20,7 +20,6 @@
 #include "app/models/PlayerDataEvents.h"
 #include "app/ports/Activities.h"
 #include "app/ports/ActivityEntries.h"
-#include "app/ports/Records.h"
 #include "app/ports/PlaceOpeners.h"
 #include "app/models/PlayerOptData.h"
 #include "app/shell/managers/EventManager.h"
@@ -63,7 +62,7 @@ void addActivityRewardModules(ModuleSet& set) {
     // The daily discount shop on the activity bar: from the switch's day
     // (value 1) and level (value 2); a tap asks for the shop, whose reply opens it.
     auto& dayDay = set.add<ShopDayDayData>();
-    ports::activityEntries().add(
+    ports::addActivityEntry(
         {.key = 54, .nameKey = "panel_activity_tttj_title", .normal = "main_tttj_dh_icon.png",
          .press = "main_tttj_dh_icon_p.png",
          .offered = [](const ports::ActivityEntryState& s) { return s.value(1) <= s.daysOpen && s.level >= s.value(2); },

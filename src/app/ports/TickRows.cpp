@@ -1,6 +1,5 @@
 #include "app/ports/TickRows.h"
 
-#include "app/ports/Records.h"
 
 namespace kh::ports {
 

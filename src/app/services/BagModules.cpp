@@ -15,7 +15,6 @@
 #include "app/services/screens/ShopPanel.h"
 #include "app/ports/PlaceOpeners.h"
 #include "app/ports/Services.h"
-#include "app/ports/Records.h"
 #include "app/services/ServicesContract.h"
 #include "app/services/ServicesModelNeeds.h"
 #include "app/services/ServicesModules.h"

@@ -12,7 +12,6 @@
 #include "app/base/QualitySystem.h"
 #include "app/base/ScreenRows.h"
 #include "app/ports/services/ActiveGame.h"
-#include "app/ports/Records.h"
 #include "app/events/ActivityAlloySmeltSystem.h"
 #include "app/events/screens/AlloySmeltScreens.h"
 #include "engine/Sprite.h"

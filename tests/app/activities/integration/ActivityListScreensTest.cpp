@@ -301,7 +301,7 @@ TEST(ActivityListScreens, TheLimitedShopSellsWhatItsLimitLeaves) {
 // The shop opened as its bar entry asks for it: the entry's tap asks for the
 // shop, whose reply opens it.
 std::shared_ptr<ActivityTJPanel> openDailyDiscount(WelfareWorld& w, const std::string& reply) {
-    const auto* entry = ports::activityEntries().find(54);
+    const auto* entry = ports::activityEntry(54);
     if (!entry || !entry->open) return nullptr;
     w.clearSent();
     entry->open();

@@ -295,7 +295,7 @@ TEST_F(HomeScreen, CombatHubGatesAndRequestOrder) {
     for (const auto& [key, list] : {std::pair{"versusMode", ports::HubList::Versus}, std::pair{"sideMode", ports::HubList::Pve}}) {
         ports::HubCard card{key, list};
         card.opensOnReply = [&armed, k = std::string(key)] { armed.push_back(k); };
-        ports::records<ports::HubCard>().add(std::move(card));
+        ports::addHubCard(std::move(card));
     }
     auto& contests = ContestsFake::instance().places;
     contests.clear();
