@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "app/ports/PlaceType.h"
-#include "platform/Channels.h"
+#include "platform/ChannelMarks.h"
 
 namespace kh::ports {
 

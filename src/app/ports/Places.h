@@ -50,7 +50,7 @@
 #include <typeinfo>
 
 #include "app/ports/PlaceType.h"
-#include "platform/Channels.h"
+#include "platform/ChannelMarks.h"
 
 namespace kh::ports {
 
