@@ -19,7 +19,7 @@
 #include "app/campaign/screens/GuardScreens.h"
 #include "app/events/screens/ActivityAnnualDoublePanel.h"
 #include "app/shell/core/Alerts.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/ActivityButtons.h"
 #include "engine/NodeDump.h"
 
 using namespace kh;
@@ -29,11 +29,11 @@ TEST(AnnualDoubleNoticeE2e, TheBarOpensTheNoticeWhoseOffersAreGatedAndLeadToTheH
     test::DevRun run([](nlohmann::json& s) { s["player"]["level"] = 22; });
     auto& w = run.world;
     ASSERT_TRUE(run.homeSettled()) << w.status();
-    EXPECT_TRUE(ports::Activities::get().getTipList(ActivityAnnualDoublePanel::kEntry)) << "today's red dot";
+    EXPECT_TRUE(ports::ActivityButtons::get().getTipList(ActivityAnnualDoublePanel::kEntry)) << "today's red dot";
     ASSERT_TRUE(run.tapActivityEntry(ActivityAnnualDoublePanel::kEntry)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return ActivityAnnualDoublePanel::isOpen(); }, 10)) << w.status();
     ASSERT_TRUE(w.runUntil([] { return test::settled(); }, 10)) << w.status();
-    EXPECT_FALSE(ports::Activities::get().getTipList(ActivityAnnualDoublePanel::kEntry)) << "seen today";
+    EXPECT_FALSE(ports::ActivityButtons::get().getTipList(ActivityAnnualDoublePanel::kEntry)) << "seen today";
 
     auto notice = ActivityAnnualDoublePanel::panel();
     // The activity framework gives the event's dates: the date line is not the ended text.

@@ -43,7 +43,7 @@
 #include "app/home/BaseUI.h"
 #include "app/kit/BasePanel.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/TutorialAnchors.h"
+#include "app/ports/TutorialAnchorLookup.h"
 #include "app/tutorial/TutorialOverlay.h"
 #include "app/tutorial/TutorialSteps.h"
 #include "app/tutorial/TutorialSystem.h"

@@ -29,7 +29,7 @@
 #include "E2eKit.h"
 #include "TutorialArrow.h"
 #include "GameServer.h"
-#include "app/ports/TutorialAnchors.h"
+#include "app/ports/TutorialAnchorLookup.h"
 #include "app/base/SceneSystem.h"
 #include "app/base/TutorialManager.h"
 #include "app/battle/BattleScene.h"

@@ -2,6 +2,7 @@
 
 #include "app/ports/ActivityEntries.h"
 #include "app/ports/Records.h"
+#include "app/ports/ActivityEntryFace.h"
 
 namespace kh::test {
 

@@ -42,6 +42,7 @@
 #include "app/mapwars/PortModels.h"
 #include "app/services/ServicesModules.h"
 #include "app/ports/BattleModes.h"
+#include "app/ports/BattleHost.h"
 
 #include <functional>
 #include <optional>
@@ -128,11 +129,9 @@ struct TestBattleHost : ports::BattleHost {
     std::optional<int> stage, specialStage;
 };
 
-// The way back of the battles of `type`, as the mode that owns it registered it.
-inline void takeWayBack(int type, ports::BattleHost& host) {
-    const auto* mode = ports::battleMode(type);
-    ASSERT_TRUE(mode && mode->wayBack) << "no way back for battle type " << type;
-    mode->wayBack(host);
-}
+// The way back of the battles of `type`, as the mode that owns it registered
+// it (BattleModeKit.cpp: a change to the modes' records recompiles it, not
+// every test that runs a way back).
+void takeWayBack(int type, ports::BattleHost& host);
 
 }  // namespace kh::test

@@ -106,7 +106,9 @@ public:
 // as its owner would be, and its bodies ask the stand-ins); an owner bound
 // later stands over it. C may be only declared where the fake's header is
 // read: the fake names it `kContractName` and binds it in its own source.
-template <class Self, class C>
+// A contract declared in parts (platform/Contract.h) names each part: the
+// parts share the owner's name, so one fake stands in for them all.
+template <class Self, class C, class... Parts>
 class StandInFake : public CallRecord<Self, C> {
 public:
     // Adds the fake to the set (the world's stand-ins with the first fake) and
@@ -117,9 +119,8 @@ public:
         if (standIns == nullptr) standIns = &set.add<ContractStandIns>();
         auto& fake = set.add<Self>();
         standIns->standIn(C::kContractName, [&fake](const std::string& call) { fake.took(call); });
-        auto least = std::make_shared<C>();
-        set.bind<C>(*least);
-        fake.least_ = std::move(least);
+        fake.template bindLeast<C>(set);
+        (fake.template bindLeast<Parts>(set), ...);
         return fake;
     }
     ~StandInFake() {
@@ -144,7 +145,16 @@ public:
     static bool noted(std::string_view) { return true; }
 
 private:
-    std::shared_ptr<void> least_;  // the contract's least behaviour (a C), bound for the set's life
+    template <class P>
+    void bindLeast(ModuleSet& set) {
+        static_assert(std::string_view(P::kContractName) == std::string_view(C::kContractName),
+                      "the parts of one contract share its name");
+        auto least = std::make_shared<P>();
+        set.bind<P>(*least);
+        least_.push_back(std::move(least));
+    }
+    // The least behaviour of each part, bound for the set's life.
+    std::vector<std::shared_ptr<void>> least_;
 };
 
 // The calls of the fakes given, each named by its contract, fake by fake in

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ports/Activities.h"
-#include "app/ports/Events.h"
 #include "app/ports/Services.h"
 
 namespace kh::test {
@@ -11,10 +9,10 @@ namespace kh::test {
 void bindContractFakes(ModuleSet& set) {
     if (TutorialFake::find() == nullptr) TutorialFake::bindIn(set);
     if (HomeFake::find() == nullptr) HomeFake::bindIn(set);
-    if (EventsFake::find() == nullptr && !ports::Events::bound()) EventsFake::bindIn(set);
+    if (EventsFake::find() == nullptr && !EventsFake::ownerBound()) EventsFake::bindIn(set);
     if (LoginFake::find() == nullptr) LoginFake::bindIn(set);
     if (ServicesFake::find() == nullptr && !ports::Services::bound()) ServicesFake::bindIn(set);
-    if (ActivitiesFake::find() == nullptr && !ports::Activities::bound()) ActivitiesFake::bindIn(set);
+    if (ActivitiesFake::find() == nullptr && !ActivitiesFake::ownerBound()) ActivitiesFake::bindIn(set);
     bindModelNeedsFakes(set);
 }
 

@@ -1,6 +1,9 @@
 #include "EventsFake.h"
 
-#include "app/ports/Events.h"
+#include "app/ports/events/EventBanners.h"
+#include "app/ports/events/EventRedDots.h"
+#include "app/ports/events/EventShopQueries.h"
+#include "app/ports/events/EventWindowPages.h"
 
 #include "app/ports/events/EventRules.h"
 #include "app/ports/events/MaterialExchange.h"
@@ -10,7 +13,10 @@
 
 namespace kh::test {
 
-const char* const EventsFake::kContractName = ports::Events::kContractName;
+const char* const EventsFake::kContractName = ports::EventWindowPages::kContractName;
+
+// The events bind every part at once, so one part tells.
+bool EventsFake::ownerBound() { return ports::EventWindowPages::bound(); }
 
 EventsFake& EventsFake::bindIn(ModuleSet& set) {
     auto& fake = StandInFake::bindIn(set);

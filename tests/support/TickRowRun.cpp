@@ -2,6 +2,7 @@
 
 #include "app/ports/Records.h"
 #include "app/ports/TickRows.h"
+#include "app/ports/TickStarts.h"
 
 namespace kh::test {
 

@@ -11,6 +11,7 @@
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/shell/utils/IntMath.h"
 #include "app/ports/ActivityEntries.h"
+#include "app/ports/ActivityEntryFace.h"
 #include "platform/Log.h"
 
 namespace kh {

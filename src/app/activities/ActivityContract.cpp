@@ -11,7 +11,11 @@
 #include "app/activities/screens/ActivityPanel.h"
 #include "app/activities/screens/ChoicePackScreens.h"
 #include "app/activities/screens/WelfareScreens.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/ActivityButtons.h"
+#include "app/ports/activities/ActivityCalendar.h"
+#include "app/ports/activities/ActivityHubState.h"
+#include "app/ports/activities/ActivitySwitches.h"
+#include "app/ports/activities/ActivityWelfare.h"
 #include "app/shell/managers/ModelManager.h"
 #include "arena.pb.h"
 #include "festival.pb.h"
@@ -21,9 +25,49 @@
 
 namespace kh {
 
+class ActivityContract final : public Module<ActivityContract>,
+                               public ports::ActivityButtons,
+                               public ports::ActivitySwitches,
+                               public ports::ActivityCalendar,
+                               public ports::ActivityHubState,
+                               public ports::ActivityWelfare {
+public:
+    std::vector<int> getOpenList() override;
+    std::optional<ports::ActivityButton> getActivity(int id) override;
+    bool getTipList(int id) override;
+    bool getActiveFlag() override;
+
+    bool getSopzkIsOpenFlag() override;
+    bool getGuanzhuIsOpenFlag() override;
+    bool getTTXFIsOpenFlag() override;
+    bool getGuildBattleIsOpenFlag() override;
+    bool getJiangLiDaFanBeiIsOpenFlag() override;
+
+    std::optional<std::string> getActivityDateString(int id) override;
+    bool getStartTime() override;
+    bool getLimitWarFlag() override;
+
+    bool isopen() override;
+    int getValentinesCurScore() override;
+
+    int getCzddhNum() override;
+    std::map<int, int> getCzddhData() override;
+    std::optional<DropRecord> unnamedDrop(int id, int type) override;
+};
+
 namespace {
 bool flagOpen(int id) { return ActivityFlags::instance().isOpen(id); }
 }  // namespace
+
+void addActivityContract(ModuleSet& set) {
+    if (set.find<ActivityContract>() != nullptr) return;
+    auto& contract = set.add<ActivityContract>();
+    set.bind<ports::ActivityButtons>(contract);
+    set.bind<ports::ActivitySwitches>(contract);
+    set.bind<ports::ActivityCalendar>(contract);
+    set.bind<ports::ActivityHubState>(contract);
+    set.bind<ports::ActivityWelfare>(contract);
+}
 
 // ---- the activity bar ----
 

@@ -33,9 +33,8 @@ void addActivityHomeEntries(ActivityArea area) {
             return;
         case ActivityArea::Hub:
             ports::addHomeEntries({
-                {.key = "bottomRight/btn_huodong/btn", .open = openActivities},
-                {.key = "topLeft/btn_sc/btn", .open = openActivities},
-                {.key = "bottomRight/hav_flag_1",
+                {.key = "activities", .open = openActivities},
+                {.key = "activitiesDot",
                  .dot =
                      [] {
                          return CanUseSystem::instance().getActivityYYHDUseFlag() ||
@@ -44,7 +43,7 @@ void addActivityHomeEntries(ActivityArea area) {
                 // Each time the home port has rebuilt the limited bar, while the
                 // start activity runs: its window, the start activity's recharge
                 // badge and the spending rebate redraw, in that order.
-                {.key = "topLeft/btn_limt_active",
+                {.key = "limitedBar",
                  .redraw = HomeRedraw::WhenAsked,
                  .alsoRedraw =
                      [] {
@@ -54,7 +53,7 @@ void addActivityHomeEntries(ActivityArea area) {
                          if (auto* flags = CanUseSystem::find()) flags->CheckActivityYYHD();
                          ActivityXFFLPanel::refresh();
                      }},
-                {.key = "menu/btn_1",
+                {.key = "cursorGift",
                  .open =
                      [] {
                          ActivityHub::instance().setCursorLibaoOpen(true);
@@ -65,8 +64,8 @@ void addActivityHomeEntries(ActivityArea area) {
             return;
         case ActivityArea::Rewards:
             ports::addHomeEntries({
-                {.key = "topLeft/btn_zaixian/btn", .open = [] { ZaiXianPanel::show(); }},
-                {.key = "notice/download",
+                {.key = "onlineGift", .open = [] { ZaiXianPanel::show(); }},
+                {.key = "downloadGift",
                  .open = [] { ActivityDownload::show(); },
                  .visible = [] { return ActivityFlags::instance().isOpen(kDownloadActivity); },
                  .redraw = HomeRedraw::WhenAsked},

@@ -6,7 +6,7 @@
 #include "app/activities/screens/ActivityPanel.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/connection/IODefines.h"
-#include "app/ports/Events.h"
+#include "app/ports/events/EventRedDots.h"
 #include "app/ports/activities/ActivityWindowArmed.h"
 #include "app/ports/activities/CursorGiftsWaiting.h"
 #include "app/ports/activities/EVENT_ACTIVITY_REFRESH.h"
@@ -90,7 +90,7 @@ void ActivityHub::openActivityPanel(const msg::DseActivityData& pkg) {
                                    {});
     // While the cursor gift is disabled its refresh request stays set.
     // Its dot on the assistant cursor shows while a day's or a week's gift waits.
-    if (ports::Events::get().cursorGiftIfOpen()) {
+    if (ports::EventRedDots::get().cursorGiftIfOpen()) {
         if (cursor_.take()) dispatchGameEvent(ports::HubReplyTaken<msg::DseActivityData>{&pkg, true});
         dispatchGameEvent(ports::CursorGiftsWaiting{pkg.daygiftenable() == 0 || pkg.weekgiftenable() == 0});
     }

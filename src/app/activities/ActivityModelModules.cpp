@@ -10,8 +10,7 @@
 #include "app/ports/events/AnnualDoubleMarked.h"
 #include "app/ports/events/EventDotChanged.h"
 #include "app/ports/events/LimitChallengeSeen.h"
-#include "app/ports/Activities.h"
-#include "app/ports/Events.h"
+#include "app/ports/events/EventRedDots.h"
 #include "app/shell/managers/EventManager.h"
 #include "arena.pb.h"
 #include "login.pb.h"
@@ -22,9 +21,9 @@ namespace kh {
 void addActivityModelModules(ModuleSet& set) {
     set.add<ActivitySystem>();
     auto& flags = set.add<ActivityFlags>();
-    flags.holdsSuperSupplyPack = [] { return ports::Events::bound() && ports::Events::get().holdsPack(); };
+    flags.holdsSuperSupplyPack = [] { return ports::EventRedDots::bound() && ports::EventRedDots::get().holdsPack(); };
     set.add<ActivityRedDots>();
-    set.addContract<ports::Activities, ActivityContract>();
+    addActivityContract(set);
     // The dots the events tell.
     listen<ports::EventDotChanged>(
         [](const ports::EventDotChanged& e) { ActivityRedDots::instance().setTip(e.entry, e.on); });

@@ -14,7 +14,6 @@
 #include "app/ports/activities/InvitationCodeBinding.h"
 #include "app/ports/events/ArmamentListsChanged.h"
 #include "app/ports/events/RecoveryListChanged.h"
-#include "app/ports/Activities.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/TutorialAnchors.h"
 #include "app/ports/Records.h"
@@ -45,7 +44,7 @@ void addActivityPanelAnchors() {
 void addActivityModules(ModuleSet& set) {
     set.add<ActivityHub>().listenForClaims();
     set.add<ActivityBar>();
-    set.addContract<ports::Activities, ActivityContract>();
+    addActivityContract(set);
     addActivityHubEntries();
     ports::addPlace<ports::ActivityWindow>(
         [](const ports::ActivityWindow&) { ActivityHub::instance().openWindow(ActivityPanelView::Normal); });

@@ -6,7 +6,7 @@
 #include "app/activities/ActivityFlags.h"
 #include "app/activities/ActivitySystem.h"
 #include "app/shell/managers/ModelManager.h"
-#include "app/ports/Events.h"
+#include "app/ports/events/EventRedDots.h"
 #include "login.pb.h"
 #include "platform/KeyValueStore.h"
 
@@ -103,8 +103,8 @@ void ActivityRedDots::setTipList(const msg::FuncActiveTips& tips) {
     dots_[7] = ZSFSFlag();
     setAnuualDoubleFlag();
     if (!ActivitySystem::instance().getLimitWarFlag()) dots_[999] = false;
-    if (ports::Events::bound()) {
-        auto& plane = ports::Events::get();
+    if (ports::EventRedDots::bound()) {
+        auto& plane = ports::EventRedDots::get();
         if (plane.dayFirstLogin()) dots_[114] = true;
         if (!tips.planemilitarygoods() && tips.planerechargegoods() && !plane.checkedCurrLoginFlag()) dots_[117] = true;
     }
@@ -154,9 +154,9 @@ void ActivityRedDots::setZSFSFlag() {
 }
 
 void ActivityRedDots::setAnuualDoubleFlag() {
-    const bool events = ports::Events::bound();
-    dots_[90] = events && ports::Events::get().ifSecondChapterRedPot();
-    dots_[94] = events && ports::Events::get().ifFirstChapterRedPot();
+    const bool events = ports::EventRedDots::bound();
+    dots_[90] = events && ports::EventRedDots::get().ifSecondChapterRedPot();
+    dots_[94] = events && ports::EventRedDots::get().ifFirstChapterRedPot();
 }
 
 std::string ActivityRedDots::limitChallengeDayKey(const std::string& userId, long long raw, int zone) {

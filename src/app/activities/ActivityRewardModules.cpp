@@ -18,7 +18,6 @@
 #include "app/ports/activities/RewardDisplayList.h"
 #include "app/ports/events/RechargeGiftScreenAsked.h"
 #include "app/models/PlayerDataEvents.h"
-#include "app/ports/Activities.h"
 #include "app/ports/ActivityEntries.h"
 #include "app/ports/PlaceOpeners.h"
 #include "app/models/PlayerOptData.h"
@@ -33,7 +32,7 @@ namespace kh {
 void addActivityRewardModules(ModuleSet& set) {
     auto& w = set.add<WelfareSystem>();
     set.add<LoginBigGiftSystem>();
-    set.addContract<ports::Activities, ActivityContract>();
+    addActivityContract(set);
     // The spending ranking opens on the rank list its bar entry asked for.
     ActivityFlags::instance().openMoneyRankPanel = [] { ActivityMoneyRankPanel::show(); };
     // The reward display and the recharge gift's points screen, which other features open.

@@ -5,6 +5,7 @@
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/activities/screens/ActivityPanel.h"
 #include "app/ports/TickRows.h"
+#include "app/ports/WhileLive.h"
 
 namespace kh {
 

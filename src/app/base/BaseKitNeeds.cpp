@@ -8,7 +8,7 @@
 #include "app/ports/login/SupportReport.h"
 #include "app/ports/services/GameShare.h"
 #include "app/ports/services/ShipDetail.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/ActivityWelfare.h"
 #include "app/ports/Places.h"
 #include "app/ports/Home.h"
 #include "app/ports/Login.h"
@@ -38,7 +38,7 @@ void BaseKitNeeds::postBeacon(const std::string& url) {
 
 void BaseKitNeeds::customerSupportReport() { ports::open(ports::SupportReport{}); }
 void BaseKitNeeds::scoutPlayer(const std::string& uid, int level) { ports::open(ports::ScoutedFleet{.uid = uid, .level = level}); }
-std::optional<DropRecord> BaseKitNeeds::unnamedDrop(int id, int type) { return ports::Activities::get().unnamedDrop(id, type); }
+std::optional<DropRecord> BaseKitNeeds::unnamedDrop(int id, int type) { return ports::ActivityWelfare::get().unnamedDrop(id, type); }
 void BaseKitNeeds::openShipDetail(int shipId) { ports::open(ports::ShipDetail{shipId}); }
 void BaseKitNeeds::requestCommentReward() { ports::open(ports::CommentReward{}); }
 

@@ -5,7 +5,7 @@
 #include "app/tables/PaperPartTables.h"
 #include "app/tables/ShopTables.h"
 #include "app/tables/WelfareExchangeTables.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/ActivityCalendar.h"
 
 #include <algorithm>
 
@@ -116,7 +116,7 @@ bool CanUseSystem::tierDue(const std::vector<Tier>& tiers, bool (CanUseSystem::*
 void CanUseSystem::CheckActivityYYHD() {
     if (!activity_) return;
     activityYYHD_ = tierDue(rechargeTiers(), &CanUseSystem::isCanGetGood, activity_->rechargecount(),
-                            ports::Activities::get().getStartTime());
+                            ports::ActivityCalendar::get().getStartTime());
 }
 
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "app/battle/BattleSystem.h"
-#include "app/ports/BattleModes.h"
+#include "app/ports/BattleHost.h"
 
 namespace kh {
 

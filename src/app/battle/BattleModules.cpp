@@ -21,7 +21,9 @@
 #include "app/ports/battle/DemoFightPrepared.h"
 #include "app/ports/campaign/CloseStageScreen.h"
 #include "app/ports/Places.h"
-#include "app/ports/TickRows.h"
+#include "app/ports/BattleHost.h"
+#include "app/ports/WhileLive.h"
+#include "app/ports/TickStarts.h"
 
 namespace kh {
 

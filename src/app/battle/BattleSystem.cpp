@@ -29,6 +29,8 @@
 #include "app/ports/campaign/OilSupply.h"
 #include "app/ports/fleet/FormationLearnt.h"
 #include "app/ports/fleet/KeptAtlasNotices.h"
+#include "app/ports/BattleEntries.h"
+#include "app/ports/BattleModes.h"
 #include "app/battle/screens/PlayerLevelUpPanel.h"
 #include "app/battle/BattleModeHost.h"
 #include "app/requests/SocketSender.h"

@@ -18,6 +18,7 @@
 #include "platform/Log.h"
 #include "app/tables/VirtualBattleTables.h"
 #include "app/battle/BattleModeHost.h"
+#include "app/ports/BattleModes.h"
 
 namespace kh {
 

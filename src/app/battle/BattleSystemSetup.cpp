@@ -17,6 +17,7 @@
 #include "app/base/SceneKit.h"
 #include "app/shell/core/Config.h"
 #include "app/ports/BattleModes.h"
+#include "app/ports/BattleEntries.h"
 #include "platform/Log.h"
 
 namespace kh {

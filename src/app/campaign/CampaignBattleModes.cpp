@@ -53,6 +53,8 @@
 #include "app/ports/campaign/MAINWORLD_BAKE.h"
 #include "app/ports/campaign/MAINWORLD_SHOW_CAMPAIGN.h"
 #include "app/ports/fleet/CloseFormation.h"
+#include "app/ports/BattleEntries.h"
+#include "app/ports/BattleHost.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/tables/ArenaTables.h"

@@ -52,18 +52,18 @@ bool dailyExtras() {
 // the oil refinery open the supply screen, the campaign button the area map.
 void addCampaignHomeEntries() {
     ports::addHomeEntries({
-        {.key = "topLeft/oil_btn", .open = [] { OilSupplyPanel::open(); }},
-        {.key = "topLeft/gold_btn",
+        {.key = "oil", .open = [] { OilSupplyPanel::open(); }},
+        {.key = "gold",
          .open =
              [] {
                  if (playerLevel() < 9) return levelToast(9);
                  OilSupplyPanel::open();
              }},
-        {.key = "building/6",  // the oil refinery
+        {.key = "refinery",
          .open = [] { OilSupplyPanel::open(); },
          .dot = [] { return canUse(&CanUseSystem::getSupplyUseFlag); },
          .redraw = ports::HomeRedraw::WhenAsked},
-        {.key = "bottomRight/btn_campaign/btn_campaign",
+        {.key = "campaign",
          .open =
              [] { MainWorldSystem::enterFromPort(); }},
     });
@@ -75,9 +75,9 @@ void addCampaignHomeEntries() {
 void addPveHomeEntries() {
     using ports::HomeRedraw;
     ports::addHomeEntries({
-        {.key = "bottomRight/btn_ship/btn", .open = [] { openCombatHub(false); }},
-        {.key = "bottomRight/btn_challenge/btn", .open = [] { openCombatHub(true); }},
-        {.key = "bottomRight/hav_flag_5",
+        {.key = "versusHub", .open = [] { openCombatHub(false); }},
+        {.key = "pveHub", .open = [] { openCombatHub(true); }},
+        {.key = "pveDot",
          .dot =
              [] {
                  const auto& cruise = OceanCruiseSystem::instance();
@@ -88,23 +88,23 @@ void addPveHomeEntries() {
                         guard.ifShowRewardRedPot();
              }},
         // Drawn when the tasks' pass asks; hidden while interruptions are held.
-        {.key = "topLeft/richang_btn/btn",
+        {.key = "dailyTasks",
          .open = [] { DayMissionSystem::instance().OpenPanel(); }},
-        {.key = "topLeft/richang_btn",
+        {.key = "dailyTasksShown",
          .visible = [] { return !ports::interruptionsHeld(); },
          .redraw = HomeRedraw::WhenAsked},
-        {.key = "topLeft/richang_btn/flag",
+        {.key = "dailyTasksDot",
          .dot = [] { return dailyTasks() == 1 || dailyExtras(); },
          .redraw = HomeRedraw::WhenAsked},
-        {.key = "topLeft/richang_btn/xin",
+        {.key = "dailyTasksNew",
          .dot = [] { return dailyTasks() == 2 && !dailyExtras(); },
          .redraw = HomeRedraw::WhenAsked},
-        {.key = "bottomLeft/btn_assault/btn_adviser",
+        {.key = "fullAssault",
          .open = [] { FullAssaultSystem::instance().OpenPanel(); }},
-        {.key = "bottomLeft/btn_assault",
+        {.key = "fullAssaultShown",
          .visible = [] { return FullAssaultSystem::instance().ifShowFullAssault(); },
          .redraw = HomeRedraw::EverySecond},
-        {.key = "bottomLeft/assault_flag",
+        {.key = "fullAssaultDot",
          .dot = [] { return FullAssaultSystem::instance().ifShowRedPot(); },
          .redraw = HomeRedraw::EverySecond},
     });

@@ -16,6 +16,8 @@
 #include "app/campaign/screens/WorldCampaignPanel.h"
 #include "app/campaign/screens/ZonghengScreens.h"
 #include "app/ports/TickRows.h"
+#include "app/ports/WhileLive.h"
+#include "app/ports/TickStarts.h"
 
 namespace kh {
 

@@ -42,6 +42,7 @@
 #include "app/ports/PortModules.h"
 #include "app/ports/HomeEntries.h"
 #include "app/ports/TickRows.h"
+#include "app/ports/WhileLive.h"
 #include "app/home/BaseUI.h"
 #include "app/login/ChannelAdapters.h"
 #include "app/login/LoginContract.h"
@@ -313,7 +314,7 @@ ModuleOrder ModuleOrder::standard() {
         });
         // Each entry to the home port puts the role on the login's recent-roles list.
         ports::addHomeEntries({
-            {.key = "start/roles",
+            {.key = "recentRoles",
              .enter =
                  [] {
                      const auto& player = PlayerOptData::instance();

@@ -41,6 +41,8 @@
 #include "app/ports/campaign/CombatHub.h"
 #include "app/ports/campaign/OilAttemptsOffer.h"
 #include "app/ports/Places.h"
+#include "app/ports/BattleEntries.h"
+#include "app/ports/BattleHost.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh {

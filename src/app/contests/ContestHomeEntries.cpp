@@ -16,7 +16,7 @@ void addContestHomeEntries(ContestArea area) {
     switch (area) {
         case ContestArea::Arena:
             ports::addHomeEntries({
-                {.key = "bottomRight/gongneng_btn/paihang_btn/btn",
+                {.key = "allGameRanking",
                  .open =
                      [] {
                          send([](SocketSender& ss) { ss.getGuildData(); });
@@ -28,14 +28,14 @@ void addContestHomeEntries(ContestArea area) {
         case ContestArea::CrossServer:
             // The rush hour's welfare: shown while it runs, its claim behind the loading frame.
             ports::addHomeEntries({
-                {.key = "topRight/btn_rushhour/btn",
+                {.key = "rushHour",
                  .open =
                      [] {
                          LoadingFrame::instance().LoadingFrame_SetCallback_falg(3);
                          LoadingFrame::instance().LoadingFrame_NoImg_Show();
                          send([](SocketSender& ss) { ss.DceRushHourWelfareOp(1); });
                      }},
-                {.key = "topRight/btn_rushhour",
+                {.key = "rushHourShown",
                  .visible = [] { return RushHourSystem::instance().welfare_state; },
                  .redraw = ports::HomeRedraw::EverySecond},
             });

@@ -22,11 +22,12 @@
 #include "app/models/PlayerOptData.h"
 #include "app/ports/campaign/CloseCombatHub.h"
 #include "app/ports/campaign/CombatHub.h"
-#include "app/ports/Events.h"
+#include "app/ports/events/EventBanners.h"
 #include "app/ports/HeldInterruptions.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Places.h"
+#include "app/ports/HubList.h"
 
 namespace kh {
 
@@ -186,7 +187,7 @@ void addArenaHubRecords() {
     addCard({"arena", HubList::Versus, 5, "panel_active_game_arena_title", "arena",
              [] {
                  auto g = ports::levelGate(level(), kArenaLevel);
-                 g.ribbon = ports::Events::get().GetIfAnnualDoubleOneOpen();
+                 g.ribbon = ports::EventBanners::get().GetIfAnnualDoubleOneOpen();
                  return g;
              },
              // "Attempts left: N today", the day's arena fights, N green above 0, red otherwise.

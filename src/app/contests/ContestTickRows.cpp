@@ -15,6 +15,8 @@
 #include "app/contests/screens/PlunderScreens.h"
 #include "app/contests/screens/RushHourScreens.h"
 #include "app/ports/TickRows.h"
+#include "app/ports/WhileLive.h"
+#include "app/ports/TickStarts.h"
 
 namespace kh {
 

@@ -9,7 +9,8 @@
 #include "app/events/MarchGachaSystem.h"
 #include "app/events/screens/BoardScreens.h"
 #include "app/ports/BattleModes.h"
-#include "app/ports/Events.h"
+#include "app/ports/BattleEntries.h"
+#include "app/ports/BattleHost.h"
 
 namespace kh {
 
@@ -53,7 +54,7 @@ void addEventBoardModules(ModuleSet& set) {
     eventcatalogue::add(ActivityLuckyRobberySystem::kSwitch, {[&robbery] { robbery.requestDataAndOpenPanel(); }, {}});
     eventcatalogue::add(ActivityRiraruSystem::kSwitch, {[&riraru] { riraru.OpenPanel(); }, {}});
 
-    set.addContract<ports::Events, EventsContract>();
+    addEventsContract(set);
     addEventBoardBattleModes();
 }
 

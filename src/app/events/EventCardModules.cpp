@@ -7,8 +7,9 @@
 #include "app/events/screens/AnniversaryReviewScreens.h"
 #include "app/events/screens/StormScreens.h"
 #include "app/ports/BattleModes.h"
-#include "app/ports/Events.h"
-#include "app/ports/ActivityEntries.h"
+#include "app/ports/ActivityEntryFace.h"
+#include "app/ports/BattleEntries.h"
+#include "app/ports/BattleHost.h"
 
 namespace kh {
 
@@ -61,7 +62,7 @@ void addEventCardModules(ModuleSet& set) {
                                                        review.GetActivityPressPic()};
                    }});
 
-    set.addContract<ports::Events, EventsContract>();
+    addEventsContract(set);
     addEventCardBattleModes();
 }
 

@@ -8,6 +8,7 @@
 #include "app/shell/utils/Config_LocaleText.h"
 #include "platform/Log.h"
 #include "app/ports/ActivityEntries.h"
+#include "app/ports/ActivityEntryFace.h"
 
 namespace kh {
 

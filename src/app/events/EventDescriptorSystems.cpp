@@ -11,7 +11,7 @@
 #include "app/kit/ColorLabel.h"
 #include "app/ports/campaign/EliteOnNextMapEntry.h"
 #include "app/ports/events/AnnualDoubleMarked.h"
-#include "app/ports/ActivityEntries.h"
+#include "app/ports/ActivityEntryFace.h"
 #include "app/ports/Places.h"
 #include "app/shell/managers/EventManager.h"
 #include "platform/KeyValueStore.h"

@@ -6,7 +6,6 @@
 #include "app/events/LuckGirlSystem.h"
 #include "app/events/TokenDrawSystems.h"
 #include "app/events/screens/EventDrawScreens.h"
-#include "app/ports/Events.h"
 
 namespace kh {
 
@@ -34,7 +33,7 @@ void addEventDrawModules(ModuleSet& set) {
     eventcatalogue::add(JinPaiLingXiuSystem::kSecondEntry,
                   {[&gold] { gold.openFromCatalogue(JinPaiLingXiuSystem::kSecondEntry); }, {}});
     eventcatalogue::add(XianshizhanjianSystem::kEntry, {[&limited] { limited.openFromCatalogue(); }, {}});
-    set.addContract<ports::Events, EventsContract>();
+    addEventsContract(set);
 }
 
 }  // namespace kh

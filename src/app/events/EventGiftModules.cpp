@@ -27,7 +27,6 @@
 #include "app/events/screens/SelectPackScreens.h"
 #include "app/events/screens/ValentineScreens.h"
 #include "app/events/HubScreenAnswers.h"
-#include "app/ports/Events.h"
 #include "app/ports/events/EventRules.h"
 #include "app/ports/ProfileEntries.h"
 #include "app/ports/events/LikeRecharge.h"
@@ -36,6 +35,7 @@
 #include "app/ports/events/PickOnePackChosen.h"
 #include "app/ports/ActivityEntries.h"
 #include "app/ports/PlaceOpeners.h"
+#include "app/ports/ActivityEntryFace.h"
 #include "login.pb.h"
 #include "platform/ModuleSet.h"
 
@@ -75,7 +75,7 @@ void addEventGiftModules(ModuleSet& set) {
                             .open = [] { InvitationCodeSystem::instance().openPanel(); },
                             .offered = [] { return InvitationCodeSystem::unlock(); }});
     ports::addPlace<ports::PickOnePackChosen>([](const ports::PickOnePackChosen&) { JTLBselect1Panel::close(); });
-    set.addContract<ports::Events, EventsContract>();
+    addEventsContract(set);
 
     eventcatalogue::add(31, {[&slot] { slot.OpenPanel(); }, {}});
     eventcatalogue::add(20, {[&cat] { cat.OpenPanel(); }, {}});

@@ -6,8 +6,7 @@
 #include "app/events/EventsContract.h"
 #include "app/events/JZZBSystem.h"
 #include "app/events/screens/GoodsScreens.h"
-#include "app/ports/Events.h"
-#include "app/ports/ActivityEntries.h"
+#include "app/ports/ActivityEntryFace.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/models/PlayerDataEvents.h"
 
@@ -22,7 +21,7 @@ void addEventGoodsModules(ModuleSet& set) {
     auto& qxgj = set.add<ActivityQXGJSystem>();
     auto& hjtg = set.add<ActivityHJTGSystem>();
 
-    set.addContract<ports::Events, EventsContract>();
+    addEventsContract(set);
     // The navy supply notes the server day of the run's first login (its dot then lights).
     listen<FirstPlayerDataArrived>(
         [](const FirstPlayerDataArrived&) { ActivityHJTGSystem::instance().recordLoginTime(); });

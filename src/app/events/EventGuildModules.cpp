@@ -12,7 +12,6 @@
 #include "app/events/EventsContract.h"
 #include "app/events/HubScreenAnswers.h"
 #include "app/events/screens/GuildEventScreens.h"
-#include "app/ports/Events.h"
 
 namespace kh {
 
@@ -28,7 +27,7 @@ void addEventGuildModules(ModuleSet& set) {
     auto& zzcc = set.add<ActivityZZCCSystem>();
     auto& sjb = set.add<ActivitySJBSystem>();
 
-    set.addContract<ports::Events, EventsContract>();
+    addEventsContract(set);
     addHubScreenAnswers(set);
 
     // The activity bar's entries (76, the captain exchange, the hub opens itself).

@@ -14,21 +14,21 @@ using namespace scenekit;
 
 void addEventHomeEntries() {
     ports::addHomeEntries({
-        {.key = "bottomRight/bag_btn/btn_paper",
+        {.key = "exchange",
          .open =
              [] {
                  if (playerLevel() < 15) return levelToast(15);
                  NewDuiHuanPanel::open(0);
              }},
         // The month card: its tap also clears the card's notice mark.
-        {.key = "topRight/btn_month/btn",
+        {.key = "monthCard",
          .open =
              [] {
                  send([](SocketSender& ss) { ss.HideMonthCard(0); });
                  if (auto* p = PlayerOptData::find()) p->setmonthcardtips(0);
                  MonthCardPanel::new_();
              }},
-        {.key = "cursor",
+        {.key = "floatingCursor",
          .visible = [] { return ActivityCursorLibaoPanel::enabled(); },
          .redraw = ports::HomeRedraw::WhenAsked},
     });

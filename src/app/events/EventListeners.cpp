@@ -23,7 +23,7 @@
 #include "app/events/screens/AnniversaryReviewScreens.h"
 #include "app/events/screens/GuildEventScreens.h"
 #include "app/events/screens/StormScreens.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/ActivityHubState.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/activities/ActivityWindowArmed.h"
 #include "app/ports/campaign/ServerDayBegan.h"
@@ -74,7 +74,7 @@ void listenToTheNewDay() {
     at(turn::kEventFlowers, [] { ask(&ActivityGHSYSystem::RequestNewDayRefresh); });
     // The armament pages of the general window, while it is open.
     at(turn::kArmamentPages, [] {
-        if (!ports::Activities::get().isopen()) return;
+        if (!ports::ActivityHubState::get().isopen()) return;
         ask(&ActivityMRCZSystem::requestInfo);
         ask(&ActivityJXDHSystem::requestInfo);
     });

@@ -15,12 +15,12 @@
 #include "app/events/screens/ActivityCHDDHPanel.h"
 #include "app/events/screens/RechargeEventScreens.h"
 #include "app/events/screens/RechargeGiftScreens.h"
-#include "app/ports/Events.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/activities/RechargeExchangeKept.h"
 #include "app/ports/events/RechargeExchange.h"
 #include "app/ports/ActivityEntries.h"
 #include "app/ports/PlaceOpeners.h"
+#include "app/ports/ActivityEntryFace.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {
@@ -56,7 +56,7 @@ void addEventRechargeModules(ModuleSet& set) {
                                                 seven.getUIPushButtonNORMALIMG()});
                                         }});
 
-    set.addContract<ports::Events, EventsContract>();
+    addEventsContract(set);
     addRechargeGiftScreen(set);
 }
 

@@ -8,7 +8,6 @@
 #include "app/events/EventsContract.h"
 #include "app/events/screens/ShopEventScreens.h"
 #include "app/events/screens/TradeFleetScreens.h"
-#include "app/ports/Events.h"
 
 namespace kh {
 
@@ -37,7 +36,7 @@ void addEventShopModules(ModuleSet& set) {
                       ActivitySPUPSystem::instance().requestDataAndOpenPanel();
                   }, {}});
 
-    set.addContract<ports::Events, EventsContract>();
+    addEventsContract(set);
 }
 
 }  // namespace kh

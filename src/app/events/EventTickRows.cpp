@@ -17,6 +17,7 @@
 #include "app/events/screens/ShopEventScreens.h"
 #include "app/events/screens/SuperSupplyScreens.h"
 #include "app/ports/TickRows.h"
+#include "app/ports/WhileLive.h"
 
 namespace kh {
 

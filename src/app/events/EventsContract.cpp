@@ -43,9 +43,56 @@
 #include "app/events/screens/StormScreens.h"
 #include "app/events/screens/TowerAlloyScreens.h"
 #include "app/events/screens/ValentineScreens.h"
-#include "app/ports/Events.h"
+#include "app/ports/events/EventBanners.h"
+#include "app/ports/events/EventRedDots.h"
+#include "app/ports/events/EventShopQueries.h"
+#include "app/ports/events/EventWindowPages.h"
+#include "platform/Contract.h"
 
 namespace kh {
+
+class EventsContract final : public Module<EventsContract>,
+                             public ports::EventWindowPages,
+                             public ports::EventRedDots,
+                             public ports::EventBanners,
+                             public ports::EventShopQueries {
+public:
+    bool armamentExchangeEnabled() override;
+    std::vector<ports::ArmamentGoodView> exchangeList() override;
+    bool dailyRechargeEnabled() override;
+    std::vector<ports::ArmamentTaskView> tasks() override;
+    std::vector<ports::RecoveryView> recoveryList() override;
+    int points() override;
+    int exchanged(int id) override;
+    bool rechargeGiftIsOpen() override;
+
+    bool cursorGiftIfOpen() override;
+    bool dayFirstLogin() override;
+    bool checkedCurrLoginFlag() override;
+    bool holdsPack() override;
+    bool ifFirstChapterRedPot() override;
+    bool ifSecondChapterRedPot() override;
+
+    bool GetIfAnnualDoubleOpen() override;
+    bool GetIfAnnualDoubleOneOpen() override;
+    bool rewardDoubleIsLimitLv() override;
+    std::string rewardDoubleSmallTitle() override;
+    std::optional<int> likeRechargeDayState(int day) override;
+
+    int onediscount() override;
+    int tendiscount() override;
+    bool pickOnePackIsOpen() override;
+    int pickOnePackItemId() override;
+};
+
+void addEventsContract(ModuleSet& set) {
+    if (set.find<EventsContract>() != nullptr) return;
+    auto& contract = set.add<EventsContract>();
+    set.bind<ports::EventWindowPages>(contract);
+    set.bind<ports::EventRedDots>(contract);
+    set.bind<ports::EventBanners>(contract);
+    set.bind<ports::EventShopQueries>(contract);
+}
 
 // ---- the screens the activity hub opens or refreshes ----
 

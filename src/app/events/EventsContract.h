@@ -1,44 +1,20 @@
 #pragma once
-// The events' side of ports::Events: each operation calls the event's own
-// controller or screen. Each area may be absent from a test world, so an
-// operation whose controller is missing does nothing and answers as the
-// contract's least behaviour does, without reporting it.
-
-#include <vector>
-
-#include "app/ports/Events.h"
-#include "platform/ModuleSet.h"
+// The events' side of their contract (the parts in app/ports/events:
+// `EventWindowPages`, `EventRedDots`, `EventBanners`, `EventShopQueries`):
+// one object answers every part from the event's own controller or screen,
+// and each adder that may come first adds it. Each area may be absent from a
+// test world, so an operation whose controller is missing does nothing and
+// answers as the contract's least behaviour does, without reporting it.
+//
+// Only the adder is declared here, so that an adder does not compile the
+// parts' declarations; the object is defined with its operations.
 
 namespace kh {
 
-class EventsContract final : public Module<EventsContract>, public ports::Events {
-    bool cursorGiftIfOpen() override;
-    bool dayFirstLogin() override;
+class ModuleSet;
 
-    bool armamentExchangeEnabled() override;
-    std::vector<ports::ArmamentGoodView> exchangeList() override;
-    bool dailyRechargeEnabled() override;
-    std::vector<ports::ArmamentTaskView> tasks() override;
-    std::vector<ports::RecoveryView> recoveryList() override;
-    int points() override;
-    int exchanged(int id) override;
-    int onediscount() override;
-    int tendiscount() override;
-
-    bool holdsPack() override;
-    bool ifFirstChapterRedPot() override;
-    bool ifSecondChapterRedPot() override;
-    bool GetIfAnnualDoubleOpen() override;
-    bool GetIfAnnualDoubleOneOpen() override;
-    bool rewardDoubleIsLimitLv() override;
-    std::string rewardDoubleSmallTitle() override;
-    std::optional<int> likeRechargeDayState(int day) override;
-    bool checkedCurrLoginFlag() override;
-
-    bool pickOnePackIsOpen() override;
-    int pickOnePackItemId() override;
-    bool rechargeGiftIsOpen() override;
-
-};
+// Adds the events' contract object to `set` once and binds it as every part
+// of the contract.
+void addEventsContract(ModuleSet& set);
 
 }  // namespace kh

@@ -6,7 +6,7 @@
 #include "app/shell/core/LoadingFrame.h"
 #include "app/shell/managers/ModelManager.h"
 #include "app/ports/events/EventDotChanged.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/ActivityButtons.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh::goodsevent {
@@ -50,7 +50,7 @@ bool isOnline(int modelId) {
 void setCatalogueDot(int entryId, bool on) { dispatchGameEvent(ports::EventDotChanged{entryId, on}); }
 
 bool catalogueDot(int entryId) {
-    return ports::Activities::get().getTipList(entryId);
+    return ports::ActivityButtons::get().getTipList(entryId);
 }
 
 void showNoImageFrame(int flag) {

@@ -7,7 +7,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/shell/utils/IntMath.h"
 #include "app/ports/events/EventDotChanged.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/ActivitySwitches.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh {
@@ -37,7 +37,7 @@ bool TTXFActivitySystem::CanUse() {
 bool TTXFActivitySystem::dotDue() const { return consume >= rechargekit::param(kId, 1) && !status; }
 
 void TTXFActivitySystem::XianShiACFlag() const {
-    if (!ports::Activities::get().getTTXFIsOpenFlag() || !CanUse()) return;
+    if (!ports::ActivitySwitches::get().getTTXFIsOpenFlag() || !CanUse()) return;
     dispatchGameEvent(ports::EventDotChanged{kId, dotDue()});
 }
 

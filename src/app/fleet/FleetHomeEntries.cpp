@@ -31,11 +31,8 @@ using ports::HomeRedraw;
 namespace {
 
 bool canUse(bool (CanUseSystem::*get)() const) { return (CanUseSystem::instance().*get)(); }
-std::string building(int id) { return "building/" + std::to_string(id); }
 
-// The buildings by the building table's ids; the airport stands beside the
-// six, and its aircraft centre opens at level 140.
-constexpr int kCommandCentre = 1, kTechnology = 3, kShipyard = 4, kDock = 5, kAirport = 7;
+// The airport's aircraft centre opens at level 140.
 constexpr int kAirportLevel = 140;
 
 void openAtlas(int kind) {
@@ -55,7 +52,7 @@ void openFormation() {
 // The fleet's controls (addFleetModules).
 void addFleetHomeEntries() {
     ports::addHomeEntries({
-        {.key = "bottomRight/btn_science/btn_science",
+        {.key = "parts",
          .open =
              [] {
                  PartsSystem::instance().SetPartsSystem_Open(true);
@@ -63,26 +60,26 @@ void addFleetHomeEntries() {
                  send([](SocketSender& ss) { ss.getSoliderList(); });
                  send([](SocketSender& ss) { ss.getPartsList(); });
              }},
-        {.key = "bottomRight/btn_marine/btn_marine",
+        {.key = "formation",
          .open =
              [] {
                  loadingFrame(1);
                  MarineSystem::instance().SetMarineSystem_Open(true, false, {}, false);
              }},
-        {.key = "bottomRight/hav_flag_3", .dot = [] { return canUse(&CanUseSystem::getPartUseFlag); }},
-        {.key = "bottomRight/hav_flag_4", .dot = [] { return canUse(&CanUseSystem::getSoldierUseFlag); }},
-        {.key = "bottomRight/sys_btn/tj_btn/atlen", .open = [] { openAtlas(1); }},
-        {.key = "bottomRight/sys_btn/hav_flag_11",
+        {.key = "partsDot", .dot = [] { return canUse(&CanUseSystem::getPartUseFlag); }},
+        {.key = "formationDot", .dot = [] { return canUse(&CanUseSystem::getSoldierUseFlag); }},
+        {.key = "atlas", .open = [] { openAtlas(1); }},
+        {.key = "atlasDot",
          .dot = [] { return canUse(&CanUseSystem::getTuJianFlag) || canUse(&CanUseSystem::getCapCollectFlag); },
          .redraw = HomeRedraw::WhenAsked},
         // The player's profile from the head picture.
-        {.key = "topLeft/headImg",
+        {.key = "profile",
          .open =
              [] {
                  PersonInfPanel::SetPersonInfPanel_baseui(true);
                  PersonInfPanel::SetPersonInfPanel_Open(true);
              }},
-        {.key = building(kShipyard),
+        {.key = "shipyard",
          .open =
              [] {
                  PaperSystem::instance().GetPaperPiece();
@@ -94,7 +91,7 @@ void addFleetHomeEntries() {
              },
          .dot = [] { return canUse(&CanUseSystem::getVeveRoeFlag); },
          .redraw = HomeRedraw::WhenAsked},
-        {.key = building(kDock),
+        {.key = "dock",
          .open =
              [] {
                  send([](SocketSender& s) { s.getPaperList(); });
@@ -106,10 +103,10 @@ void addFleetHomeEntries() {
                  send([](SocketSender& s) { s.GetSeikoList(); });
              },
          .redraw = HomeRedraw::WhenAsked},
-        {.key = "notice/OwnedPaper", .open = [] { openAtlas(1); }, .redraw = HomeRedraw::WhenAsked},
-        {.key = "notice/OwnedCap", .open = [] { openAtlas(3); }, .redraw = HomeRedraw::WhenAsked},
-        {.key = "notice/OwnedMedal", .open = [] { openAtlas(2); }, .redraw = HomeRedraw::WhenAsked},
-        {.key = "notice/OwnedFormation", .open = openFormation, .redraw = HomeRedraw::WhenAsked},
+        {.key = "paperAtlasNotice", .open = [] { openAtlas(1); }, .redraw = HomeRedraw::WhenAsked},
+        {.key = "captainAtlasNotice", .open = [] { openAtlas(3); }, .redraw = HomeRedraw::WhenAsked},
+        {.key = "medalAtlasNotice", .open = [] { openAtlas(2); }, .redraw = HomeRedraw::WhenAsked},
+        {.key = "formationNotice", .open = openFormation, .redraw = HomeRedraw::WhenAsked},
     });
 }
 
@@ -118,17 +115,17 @@ void addFleetHomeEntries() {
 // technology building (science) and the airport.
 void addGearHomeEntries() {
     ports::addHomeEntries({
-        {.key = "bottomRight/sys_btn/btn_dec/btn",
+        {.key = "medals",
          .open =
              [] {
                  if (!DecorationDataSystem::unlock()) return toast(text("btn_dec_tips"));
                  DecorationListSystem::instance().openPanel(false, 1);
              }},
-        {.key = "bottomRight/sys_btn/hav_flag_9", .dot = [] { return canUse(&CanUseSystem::getDecUseFlag); }},
-        {.key = "bottomRight/sys_btn/hav_flag_3",
+        {.key = "medalsDot", .dot = [] { return canUse(&CanUseSystem::getDecUseFlag); }},
+        {.key = "precisionGearDot",
          .dot = [] { return canUse(&CanUseSystem::getJingGongUseFlag); },
          .redraw = HomeRedraw::WhenAsked},
-        {.key = building(kCommandCentre),
+        {.key = "captains",
          .open =
              [] {
                  if (playerLevel() < 50) return toast(text("panel_jianzhang_60jicheck"));
@@ -137,7 +134,7 @@ void addGearHomeEntries() {
              },
          .dot = [] { return playerLevel() >= 50 && canUse(&CanUseSystem::getJianzhangUseFlag); },
          .redraw = HomeRedraw::WhenAsked},
-        {.key = building(kTechnology),
+        {.key = "science",
          .open =
              [] {
                  if (playerLevel() < 14) return levelToast(14);
@@ -149,7 +146,7 @@ void addGearHomeEntries() {
                         canUse(&CanUseSystem::getTelentUseFlag);
              },
          .redraw = HomeRedraw::WhenAsked},
-        {.key = building(kAirport),
+        {.key = "aircraftCentre",
          .open =
              [] {
                  if (playerLevel() < kAirportLevel) return levelToast(kAirportLevel);
@@ -157,19 +154,19 @@ void addGearHomeEntries() {
              },
          .dot = [] { return playerLevel() >= kAirportLevel && canUse(&CanUseSystem::getAirplaneBuildItemFlag); },
          .redraw = HomeRedraw::WhenAsked},
-        {.key = "notice/OwnedJG",
+        {.key = "precisionGearNotice",
          .open =
              [] {
                  JingGongSystem::instance().openJingGongPanel();
              },
          .redraw = HomeRedraw::WhenAsked},
-        {.key = "notice/JianZhang",
+        {.key = "captainsNotice",
          .open =
              [] {
                  JianZhangSystem::instance().OpenPanelSocket();
              },
          .redraw = HomeRedraw::WhenAsked},
-        {.key = "notice/Telent",
+        {.key = "talentNotice",
          .open =
              [] {
                  ScienceSystem::instance().openNewSciencePanel(3);
@@ -181,14 +178,14 @@ void addGearHomeEntries() {
 // The military rank's area of the top bar, with its dot (addMilitaryModules).
 void addMilitaryHomeEntries() {
     ports::addHomeEntries({
-        {.key = "topLeft/trans",
+        {.key = "militaryRank",
          .open =
              [] {
                  auto& m = MilitarySystem::instance();
                  m.setOpen(true);
                  m.OpenPanel();
              }},
-        {.key = "topLeft/btn_junxian/vip_img", .dot = [] { return canUse(&CanUseSystem::getMilitaryUseFlag); }},
+        {.key = "militaryRankDot", .dot = [] { return canUse(&CanUseSystem::getMilitaryUseFlag); }},
     });
 }
 

@@ -5,6 +5,7 @@
 #include "app/fleet/screens/PersonInfPanel.h"
 #include "app/fleet/screens/ShipScreens.h"
 #include "app/ports/TickRows.h"
+#include "app/ports/WhileLive.h"
 
 namespace kh {
 

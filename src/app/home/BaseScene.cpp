@@ -8,6 +8,7 @@
 #include "app/kit/FileManager.h"
 #include "app/kit/GuiManager.h"
 #include "app/ports/battle/HomeSea.h"
+#include "app/home/HomeControls.h"
 #include "app/ports/HomeEntries.h"
 #include "app/ports/Places.h"
 #include "app/base/SceneKit.h"
@@ -152,7 +153,7 @@ bool BaseBuildingDIO::takesPress(int id, Vec2 p, Vec2 A, Vec2 B) {
 
 std::string BaseBuildingDIO::entryKey(int id) { return "building/" + std::to_string(id); }
 
-void BaseBuildingDIO::openFeature(int id) { ports::openHomeEntry(entryKey(id)); }
+void BaseBuildingDIO::openFeature(int id) { openHomeEntryAt(entryKey(id)); }
 
 // ---- name plate ----
 
@@ -325,7 +326,7 @@ void BaseScene::showBuildFlag() {
     // dot keeps its flag down.
     std::vector<const ports::HomeEntry*> drawn;
     for (auto& [id, plate] : liveBaseScene->buildingTitleList) {
-        const ports::HomeEntry* e = ports::homeEntry(BaseBuildingDIO::entryKey(id));
+        const ports::HomeEntry* e = homeEntryAt(BaseBuildingDIO::entryKey(id));
         if (!e || !e->dot) continue;
         plate->flag_img->setVisible(e->dot());
         drawn.push_back(e);

@@ -42,7 +42,7 @@ public:
     static bool takesPress(int id, engine::Vec2 p, engine::Vec2 A, engine::Vec2 B);
     // Opens the building's feature: its record's opener (app/ports/HomeEntries.h).
     static void openFeature(int id);
-    // The key of a building's record: "building/<id>".
+    // The building's place in the home port's table of offers: "building/<id>".
     static std::string entryKey(int id);
 
     BuildingOptData::EntryPtr optData;

@@ -15,6 +15,7 @@
 #include "app/base/SceneSystem.h"
 #include "app/connection/IODefines.h"
 #include "app/home/Cursor.h"
+#include "app/home/HomeControls.h"
 #include "app/home/screens/SmrzPanel.h"
 #include "app/home/screens/WXGuanZhuPanel.h"
 #include "app/kit/AudioManager.h"
@@ -25,10 +26,9 @@
 #include "app/models/EVENT_MAIN_UI_FALG.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/ActivitySwitches.h"
 #include "app/ports/HomeEntries.h"
 #include "app/ports/home/EVENT_MONTH_CARD_REFRESH.h"
-#include "app/ports/Activities.h"
 #include "app/ports/HomeEntries.h"
 #include "app/base/SceneKit.h"
 #include "app/home/Cursor.h"
@@ -130,21 +130,32 @@ std::string keyOf(const std::string& group, const std::string& path) { return gr
 void onTapOf(Node* n, const std::string& key) {
     if (!n) return;
     onTap(*n, [n, key](engine::Vec2 end, engine::Vec2) {
-        if (n->hitTest(end)) ports::openHomeEntry(key);
+        if (n->hitTest(end)) openHomeEntryAt(key);
     });
 }
 
 }  // namespace
 
 void BaseUI::tapTo(const std::string& group, const std::string& path) const {
-    onClick(find(group, path), [key = keyOf(group, path)] { ports::openHomeEntry(key); });
+    onClick(find(group, path), [key = keyOf(group, path)] { openHomeEntryAt(key); });
 }
 
 void BaseUI::drawEntry(const ports::HomeEntry& e) {
-    Node* n = find("", e.key);
-    if (!n) return;
-    if (e.visible || e.dot) show(n, (!e.visible || e.visible()) && (!e.dot || e.dot()));
-    if (e.alsoRedraw) e.alsoRedraw();
+    // The record is drawn at each control the port places it at; one the
+    // screen lacks is skipped, and without any the record is not drawn.
+    bool drawn = false;
+    for (const std::string_view path : homePlacesOf(e.key)) {
+        Node* n = find("", std::string(path));
+        if (!n) continue;
+        if (e.visible || e.dot) show(n, (!e.visible || e.visible()) && (!e.dot || e.dot()));
+        drawn = true;
+    }
+    if (drawn && e.alsoRedraw) e.alsoRedraw();
+}
+
+engine::Node* BaseUI::fillNode(const ports::HomeEntry& e) const {
+    const auto places = homePlacesOf(e.key);
+    return places.empty() ? nullptr : find("", std::string(places.front()));
 }
 
 void BaseUI::drawEntries(ports::HomeRedraw when) {
@@ -154,12 +165,23 @@ void BaseUI::drawEntries(ports::HomeRedraw when) {
         if (e.redraw == when) drawEntry(e);
 }
 
-void BaseUI::refreshEntry(const std::string& key) {
+void BaseUI::refreshEntry(const std::string& path) {
     BaseUI* ui = liveBaseUI();
     if (!ui) return;
     const auto entries = ports::records<ports::HomeEntry>().all();
-    for (const auto& e : entries)
-        if (e.key == key || e.key.starts_with(key + "/")) ui->drawEntry(e);
+    for (const auto& e : entries) {
+        const auto places = homePlacesOf(e.key);
+        if (std::any_of(places.begin(), places.end(),
+                        [&path](std::string_view at) { return at == path || at.starts_with(path + "/"); }))
+            ui->drawEntry(e);
+    }
+}
+
+void BaseUI::redrawOffer(const std::string& offer) {
+    BaseUI* ui = liveBaseUI();
+    if (!ui) return;
+    // A copy: a record's function may add records.
+    if (const ports::HomeEntry* e = ports::homeEntry(offer)) ui->drawEntry(ports::HomeEntry(*e));
 }
 
 BaseUI* BaseUI::getInstance() { return liveBaseUI(); }
@@ -235,11 +257,11 @@ BaseUI::BaseUI() {
         const auto entries = ports::records<ports::HomeEntry>().all();
         for (const auto& e : entries) {
             if (e.enter) e.enter();
-            if (e.fill) e.fill(find("", e.key));
+            if (e.fill) e.fill(fillNode(e));
         }
         send([](SocketSender& ss) { ss.getTalentList(); });
         send([](SocketSender& ss) { ss.GetSeikoPieceList(); });
-        if (const auto* cursor = ports::homeEntry("cursor"); cursor && cursor->visible && cursor->visible()) {
+        if (const auto* cursor = homeEntryAt("cursor"); cursor && cursor->visible && cursor->visible()) {
             initCursor();
         } else {
             show(find("", "cursor"), false);
@@ -358,7 +380,7 @@ void BaseUI::wireBottomLeft() {
     setText(find("bottomLeft", "btn_adviser/txt_name"), text("panel_adviser_comment_1"));
     onClick(adviser, [adviser] {
         adviser->setScale(1.3f);
-        ports::openHomeEntry("bottomLeft/btn_adviser/btn_adviser");
+        openHomeEntryAt("bottomLeft/btn_adviser/btn_adviser");
     });
     show(find("bottomLeft", "adviser_flag"), false);
     show(find("bottomLeft", "btn_gongshi"), false);
@@ -408,7 +430,7 @@ void BaseUI::initZBIcon() {
     for (int kind = 1; kind <= 5; ++kind) {
         // ZhanBaoSystem.getIconByIndex: an icon while the kind has a new report.
         const std::string key = "zb_node/" + std::to_string(kind);
-        const auto* entry = ports::homeEntry(key);
+        const auto* entry = homeEntryAt(key);
         if (!entry || !entry->visible || !entry->visible()) continue;
         auto b = engine::Button::create("#ui_main_zb_" + std::to_string(kind) + ".png", "");
         if (!b) continue;
@@ -419,7 +441,7 @@ void BaseUI::initZBIcon() {
             {Spawn::create({ScaleTo::create(1, 0.8f), FadeTo::create(1, 204)}),
              Spawn::create({ScaleTo::create(1, 1), FadeTo::create(1, 255)})})));
         b->addEventListener([key](Button&, Button::Event e) {
-            if (e == Button::Event::Click) ports::openHomeEntry(key);
+            if (e == Button::Event::Click) openHomeEntryAt(key);
         });
         row->addChild(b);
         ++n;
@@ -432,7 +454,7 @@ void BaseUI::initZBIcon() {
 void BaseUI::initChat() {
     BaseUI* ui = liveBaseUI();
     if (!ui) return;
-    if (const auto* e = ports::homeEntry("bottomLeft/chatNode"); e && e->fill) e->fill(ui->find("", e->key));
+    if (const auto* e = homeEntryAt("bottomLeft/chatNode"); e && e->fill) e->fill(ui->fillNode(*e));
 }
 
 // ============================================================ per-second refresh
@@ -498,7 +520,7 @@ void BaseUI::UpdateHead() {
     onTap(*img, [raw = img.get()](engine::Vec2 end, engine::Vec2) {
         if (!raw->hitTest(end)) return;
         AudioManager::playSound(SOUND_BTN);
-        ports::openHomeEntry("topLeft/headImg");
+        openHomeEntryAt("topLeft/headImg");
     });
     holder->addChild(img);
 }
@@ -544,13 +566,13 @@ void BaseUI::showFirstOpenNotices() {
         const Notice& n = notices[i];
         const std::string key = std::string("notice/") + n.name;
         // A notice leads into its feature: without the feature's record there is none.
-        const auto* entry = ports::homeEntry(key);
+        const auto* entry = homeEntryAt(key);
         if (s.firstOpen[i] || level < n.level || !entry || !entry->open) continue;
         // One notice a build: the first due one is shown, the later due ones
         // are dropped (their flags are handled all the same).
         if (!shown)
             alert(AlertRequest::buttons(text(n.textKey), text(n.okKey), text("panel_rank_txt_comment_1"),
-                                        [key] { ports::openHomeEntry(key); }));
+                                        [key] { openHomeEntryAt(key); }));
         shown = true;
         s.firstOpen[i] = true;
     }
@@ -707,7 +729,7 @@ void BaseUI::placeRushhour() {
 bool BaseUI::followShown() {
     const auto* p = PlayerOptData::find();
     return p != nullptr && p->getLevel() > 9 && p->getpromoteaward() == 1 && !ports::interruptionsHeld() &&
-           ports::Activities::get().getGuanzhuIsOpenFlag();
+           ports::ActivitySwitches::get().getGuanzhuIsOpenFlag();
 }
 
 void BaseUI::follow() {
@@ -743,7 +765,7 @@ void BaseUI::buildDrawer() {
             text(review ? "panel_system_seting_text_gonggao" : "panel_all_game_rank_title_txt"));
     onClick(find("bottomRight", "gongneng_btn/paihang_btn/btn"),
             [key = std::string("bottomRight/gongneng_btn/paihang_btn/btn") + (review ? "@review" : "")] {
-                ports::openHomeEntry(key);
+                openHomeEntryAt(key);
             });
     setText(find("bottomRight", "sys_btn/friends_btn/name"), text("btn_friends"));
     tapTo("bottomRight", "sys_btn/friends_btn/btn");
@@ -763,8 +785,8 @@ void BaseUI::buildDrawer() {
     const auto* p = PlayerOptData::find();
     // At the build the mail counts stand for the mail's dot, and the precision equipment's is left out.
     show(find("bottomRight", "sys_btn/hav_flag_7"), (p && (p->getUnreadmail() > 0 || p->getUngetmail() > 0)) ||
-                                                        ports::homeEntryDot("bottomRight/sys_btn/hav_flag_8") ||
-                                                        ports::homeEntryDot("bottomRight/sys_btn/hav_flag_11"));
+                                                        homeEntryDotAt("bottomRight/sys_btn/hav_flag_8") ||
+                                                        homeEntryDotAt("bottomRight/sys_btn/hav_flag_11"));
     onClick(find("bottomRight", "sys_btn/open_btn/btn"), [this] { toggleDrawer(); });
     listen<EventDefines::EVENT_MAIN_UI_FALG>(mainUiListener_, [this](const EventDefines::EVENT_MAIN_UI_FALG&) {
         refreshDrawerDots(!shown(find("bottomRight", "sys_btn/open_btn/img")));
@@ -788,10 +810,10 @@ void BaseUI::toggleDrawer() {
 }
 
 void BaseUI::refreshDrawerDots(bool open) {
-    const bool mail = ports::homeEntryDot("bottomRight/gongneng_btn/hav_flag_2"),
-               jg = ports::homeEntryDot("bottomRight/sys_btn/hav_flag_3"),
-               fr = ports::homeEntryDot("bottomRight/sys_btn/hav_flag_8"),
-               tj = ports::homeEntryDot("bottomRight/sys_btn/hav_flag_11");
+    const bool mail = homeEntryDotAt("bottomRight/gongneng_btn/hav_flag_2"),
+               jg = homeEntryDotAt("bottomRight/sys_btn/hav_flag_3"),
+               fr = homeEntryDotAt("bottomRight/sys_btn/hav_flag_8"),
+               tj = homeEntryDotAt("bottomRight/sys_btn/hav_flag_11");
     show(find("bottomRight", "gongneng_btn/hav_flag_2"), open && mail);
     show(find("bottomRight", "gongneng_btn/hav_flag_4"), false);
     show(find("bottomRight", "sys_btn/hav_flag_3"), open && jg);
@@ -1313,7 +1335,7 @@ void BaseUI::ShowOldApkPanel() {
     if (s.oldApkTips || !liveBaseUI()) return;
     const long long active = StartupGlobals::instance().active;
     // The download gift's record: whether its activity is open, and its screen.
-    const auto* offer = ports::homeEntry("notice/download");
+    const auto* offer = homeEntryAt("notice/download");
     if (!offer || !offer->open) return;
     if (active != 0 || !offer->visible || !offer->visible() || playerLevel() < 20) return;
     // The date of switch 72's para, as a server-zone time (0 when it has none).

@@ -180,10 +180,12 @@ public:
     static LimitBarPlace placeLimitBar(std::size_t rows, float width, float buttonX, const LimitBarArea& area);
 
     // ---- red dots and displays ----
-    // Redraws the record of a key and those below it ("topLeft/richang_btn"
-    // and its two dots), whatever their redraw: what a change of the flags
-    // they read asks for.
-    static void refreshEntry(const std::string& key);
+    // Redraws the records placed at a control path and below it
+    // ("topLeft/richang_btn" and its two dots), whatever their redraw: what a
+    // change of the flags they read asks for.
+    static void refreshEntry(const std::string& path);
+    // Redraws the record of an offer, whatever its redraw.
+    static void redrawOffer(const std::string& offer);
     static void showKFCanUse();
     static void UpdateVip();
     static void UpdateMilitary();
@@ -216,10 +218,14 @@ private:
     // Its tap: the server hears the follow screen was opened (but on the
     // channels that take no such report), and the screen opens.
     static void follow();
-    // Binds the control at group/path to the record of that key.
+    // Binds the control at group/path to the record of the offer placed there.
     void tapTo(const std::string& group, const std::string& path) const;
-    // Draws a record's dot or visibility on the node at its key (none: nothing).
+    // Draws a record's dot or visibility on the nodes where its offer is
+    // placed (none: nothing).
     void drawEntry(const ports::HomeEntry& e);
+    // The node a record fills (the chat strip): the screen's node at the
+    // first place of its offer, or nullptr.
+    engine::Node* fillNode(const ports::HomeEntry& e) const;
     void drawEntries(ports::HomeRedraw when);
     bool syncBar(bool limited);
     std::vector<engine::Node*> barRows(const std::vector<const char*>& names, std::vector<engine::Node::Ptr>& extra,

@@ -4,6 +4,7 @@
 
 #include "app/shell/core/Channels.h"
 #include "app/shell/core/StartupGlobals.h"
+#include "app/home/HomeControls.h"
 #include "app/ports/HomeEntries.h"
 #include "app/base/SceneKit.h"
 #include "app/home/BaseUI.h"
@@ -90,10 +91,10 @@ void Cursor::initLabel() {
                 if (e == engine::Button::Event::Click) fn();
             });
         };
-        // Each button opens its record "menu/btn_<n>" and folds the menu to
-        // its side; a button without a record does nothing.
+        // Each button opens the offer the port places at "menu/btn_<n>" and
+        // folds the menu to its side; a button without a record does nothing.
         auto open = [this](const char* key) {
-            const auto* e = ports::homeEntry(key);
+            const auto* e = homeEntryAt(key);
             if (!e || !e->open) return;
             e->open();
             changeState(CURSOR_FOLD_VISIBLE_SIDE);

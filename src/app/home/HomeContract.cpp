@@ -1,7 +1,7 @@
 #include "app/home/HomeContract.h"
 
 #include "app/base/TutorialManager.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/ActivityHubState.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Contests.h"
 #include "app/ports/HeldInterruptions.h"
@@ -15,7 +15,7 @@ bool HomeContract::scenePictureAllowed() {
     if (ports::Campaign::get().getBattleLostFlag()) return false;
     if (ports::interruptionsHeld()) return false;
     if (TutorialManager::instance().branch_type != 0) return false;
-    if (ports::Activities::get().isopen()) return false;
+    if (ports::ActivityHubState::get().isopen()) return false;
     return ports::Contests::get().isTournamentFightDescOpen();
 }
 

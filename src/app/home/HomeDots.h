@@ -7,9 +7,9 @@
 
 namespace kh {
 
-// The home-port records (their keys) whose dots read the named state, in the
+// The offers (their records' keys) whose dots read the named state, in the
 // order they are redrawn; none for a state the port does not show.
-const std::vector<std::string>& homeControlsShowing(const std::string& state);
+const std::vector<std::string>& homeOffersShowing(const std::string& state);
 
 // Redraws the controls that show the state.
 void redrawHomeControlsShowing(const std::string& state);

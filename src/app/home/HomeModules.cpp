@@ -28,7 +28,7 @@
 #include "app/home/screens/SmrzPanel.h"
 #include "app/kit/BasePanel.h"
 #include "app/kit/KitEvents.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/ActivityButtons.h"
 #include "app/ports/Places.h"
 #include "app/ports/PlaceOpeners.h"
 #include "app/ports/Home.h"
@@ -39,6 +39,7 @@
 #include "app/ports/TutorialAnchors.h"
 #include "app/ports/TickRows.h"
 #include "app/ports/Records.h"
+#include "app/ports/WhileLive.h"
 
 namespace kh {
 
@@ -78,14 +79,14 @@ std::optional<std::pair<std::string, std::string>> militaryRankPictures(int type
 
 // The limited-time bar reads the activity catalogue through its ports.
 void bindActivityBar(ActivityCatalogue& yy) {
-    yy.getOpenList = [] { return ports::Activities::get().getOpenList(); };
+    yy.getOpenList = [] { return ports::ActivityButtons::get().getOpenList(); };
     yy.getActivity = [](int id) -> std::optional<ActivityEntry> {
-        auto b = ports::Activities::get().getActivity(id);
+        auto b = ports::ActivityButtons::get().getActivity(id);
         if (!b) return std::nullopt;
         return ActivityEntry{b->name, b->normal, b->press, b->time, b->fun};
     };
-    yy.getTip = [](int id) { return ports::Activities::get().getTipList(id); };
-    yy.getActiveFlag = [] { return ports::Activities::get().getActiveFlag(); };
+    yy.getTip = [](int id) { return ports::ActivityButtons::get().getTipList(id); };
+    yy.getActiveFlag = [] { return ports::ActivityButtons::get().getActiveFlag(); };
 }
 
 // The home feature's rows of the main tick (numbers on the scale of TickRows.h).

@@ -12,6 +12,7 @@
 #include "app/base/SceneKit.h"
 #include "app/ports/TickRows.h"
 #include "app/ports/Records.h"
+#include "app/ports/TickStarts.h"
 #include "engine/Engine.h"
 #include "engine/Scheduler.h"
 #include "platform/Log.h"

@@ -17,7 +17,7 @@
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/screens/GuildWarPanels.h"
 #include "app/mapwars/screens/GuildWarScreens.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/ActivitySwitches.h"
 
 namespace kh {
 
@@ -314,7 +314,7 @@ void GuildBattleSystem::update() {
     const auto row = GuildBattleBaseDataLib::getData();
     const long long ofDay = CampBattleSystem::zoneSecondsOfDay();
     // 1. the start flag, only while the guild war's switch is on
-    if (needUpdate_ && row && scenekit::playerLevel() >= row->reqLevel && ports::Activities::get().getGuildBattleIsOpenFlag()) {
+    if (needUpdate_ && row && scenekit::playerLevel() >= row->reqLevel && ports::ActivitySwitches::get().getGuildBattleIsOpenFlag()) {
         const auto start = campwar::dayTimeOf(row->battleStartTime), end = campwar::dayTimeOf(row->battleEndTime);
         if (start && end) {
             auto [started, watch] = campwar::startFlag(isStart, needUpdate_, campwar::secondsUntil(ofDay, *start),

@@ -15,6 +15,8 @@
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/screens/OceanPanels.h"
 #include "app/ports/BattleModes.h"
+#include "app/ports/BattleEntries.h"
+#include "app/ports/BattleHost.h"
 
 namespace kh {
 

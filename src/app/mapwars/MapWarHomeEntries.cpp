@@ -31,15 +31,15 @@ ports::HomeEntry warIcon(const char* key) {
 // The camp battle and the cross-server camp battle (addCampWarModules).
 void addCampWarHomeEntries() {
     ports::addHomeEntries({
-        warIcon<CampBattleSystem>("topLeft/btn_pacific"),
-        {.key = "topLeft/btn_pacific/btn",
+        warIcon<CampBattleSystem>("campBattleShown"),
+        {.key = "campBattle",
          .open =
              [] {
                  loadingFrame(1);
                  send([](SocketSender& ss) { ss.enterCampBattle(); });
              }},
-        warIcon<GlobalCampBattleSystem>("topLeft/btn_global_pacific"),
-        {.key = "topLeft/btn_global_pacific/btn",
+        warIcon<GlobalCampBattleSystem>("globalCampBattleShown"),
+        {.key = "globalCampBattle",
          .open =
              [] {
                  loadingFrame(1);
@@ -52,8 +52,8 @@ void addCampWarHomeEntries() {
 // contribution ranking.
 void addGuildWarHomeEntries() {
     ports::addHomeEntries({
-        warIcon<GuildBattleSystem>("topLeft/btn_guildBattle"),
-        {.key = "topLeft/btn_guildBattle/btn",
+        warIcon<GuildBattleSystem>("guildBattleShown"),
+        {.key = "guildBattle",
          .open =
              [] {
                  GuildBattleSystem::instance().isOpenContributeRank = true;

@@ -20,11 +20,12 @@
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/MapWarModules.h"
 #include "app/ports/campaign/CombatHub.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/ActivitySwitches.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
+#include "app/ports/HubList.h"
 
 namespace kh {
 
@@ -144,7 +145,7 @@ std::string guildCounter(LayoutNode& card) {
 
 // The guild war over the hub: only while its switch is on.
 void enterGuildWar() {
-    if (!ports::Activities::get().getGuildBattleIsOpenFlag())
+    if (!ports::ActivitySwitches::get().getGuildBattleIsOpenFlag())
         return scenekit::toast(scenekit::text("panel_guildBattle_contribute_26"));
     GuildBattleSystem::instance().isOpenContributeRank = true;
     scenekit::send([](SocketSender& s) {

@@ -7,6 +7,7 @@
 #include "app/mapwars/MapWarModules.h"
 #include "app/mapwars/screens/GuildPortScreens.h"
 #include "app/ports/TickRows.h"
+#include "app/ports/WhileLive.h"
 
 namespace kh {
 

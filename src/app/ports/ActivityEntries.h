@@ -13,6 +13,7 @@
 
 namespace kh::ports {
 
+struct ActivityEntryFace;  // ActivityEntryFace.h
 
 // Value n (from 1) of a switch's parameter text split at "|"; 0 when missing
 // or not a number.
@@ -50,10 +51,6 @@ struct ActivityEntryState {
     long long value(int n) const { return switchPara(para, n); }
 };
 
-// The face of an entry that its event chooses; the name is shown as it is.
-struct ActivityEntryFace {
-    std::string name, normal, press;
-};
 
 struct ActivityEntry {
     int key = 0;  // the catalogue id (the activity's switch id)

@@ -1,5 +1,7 @@
 #include "app/ports/BattleModes.h"
 
+#include "app/ports/BattleEntries.h"
+
 #include <utility>
 
 #include "app/ports/Records.h"

@@ -7,11 +7,8 @@
 // battle's own behaviour: the plain win and loss screens, a fight again and a
 // way back that do nothing.
 //
-// A start reply names a type of its own, which is not always the battle type
-// (a spar arrives as 20, the gold island's battle type; the camp battles' 10
-// is also the mail replay's battle type), so its records are apart:
-// `BattleEntry`, by the start reply's type, turns an accepted reply into the
-// battle type to set up.
+// A start reply names a type of its own, which is not always the battle type,
+// so its records are apart (`BattleEntry`, BattleEntries.h).
 
 #include <functional>
 #include <optional>
@@ -159,26 +156,8 @@ struct BattleResult {
     bool keep = false;    // the battle is not cleared (its mode goes on in the scene)
 };
 
-// The battle controller as its modes' hooks reach it.
-class BattleHost {
-public:
-    // ---- the way back (within `wayBack`) ----
-    // Builds the home port; `after` runs once it is up.
-    virtual void home(std::function<void()> after = nullptr) = 0;
-    // Lets the scene curtain open (SCENE_SWITCH).
-    virtual void sceneSwitch() = 0;
-    // The leaving came with a callback of its own (a replay a chat card started).
-    virtual bool leavesWithCallback() const = 0;
-    // ---- the campaign's stage fights ----
-    virtual std::optional<int> currentStage() const = 0;
-    virtual std::optional<int> currentSpecialStage() const = 0;
-    virtual void setCurrentStage(int stage) = 0;
-    // Whether the fight goes on to the next stage (BattleSystem.isNextStage).
-    virtual void setNextStage(bool next) = 0;
-
-protected:
-    ~BattleHost() = default;
-};
+// The battle controller as its modes' hooks reach it (BattleHost.h).
+class BattleHost;
 
 // One fighter of a line-up board over the battle screen.
 struct LineUpFighter {
@@ -266,23 +245,10 @@ struct BattleMode {
     std::function<void(const msg::DseBattleStartBySweep&)> sweep{};
 };
 
-struct BattleEntry {
-    int key = 0;  // the start reply's type
-    // The mode's own steps for the battle, and the battle type to set up (0:
-    // the mode shows the battle its own way).
-    std::function<int(const msg::DseBattleStart&)> enter{};
-    // A refused start reply: the mode's steps and its text for the code
-    // (none: the battle's own text; empty: the mode showed its own).
-    std::function<std::optional<std::string>(int result)> refused{};
-};
-
-// A feature's records, added to the live registries.
+// A feature's mode, added to the live registry.
 void addBattleMode(BattleMode mode);
-void addBattleEntry(BattleEntry entry);
 // The mode of battle `type`, or nullptr.
 const BattleMode* battleMode(int type);
-// The record that takes the start reply of battle `type`, or nullptr.
-const BattleEntry* battleEntry(int type);
 // Every mode.
 const std::vector<BattleMode>& battleModes();
 

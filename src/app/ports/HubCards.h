@@ -17,8 +17,7 @@ class LayoutNode;
 
 namespace kh::ports {
 
-// The hub's two lists.
-enum class HubList { Pve, Versus };
+enum class HubList;  // HubList.h
 
 // The colours that carry a meaning on a card: a count above 0 and at 0 or
 // below, and the highlight that every second piece of a description takes.
@@ -77,7 +76,7 @@ struct HubCardGate {
 
 struct HubCard {
     std::string key;  // the mode's short name, also the card node's name
-    HubList list = HubList::Pve;
+    HubList list{};  // the first list, HubList::Pve
     int order = 0;        // the sort number within its group
     std::string title;    // localisation key
     std::string picture;  // picture name

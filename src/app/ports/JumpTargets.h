@@ -14,7 +14,7 @@
 
 namespace kh::ports {
 
-enum class HubList;  // HubCards.h
+enum class HubList;  // HubList.h
 
 enum class JumpKind {
     // A combat mode reached over the combat-mode hub, numbered as the

@@ -14,6 +14,8 @@
 #include "app/ports/ProfileEntries.h"
 #include "app/ports/TickRows.h"
 #include "app/ports/contests/ScriptedRobberyTargets.h"
+#include "app/ports/BattleEntries.h"
+#include "app/ports/TickStarts.h"
 #include "platform/ModuleSet.h"
 
 namespace kh::ports {

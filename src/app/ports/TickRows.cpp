@@ -1,4 +1,5 @@
 #include "app/ports/TickRows.h"
+#include "app/ports/TickStarts.h"
 
 
 namespace kh::ports {

@@ -1,7 +1,9 @@
 #pragma once
 // The main tick's records. Each feature adds, in its adder, the rows it runs
-// once a second and the calls it needs when the running game starts; the
-// tick (MainSystem) runs them by rising order and names none of them.
+// once a second and the calls it needs when the running game starts
+// (TickStarts.h); the tick (MainSystem) runs them by rising order and names
+// none of them. A row's run that calls a module while it exists is written
+// with `whileLive` (WhileLive.h).
 //
 // The order numbers keep one order across features: the tick's own rows and
 // every feature's rows share one scale, in steps of 10 (10 the server clock,
@@ -13,7 +15,6 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
-
 
 namespace kh::ports {
 
@@ -27,36 +28,6 @@ struct TickRow {
     std::function<void()> run;
 };
 
-// A call of the game's start (the tick's `init`), after the presentation
-// kit's own and before the red-dot flags'.
-struct TickStart {
-    int order = 0;
-    std::string name;
-    std::function<void()> run;
-};
-
-// A row or a start-up call that calls module M while it exists: a member
-// (`whileLive(&M::tick)`) or a function of it (`whileLive<M>([](M& m) {...})`).
-template <class M>
-std::function<void()> whileLive(void (M::*fn)()) {
-    return [fn] {
-        if (auto* m = M::find()) (m->*fn)();
-    };
-}
-template <class M>
-std::function<void()> whileLive(void (M::*fn)() const) {
-    return [fn] {
-        if (const auto* m = M::find()) (m->*fn)();
-    };
-}
-template <class M, class F>
-std::function<void()> whileLive(F fn) {
-    return [fn] {
-        if (auto* m = M::find()) fn(*m);
-    };
-}
-
 void addTickRows(std::initializer_list<TickRow> rows);
-void addTickStarts(std::initializer_list<TickStart> starts);
 
 }  // namespace kh::ports

@@ -1,4 +1,5 @@
 #include "app/ports/TutorialAnchors.h"
+#include "app/ports/TutorialAnchorLookup.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 // The controls of other features' screens that the guided tutorial points at,
 // and the few actions its steps run on those screens. The feature that owns a
 // screen registers its anchors in its adder; the tutorial's step tables look
-// them up by name and name no feature. An anchor with no record is a control
+// them up by name (TutorialAnchorLookup.h) and name no feature. An anchor with no record is a control
 // that is not on screen: the step shows no overlay and the tutorial goes on.
 
 #include <functional>
@@ -32,11 +32,5 @@ void addTutorialAnchor(std::string name, std::function<engine::Node*()> find);
 
 // Registers an action a step runs, taking no argument.
 void addTutorialAction(std::string name, std::function<void()> act);
-
-// The control of an anchor, nullptr without its record or while its screen is not up.
-engine::Node* findTutorialAnchor(const std::string& name, int which = 0);
-
-// Runs an anchor's action; nothing without its record.
-void runTutorialAnchor(const std::string& name, int which = 0);
 
 }  // namespace kh::ports

@@ -31,6 +31,7 @@
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/HubCards.h"
+#include "app/ports/HubList.h"
 #include "app/services/ShopSystem.h"
 #include "app/services/screens/AdviserPanel.h"
 #include "app/services/screens/ShopPanel.h"

@@ -24,6 +24,8 @@
 #include "app/ports/services/StoredReportReplayed.h"
 #include "app/ports/Contests.h"
 #include "app/ports/Places.h"
+#include "app/ports/BattleEntries.h"
+#include "app/ports/BattleHost.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/services/EmailSystem.h"
 #include "app/services/FriendsSystem.h"

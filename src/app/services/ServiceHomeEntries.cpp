@@ -12,7 +12,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/models/ChatOptData.h"
 #include "app/models/GuildOptData.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/ActivitySwitches.h"
 #include "app/ports/HomeEntries.h"
 #include "app/ports/Places.h"
 #include "app/services/AdviserSystem.h"
@@ -53,7 +53,7 @@ void openRecharge() {
 // VIP screens, the notices in the review mode and the cursor's web pages.
 void addBagHomeEntries() {
     ports::addHomeEntries({
-        {.key = "bottomRight/btn_paper/btn_warehouse",
+        {.key = "warehouse",
          .open =
              [] {
                  WarehouseSystem::instance().SetWarehouseSystem_Open(true);
@@ -61,19 +61,18 @@ void addBagHomeEntries() {
                  send([](SocketSender& ss) { ss.getBagItemData(); });
                  ports::open(ports::MedalLists{});
              }},
-        {.key = "bottomRight/hav_flag_2", .dot = [] { return canUse(&CanUseSystem::getBagUseFlag); }},
-        {.key = "bottomLeft/btn_shop/btn_shop",
+        {.key = "warehouseDot", .dot = [] { return canUse(&CanUseSystem::getBagUseFlag); }},
+        {.key = "shop",
          .open =
              [] { ShopSystem::instance().openShop(); }},
         // The shop's dot, also for the daily discount shop's activity (35).
-        {.key = "bottomLeft/shop_flag",
-         .dot = [] { return canUse(&CanUseSystem::getShopUseFlag) || ports::Activities::get().getSopzkIsOpenFlag(); }},
-        {.key = "topLeft/gem_btn", .open = openRecharge},
-        {.key = "topRight/btn_pay", .open = openRecharge},
-        {.key = "topLeft/btn_vip/btn_vip", .open = [] { VipIntroducePanel::new_(); }},
-        {.key = "bottomRight/gongneng_btn/paihang_btn/btn@review", .open = [] { NoticePanel::new_(1); }},
-        {.key = "menu/btn_2", .open = [] { ShowWebPanel::new_(1); }},
-        {.key = "menu/btn_3", .open = [] { ShowWebPanel::new_(2); }},
+        {.key = "shopDot",
+         .dot = [] { return canUse(&CanUseSystem::getShopUseFlag) || ports::ActivitySwitches::get().getSopzkIsOpenFlag(); }},
+        {.key = "recharge", .open = openRecharge},
+        {.key = "vip", .open = [] { VipIntroducePanel::new_(); }},
+        {.key = "notices", .open = [] { NoticePanel::new_(1); }},
+        {.key = "eventsPage", .open = [] { ShowWebPanel::new_(1); }},
+        {.key = "communityPage", .open = [] { ShowWebPanel::new_(2); }},
     });
 }
 
@@ -81,36 +80,36 @@ void addBagHomeEntries() {
 // battle-report icons, the adviser, and the first game time for sharing.
 void addMailHomeEntries() {
     ports::addHomeEntries({
-        {.key = "bottomRight/config_btn/btn", .open = [] { SystemSetingPanel::new_(); }},
-        {.key = "bottomRight/gongneng_btn/mail_btn/btn",
+        {.key = "settings", .open = [] { SystemSetingPanel::new_(); }},
+        {.key = "mail",
          .open =
              [] {
                  EmailSystem::instance().SetEmailSystem_Open(true);
                  send([](SocketSender& ss) { ss.GetEmailList(1); });
                  send([](SocketSender& ss) { ss.GetEmailList(2); });
              }},
-        {.key = "bottomRight/gongneng_btn/hav_flag_2",
+        {.key = "mailDot",
          .dot = [] { return canUse(&CanUseSystem::getMailUseFlag); },
          .redraw = HomeRedraw::WhenAsked},
-        {.key = "topRight/btn_award_center/btn",
+        {.key = "awardCentre",
          .open =
              [] { AwardCenterSystem::instance().openPanel(); }},
-        {.key = "bottomLeft/btn_adviser/btn_adviser",
+        {.key = "adviser",
          .open =
              [] {
                  auto& a = AdviserSystem::instance();
                  a.Open = true;
                  a.OpenPanel();
              }},
-        {.key = "bottomLeft/adviser_flag", .dot = [] { return AdviserSystem::instance().isUseFlag; }},
-        {.key = "start/share",
+        {.key = "adviserDot", .dot = [] { return AdviserSystem::instance().isUseFlag; }},
+        {.key = "firstGameTime",
          .enter =
              [] { ShareSystem::instance().setFirstGameTime(); }},
     });
     // A battle-report icon of each kind while it has a new report.
     for (int kind = 1; kind <= 5; ++kind)
         ports::addHomeEntries({
-            {.key = "zb_node/" + std::to_string(kind),
+            {.key = "battleReports" + std::to_string(kind),
              .open =
                  [kind] { ZhanBaoSystem::instance().openReports(kind); },
              .visible = [kind] { return ZhanBaoSystem::instance().hasIcon(kind); },
@@ -122,7 +121,7 @@ void addMailHomeEntries() {
 // strip with its dot.
 void addSocialHomeEntries() {
     ports::addHomeEntries({
-        {.key = "bottomRight/sys_btn/friends_btn/btn",
+        {.key = "friends",
          .open =
              [] {
                  if (playerLevel() < 20) return levelToast(20);
@@ -132,17 +131,17 @@ void addSocialHomeEntries() {
                  send([](SocketSender& ss) { ss.GetFriendList(); });
                  FriendsSystem::instance().setFriendsPanelFlag(true);
              }},
-        {.key = "bottomRight/sys_btn/hav_flag_8",
+        {.key = "friendsDot",
          .dot = [] { return canUse(&CanUseSystem::getFriendUseFlag); },
          .redraw = HomeRedraw::WhenAsked},
         // The chat strip, once the chat history has arrived.
-        {.key = "bottomLeft/chatNode",
+        {.key = "chatFeed",
          .fill =
              [](engine::Node* strip) {
                  if (!ChatOptData::instance().isInitData) return;
                  NewChatSystem::instance().Init(strip, 1);
              }},
-        {.key = "bottomLeft/chat_flag",
+        {.key = "chatDot",
          .dot = [] { return NewChatSystem::instance().PersonChatFlag; },
          .redraw = HomeRedraw::EverySecond},
     });
@@ -153,7 +152,7 @@ void addSocialHomeEntries() {
 // activity hub redraws with it.
 void addGuildHomeEntries() {
     ports::addHomeEntries({
-        {.key = "building/2",  // the staff building
+        {.key = "guild",  // the staff building
          .open =
              [] {
                  if (playerLevel() < 18) return levelToast(18);

@@ -1,6 +1,8 @@
 // The services' rows of the main tick and their start-up call, on the shared
 // scale of app/ports/TickRows.h.
 #include "app/ports/TickRows.h"
+#include "app/ports/WhileLive.h"
+#include "app/ports/TickStarts.h"
 #include "app/services/PersonInfSystem.h"
 #include "app/services/PlayerNameSystem.h"
 #include "app/services/RadioSystem.h"

@@ -9,7 +9,7 @@
 #include "app/models/SpyOptData.h"
 #include "app/kit/BasePanel.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/ports/Events.h"
+#include "app/ports/events/EventShopQueries.h"
 #include "app/ports/TutorialAnchors.h"
 #include "app/services/WarehouseSystem.h"
 #include "app/services/screens/PlayerServiceScreens.h"
@@ -122,9 +122,9 @@ void ShopSystem::Spy2Ship(int id, int mod, bool tencount, bool flag, bool ifMarc
     if (id == 1 || id == 4) return draw();
     if (id == 3 && ifMarch) {
         const auto prices = marchPrices();
-        const bool events = ports::Events::bound();
-        const bool oneOff = events && ports::Events::get().onediscount() != 0;
-        const bool tenOff = events && ports::Events::get().tendiscount() != 0;
+        const bool events = ports::EventShopQueries::bound();
+        const bool oneOff = events && ports::EventShopQueries::get().onediscount() != 0;
+        const bool tenOff = events && ports::EventShopQueries::get().tendiscount() != 0;
         const int price = tencount ? (tenOff ? prices.tenDiscounted : prices.ten) : (oneOff ? prices.oneDiscounted : prices.one);
         return buyThenDraw(s, price, tencount ? 5 : 3, 3, [&s, id, mod, tencount] { s.ShopSpy(id, mod, tencount, 1); });
     }

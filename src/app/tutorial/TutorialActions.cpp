@@ -5,7 +5,7 @@
 #include "MessageIds.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/WarehouseOptData.h"
-#include "app/ports/BattleModes.h"
+#include "app/ports/BattleTypes.h"
 #include "app/ports/RequestTakers.h"
 #include "app/tutorial/TutorialCheckpoints.h"
 #include "app/tutorial/TutorialSystem.h"

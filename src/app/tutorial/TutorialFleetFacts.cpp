@@ -5,7 +5,6 @@
 
 #include "app/base/TutorialManager.h"
 #include "app/kit/BasePanel.h"
-#include "app/ports/TutorialAnchors.h"
 #include "app/ports/fleet/FleetScreenShown.h"
 #include "app/ports/fleet/PartFitted.h"
 #include "app/ports/fleet/PartsRemouldAnswered.h"
@@ -16,6 +15,7 @@
 #include "app/ports/fleet/ShipTrainingKept.h"
 #include "app/ports/fleet/SkillUpgradeAnswered.h"
 #include "app/ports/fleet/SoldierSetAnswered.h"
+#include "app/ports/TutorialAnchorLookup.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/tutorial/TutorialContract.h"
 #include "app/tutorial/TutorialSystem.h"

@@ -7,8 +7,8 @@
 
 #include "app/base/SceneSystem.h"
 #include "app/kit/BasePanel.h"
-#include "app/ports/Activities.h"
-#include "app/ports/TutorialAnchors.h"
+#include "app/ports/activities/ActivityCalendar.h"
+#include "app/ports/TutorialAnchorLookup.h"
 #include "app/tutorial/TutorialMarks.h"
 #include "app/tutorial/TutorialOverlay.h"
 #include "app/tutorial/TutorialSystem.h"
@@ -799,7 +799,7 @@ void TutorialSteps::onStep80(TutorialSystem& system) {
     }
     m.Tutorial_middle_pause_step += 1;
     const int v = m.Tutorial_middle_pause_step;
-    const bool limitWar = ports::Activities::get().getLimitWarFlag();
+    const bool limitWar = ports::ActivityCalendar::get().getLimitWarFlag();
     static const std::map<int, std::string> kLimitWarRoad = {
         {2, "onStep80_1"},  {3, "onStep80_4"},  {4, "onStep80_5"},  {5, "onStep80_6"},
         {7, "onStep80_3"},  {9, "onStep80_7"},  {10, "onStep80_8"}, {11, "onStep80_9"},

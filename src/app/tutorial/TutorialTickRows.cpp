@@ -1,6 +1,7 @@
 // The guided tutorial's row of the main tick (its idle hint's count), on the
 // shared scale of app/ports/TickRows.h.
 #include "app/ports/TickRows.h"
+#include "app/ports/WhileLive.h"
 #include "app/tutorial/TutorialModules.h"
 #include "app/tutorial/TutorialSystem.h"
 

@@ -28,7 +28,7 @@
 #include "app/ports/activities/CursorGiftsWaiting.h"
 #include "app/ports/activities/HubReplyTaken.h"
 #include "app/ports/activities/ValentineRanksSorted.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/ActivityButtons.h"
 #include "arena.pb.h"
 #include "festival.pb.h"
 #include "EventsFake.h"
@@ -254,7 +254,7 @@ TEST(ActivityHub, WebCallsEncodeTheirValuesAndGoOverHttps) {
 
 TEST(ActivityHub, AClaimInTheGeneralWindowShowsItsRowClaimedAndARefusalChangesNothing) {
     ActivityHubWorld w;
-    ports::Activities::get().getActivity(41)->fun();
+    ports::ActivityButtons::get().getActivity(41)->fun();
     w.answerSent();
     auto p = ActivityPanel::panel();
     ASSERT_TRUE(p);

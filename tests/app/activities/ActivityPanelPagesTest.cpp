@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "ActivityHubWorld.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/ActivityHubState.h"
 #include "app/ports/events/ArmamentListsChanged.h"
 #include "app/ports/events/RecoveryListChanged.h"
 #include "EventsFake.h"
-#include "app/ports/Events.h"
+#include "app/ports/events/EventWindowPages.h"
 #include "ShippedCaptions.h"
 #include "TouchPress.h"
 #include "app/models/ServerClock.h"
@@ -71,7 +71,7 @@ TEST(ActivityPanelPages, EachOpenersViewLandsOnItsPage) {
         ActivityHub::instance().setActivityPanelFlag(c.opens, c.view);
         w.deliver(monthData(2, true));
         ASSERT_EQ(ActivityPanel::isOpen(), c.opens);
-        EXPECT_EQ(ports::Activities::get().isopen(), c.opens) << "the shared port reads the same window";
+        EXPECT_EQ(ports::ActivityHubState::get().isopen(), c.opens) << "the shared port reads the same window";
         if (!c.opens) continue;
         auto p = ActivityPanel::panel();
         EXPECT_EQ(p->page, c.page);

@@ -46,7 +46,7 @@ TEST(WelfareScreenshot, TheOnlineGiftCountingDown) {
     w.clockAt(50000);
     PlayerOptData::instance().setplayergiftid(2);
     PlayerOptData::instance().setplayerwealtime(50000 + 5400);
-    ports::openHomeEntry("topLeft/btn_zaixian/btn");  // the home port's online-gift button
+    ports::openHomeEntry("onlineGift");  // the home port's online-gift button
     ASSERT_TRUE(ZaiXianPanel::isOpen());
     compareNextFrame(w.engine->director(), [&w] { w.frame(); }, (w.tmp.path() / "online_gift.png").string(),
                      std::string(kh::test::sourceDir()) + "/tests/app/activities/data/online_gift.png");

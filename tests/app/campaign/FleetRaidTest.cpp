@@ -53,7 +53,7 @@ TEST_F(FleetRaid, RepliesOpenTheirScreensOnceAndRefusalsShowTheirCode) {
     EXPECT_TRUE(FleetRaidPanel::isOpen());
     EXPECT_EQ(raid().attacktimes, 3);
     EXPECT_EQ(raid().attacksLeft(), 3);  // five a day, two used
-    EXPECT_TRUE(ports::homeEntryDot("bottomRight/hav_flag_5")) << "the attempts light the home port's PvE dot";
+    EXPECT_TRUE(ports::homeEntryDot("pveDot")) << "the attempts light the home port's PvE dot";
 
     const auto before = w.toasts().size();
     raid().DealData(reply(1, 23));  // outside the texts: only logged

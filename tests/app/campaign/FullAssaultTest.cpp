@@ -62,7 +62,7 @@ TEST_F(FullAssault, TheButtonShowsBetweenItsLevelsAndAtTheCloseUntilTheUltimateR
         }
         w.level(c.level);
         EXPECT_EQ(board().ifShowFullAssault(), c.shown) << c.what;
-        EXPECT_EQ(ports::homeEntryDot("bottomLeft/assault_flag"), c.shown && c.ultimate) << c.what << ": the home port's dot";
+        EXPECT_EQ(ports::homeEntryDot("fullAssaultDot"), c.shown && c.ultimate) << c.what << ": the home port's dot";
     }
     levels(0);
     w.level(30);
@@ -91,7 +91,7 @@ TEST_F(FullAssault, TheUltimateRewardKeepsTheTaskAndShowsFourItems) {
 }
 
 TEST_F(FullAssault, TheBoardOpensOnceAndRefusalsShowTheirCode) {
-    ports::openHomeEntry("bottomLeft/btn_assault/btn_adviser");  // the home port's button
+    ports::openHomeEntry("fullAssault");  // the home port's button
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceFullAssaultOp"});
     board().DealData(reply(0, 4));
     EXPECT_EQ(w.toasts().back(), english("panel_assault_result_4"));

@@ -79,7 +79,7 @@ TEST_F(OceanCruise, TheTickRaisesTheDotWhenACruiseEndsAndThenRests) {
     cruise().tick();
     EXPECT_TRUE(cruise().ifShowRedPot);
     EXPECT_TRUE(cruise().ifResultCertain);
-    EXPECT_TRUE(ports::homeEntryDot("bottomRight/hav_flag_5")) << "the home port's PvE dot";
+    EXPECT_TRUE(ports::homeEntryDot("pveDot")) << "the home port's PvE dot";
 }
 
 TEST_F(OceanCruise, TheCruiseHoursOnlyRiseAndOpenAchievementsRaiseTheMark) {

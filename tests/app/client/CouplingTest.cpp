@@ -16,7 +16,8 @@
 //     contract, place or event, or includes another feature's ports headers
 //     (once for each feature whose headers it includes).
 // A contract belongs to the feature of its ports header (src/app/ports/
-// <Owner>.h, the feature folder of that name), a place or an event to the
+// <Owner>.h, the feature folder of that name; a contract declared in parts,
+// each in the owner's ports folder, to that folder's feature), a place or an event to the
 // feature of the ports folder that declares it (src/app/ports/<owner>/). The features
 // and their folders come from the build's layer list (LayerList.h). Every
 // finding is printed with its file and line. data/coupling_ceiling.txt
@@ -380,6 +381,7 @@ Coupling measure() {
     for (const auto* f : layers.features()) featureNames.insert(f->folderName());
     const std::regex virtualOp(R"(\bvirtual\b[^;{(]*?\b(\w+)\s*\()");
     const std::regex structHead(R"(\bstruct\s+(\w+)\b)");
+    const std::regex contractPart(R"(\bstruct\s+(\w+)\s*:\s*(?:public\s+)?Contract<\1>)");
     for (const auto& s : sources) {
         if (!s.relative.starts_with("src/app/ports/") || !s.relative.ends_with(".h")) continue;
         // The contract is src/app/ports/<Owner>.h; each place and event has a
@@ -403,6 +405,12 @@ Coupling measure() {
             for (auto it = std::sregex_iterator(code.begin(), code.end(), virtualOp); it != std::sregex_iterator(); ++it)
                 operations[stem].insert((*it)[1]);
             for (const auto& f : freeFunctions(s.lines)) freeCalls[f] = stem;
+        } else if (std::smatch part; std::regex_search(code, part, contractPart)) {
+            // A part of the owner's contract, in its ports folder: its calls
+            // are the owner's as if its one header declared them.
+            featureOfContract[part[1]] = owner;
+            for (auto it = std::sregex_iterator(code.begin(), code.end(), virtualOp); it != std::sregex_iterator(); ++it)
+                operations[part[1]].insert((*it)[1]);
         }
         // A struct whose body (up to its first closing brace) names kPlace is a
         // place, one naming kName an event.

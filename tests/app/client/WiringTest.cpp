@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -20,6 +22,9 @@
 #include "platform/Log.h"
 #include "platform/ModuleSet.h"
 #include "app/base/AppNeeds.h"
+#include "app/home/HomeControls.h"
+#include "app/ports/HomeEntries.h"
+#include "app/ports/Records.h"
 
 using namespace kh;
 
@@ -124,4 +129,23 @@ TEST(Wiring, EveryChannelOfTheProgramHasBothItsEnds) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     // The book is the program's: a place with where its owner registers it.
     EXPECT_NE(listing.find("place DockTab\n  registered: src/app/fleet/"), std::string::npos) << listing.substr(0, 2000);
+}
+
+// What the features offer on the home port and where the home port places
+// it meet: once the production order has booted, every offer a feature
+// registers is one the home port places, and every offer the home port
+// places is registered, so that neither a renamed offer nor a control left
+// over goes unnoticed.
+TEST(Wiring, EveryHomeOfferIsRegisteredByItsOwnerAndPlacedByTheHomePort) {
+    test::AppWorld world;
+    world.boot();
+    std::set<std::string> registered, placed;
+    for (const auto& e : ports::records<ports::HomeEntry>().all()) registered.insert(e.key);
+    for (const std::string_view offer : homeOffers()) placed.insert(std::string(offer));
+    std::vector<std::string> nowhere, unregistered;
+    std::set_difference(registered.begin(), registered.end(), placed.begin(), placed.end(), std::back_inserter(nowhere));
+    std::set_difference(placed.begin(), placed.end(), registered.begin(), registered.end(),
+                        std::back_inserter(unregistered));
+    EXPECT_EQ(nowhere, std::vector<std::string>{}) << "registered, but the home port places them nowhere";
+    EXPECT_EQ(unregistered, std::vector<std::string>{}) << "placed by the home port, but no feature registers them";
 }

@@ -17,7 +17,7 @@
 #include "app/events/screens/ActivityAnnualDoublePanel.h"
 #include "app/events/screens/GiftScreens.h"
 #include "app/kit/ColorLabel.h"
-#include "app/ports/Events.h"
+#include "app/ports/events/EventRedDots.h"
 #include "app/ports/events/AnnualDoubleMarked.h"
 #include "app/ports/services/ActiveGame.h"
 #include "app/ports/PlaceOpeners.h"
@@ -169,10 +169,10 @@ TEST(AnnualDoubleNotice, OpeningRecomputesTheCatalogueDotsAfterTheDaysMark) {
     };
     const Case cases[] = {
         {"the anniversary double", ActivityAnnualDoublePanel::kEntry, "",
-         [] { return ports::Events::get().ifFirstChapterRedPot(); },
+         [] { return ports::EventRedDots::get().ifFirstChapterRedPot(); },
          [] { return ActivityAnnualDoublePanel::isOpen(); }},
         {"the arena double", AnnualDoubleSystem::kArena, "1",
-         [] { return ports::Events::get().ifSecondChapterRedPot(); },
+         [] { return ports::EventRedDots::get().ifSecondChapterRedPot(); },
          [] { return ActivityJJCDoublePanel::isOpen(); }},
     };
     for (const auto& c : cases) {

@@ -9,7 +9,7 @@
 #include "TickRowRun.h"
 #include "app/events/CJBJSystem.h"
 #include "ActivityEntryTaps.h"
-#include "app/ports/Events.h"
+#include "app/ports/events/EventRedDots.h"
 #include "app/events/screens/SuperSupplyScreens.h"
 #include "app/kit/LayoutRowList.h"
 #include "app/kit/List.h"
@@ -61,7 +61,7 @@ TEST_F(EventGiftSupply, TheEntryAsksForThePacksAndTheInfoReplyOpensTheScreenOnce
     EXPECT_TRUE(ActivityCJBJPanel::isOpen());
     EXPECT_FALSE(w.waiting());
     EXPECT_TRUE(CJBJSystem::instance().holdsPack());
-    EXPECT_TRUE(ports::Events::get().holdsPack()) << "the activity bar's countdown reads it";
+    EXPECT_TRUE(ports::EventRedDots::get().holdsPack()) << "the activity bar's countdown reads it";
     EXPECT_FALSE(CJBJSystem::instance().isOpen.isSet()) << "the screen takes the open request";
 }
 

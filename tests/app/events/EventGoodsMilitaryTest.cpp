@@ -15,7 +15,7 @@
 #include "ActivityEntryTaps.h"
 #include "app/ports/activities/RewardDisplay.h"
 #include "app/ports/activities/RewardDisplayList.h"
-#include "app/ports/ActivityEntries.h"
+#include "app/ports/ActivityEntryFace.h"
 #include "EventGoodsWorld.h"
 #include "TickRowRun.h"
 #include "engine/Label.h"

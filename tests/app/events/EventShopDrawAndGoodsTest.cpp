@@ -9,7 +9,7 @@
 #include "app/events/ActivityCSYXSystem.h"
 #include "app/events/ActivitySPUPSystem.h"
 #include "app/events/screens/ShopEventScreens.h"
-#include "app/ports/Events.h"
+#include "app/ports/events/EventRedDots.h"
 
 namespace kh::test {
 namespace {
@@ -80,7 +80,7 @@ TEST_F(EventShopCsyx, TheInfoBuildsTheRowsAndOpensTheScreenOnce) {
     EXPECT_FALSE(csyx().giftList->at(3).count) << "no entry in the reply";
     EXPECT_EQ(csyx().claimableRecharge(), 2);
     EXPECT_TRUE(csyx().checkedCurrLoginFlag) << "the screen shown takes the extra dot away";
-    EXPECT_TRUE(ports::Events::get().checkedCurrLoginFlag());
+    EXPECT_TRUE(ports::EventRedDots::get().checkedCurrLoginFlag());
 }
 
 TEST_F(EventShopCsyx, ActionsPatchTheirRowsAndShowTheirRewards) {

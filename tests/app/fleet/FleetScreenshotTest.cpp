@@ -84,7 +84,7 @@ TEST(FleetScreenshot, TheMilitaryRankScreenWithTheStandardWorldsRecord) {
     w.setPlayer(40, "5000");
     PlayerOptData::instance().setMilitaryranktype(12);
     PlayerOptData::instance().setMilitaryrankhon(150);
-    ports::openHomeEntry("topLeft/trans");  // the home port's rank area
+    ports::openHomeEntry("militaryRank");  // the home port's rank area
     answer(w, {"DceMilitaryRankInfo"});
     ASSERT_TRUE(MilitaryPanel::isOpen());
     ASSERT_TRUE(MilitaryPanel::panel()->canReward);

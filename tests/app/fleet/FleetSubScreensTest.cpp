@@ -7,7 +7,6 @@
 #include "EnglishText.h"
 #include "FleetWorld.h"
 #include "login.pb.h"
-#include "app/ports/TutorialAnchors.h"
 #include "app/fleet/screens/AtlasMainPanel.h"
 #include "app/base/RewardWindows.h"
 #include "app/fleet/screens/AtlasScreens.h"
@@ -26,6 +25,7 @@
 #include "app/ports/fleet/FleetScreen.h"
 #include "app/ports/fleet/FormationLearnt.h"
 #include "app/ports/Places.h"
+#include "app/ports/TutorialAnchorLookup.h"
 #include "app/fleet/screens/ShipScreens.h"
 
 #include "app/fleet/screens/PartsPanel.h"
@@ -321,7 +321,7 @@ TEST(FleetSubScreens, TheProfileOpensOnTheFleetPositionsItAskedForAndRedrawsAfte
     w.deliverText("DseSoldierList", kSoldiers);
     EXPECT_FALSE(PersonInfPanel::isOpen()) << "a fleet-position list that nobody asked for opens nothing";
     w.clearSent();
-    ports::openHomeEntry("topLeft/headImg");  // the home port's head picture
+    ports::openHomeEntry("profile");  // the home port's head picture
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceSoldierList"}));
     EXPECT_FALSE(PersonInfPanel::isOpen());
     w.deliverText("DseSoldierList", kSoldiers);

@@ -21,7 +21,7 @@ struct RankWorld : FleetWorld {
         PlayerOptData::instance().setMilitaryrankhon(150);
         clearSent();
     }
-    void tapRankArea() { ports::openHomeEntry("topLeft/trans"); }
+    void tapRankArea() { ports::openHomeEntry("militaryRank"); }
 };
 
 TEST(MilitaryRank, TheRankAreaOpensTheScreenWhichAsksForTheRecordAndActsOnlyAsItAllows) {

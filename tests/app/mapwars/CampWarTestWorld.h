@@ -30,6 +30,7 @@
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/MapWarModules.h"
 #include "app/ports/BattleModes.h"
+#include "app/ports/BattleEntries.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"

@@ -135,7 +135,7 @@ TEST(Adviser, TheHomeButtonOpensTheScreenOnItsFirstBook) {
     PlayerOptData::instance().setLevel(5);
     AdviserSystem::instance().OpenPanel();
     EXPECT_FALSE(AdviserPanel::isOpen()) << "only the button's call opens it";
-    ports::openHomeEntry("bottomLeft/btn_adviser/btn_adviser");
+    ports::openHomeEntry("adviser");
     ASSERT_TRUE(AdviserPanel::isOpen());
     EXPECT_EQ(AdviserPanel::panel()->book, 1);
     EXPECT_FALSE(AdviserSystem::instance().Open);

@@ -562,7 +562,7 @@ TEST(GuildReplies, TheDotRefreshRedrawsTheActivityHubsMarksNotItsRows) {
     ASSERT_TRUE(dinner);
     EXPECT_FALSE(GuildTestWorld::nodeAt(*p, "list/activity_2/tips")->isVisible());
     CanUseSystem::instance().setGuildYanhuiFlag(true);
-    const auto* building = ports::homeEntry("building/2");
+    const auto* building = ports::homeEntry("guild");
     ASSERT_TRUE(building && building->alsoRedraw);
     building->alsoRedraw();
     EXPECT_EQ(GuildTestWorld::nodeAt(*p, "list/activity_2"), dinner) << "the same row";

@@ -43,7 +43,7 @@ std::string off() { return kh::test::english("panel_set_alarm_off"); }
 TEST(SettingsPanel, TheSwitchesTurnTheMusicAndTheEffectsOffAndOn) {
     MailWorld w;
     loadShippedTexts({"panel_set_alarm_"});
-    ports::openHomeEntry("bottomRight/config_btn/btn");
+    ports::openHomeEntry("settings");
     ASSERT_TRUE(SystemSetingPanel::isOpen()) << "the home port's settings button opens the screen";
     EXPECT_EQ(caption("btn_music_txt"), on());
     EXPECT_EQ(caption("btn_effect_txt"), on());

@@ -21,10 +21,10 @@
 #include "app/kit/BasePanel.h"
 #include "app/ports/activities/RechargeGiftOffered.h"
 #include "app/ports/activities/RechargePointsGaveWay.h"
+#include "app/ports/events/EventWindowPages.h"
 #include "app/ports/events/LikeRecharge.h"
 #include "app/ports/services/FirstChargeNotice.h"
 #include "app/ports/services/RechargeGivenWay.h"
-#include "app/ports/Events.h"
 #include "app/ports/Places.h"
 #include "bag.pb.h"
 
@@ -43,7 +43,7 @@ void rechargeRewardToast(int type, int item, int count) {
 void onRechargeGiftInfo(msg::DseRechargeGiftInfo& pkg) {
     WaitCloser wait(Wait::NoImage);
     // The events' listener, before this one, has kept the gift's data.
-    auto& s = ports::Events::get();
+    auto& s = ports::EventWindowPages::get();
     const bool asked = WelfareSystem::instance().takeRechargeGiftAsked();
     if (asked || s.rechargeGiftIsOpen() || ActivityRechargePointPanel::isOpen()) {
         if (ActivityRechargePointPanel::ifClose()) {

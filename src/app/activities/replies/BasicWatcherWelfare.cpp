@@ -24,7 +24,7 @@
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
-#include "app/ports/Events.h"
+#include "app/ports/events/EventRedDots.h"
 #include "app/ports/Places.h"
 #include "app/ports/RewardWindows.h"
 #include "app/ports/activities/EVENT_ACTIVITY_REFRESH.h"
@@ -77,7 +77,7 @@ void onActivity(msg::DseActivity& pkg) {
         return;
     }
     if (id == 15 || id == 16) {
-        if (!ports::Events::get().cursorGiftIfOpen()) return;
+        if (!ports::EventRedDots::get().cursorGiftIfOpen()) return;
         ActivityHub::instance().setCursorLibaoOpen(true);
         SocketSender::instance().RequestCursorData();
         return;  // the events' listener shows the claim's answer

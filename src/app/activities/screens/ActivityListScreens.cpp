@@ -27,8 +27,8 @@
 #include "app/models/PlayerOptData.h"
 #include "app/activities/ShopDayDayData.h"
 #include "app/ports/services/Shop.h"
-#include "app/ports/Events.h"
 #include "app/ports/Places.h"
+#include "app/ports/events/EventWindowPages.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 
@@ -618,7 +618,7 @@ void ActivityRechargePointPanel::exchange(int id) {
 
 std::string ActivityRechargePointPanel::title() const { return reply::text("panel_activity_recharge_point_title"); }
 std::string ActivityRechargePointPanel::info() const {
-    const int points = ports::Events::bound() ? ports::Events::get().points() : 0;
+    const int points = ports::EventWindowPages::bound() ? ports::EventWindowPages::get().points() : 0;
     return reply::text("panel_activity_recharge_point_info") + " " +
            reply::text("panel_activity_recharge_gift_points", {static_cast<long long>(points)});
 }
@@ -634,7 +634,7 @@ std::vector<ActivityListRow> ActivityRechargePointPanel::rows() const {
     for (const auto& g : goods) {
         const int id = g->id;
         // A row with a limit (above 0) is sold out once exchanged that often.
-        const int done = ports::Events::bound() ? ports::Events::get().exchanged(id) : 0;
+        const int done = ports::EventWindowPages::bound() ? ports::EventWindowPages::get().exchanged(id) : 0;
         const bool soldOut = g->countLimit > 0 && done >= g->countLimit;
         std::string state = reply::text("panel_activity_recharge_point_cost", {static_cast<long long>(g->saleValue)});
         if (g->countLimit > 0)

@@ -22,7 +22,7 @@
 #include "app/tables/TableEngine.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/kit/LayoutRowList.h"
-#include "app/ports/Events.h"
+#include "app/ports/events/EventWindowPages.h"
 #include "app/ports/home/GiftRow.h"
 #include "app/ports/Places.h"
 #include "engine/Button.h"
@@ -70,7 +70,7 @@ std::string pageName(ActivityPanel::Page page) {
     return {};
 }
 
-bool armamentPorts() { return ports::Events::bound(); }
+bool armamentPorts() { return ports::EventWindowPages::bound(); }
 
 // The reward cells a row has, item_1 leftmost.
 constexpr int kRewardCells = 4;
@@ -104,10 +104,10 @@ std::vector<ActivityPanel::Page> ActivityPanel::pagesOf(const msg::DseActivityDa
     std::vector<Page> out{Page::MonthSign, Page::SignIn, Page::Oil};
     if (pkg.start_avalible_days() > 0 || view == ActivityPanelView::Rebate) out.push_back(Page::Start);
     if (view == ActivityPanelView::Trainee) out.push_back(Page::Trainee);
-    if (armamentPorts() && ports::Events::get().dailyRechargeEnabled()) out.push_back(Page::DailyRecharge);
-    if (armamentPorts() && ports::Events::get().armamentExchangeEnabled()) out.push_back(Page::ArmamentExchange);
+    if (armamentPorts() && ports::EventWindowPages::get().dailyRechargeEnabled()) out.push_back(Page::DailyRecharge);
+    if (armamentPorts() && ports::EventWindowPages::get().armamentExchangeEnabled()) out.push_back(Page::ArmamentExchange);
     if (pkg.misteryshop().shoplist_size() > 0) out.push_back(Page::Mystery);
-    if (armamentPorts() && !ports::Events::get().recoveryList().empty()) out.push_back(Page::Recovery);
+    if (armamentPorts() && !ports::EventWindowPages::get().recoveryList().empty()) out.push_back(Page::Recovery);
     return out;
 }
 
@@ -161,7 +161,7 @@ std::vector<ActivityPanel::Row> ActivityPanel::rowsOf(Page page, const msg::DseA
         }
         case Page::DailyRecharge: {
             if (!armamentPorts()) break;
-            for (const auto& t : ports::Events::get().tasks())
+            for (const auto& t : ports::EventWindowPages::get().tasks())
                 out.push_back({panelText("panel_activity_mrcz_task", {static_cast<long long>(t.recharge),
                                                                       static_cast<long long>(t.progress)}),
                                t.status == 1, t.status == 2, t.id, t.claim, GiftDataLib::getItemListByGiftId(t.gift)});
@@ -169,7 +169,7 @@ std::vector<ActivityPanel::Row> ActivityPanel::rowsOf(Page page, const msg::DseA
         }
         case Page::ArmamentExchange: {
             if (!armamentPorts()) break;
-            for (const auto& g : ports::Events::get().exchangeList())
+            for (const auto& g : ports::EventWindowPages::get().exchangeList())
                 out.push_back({panelText("panel_activity_jxdh_good", {g.name.empty() ? std::to_string(g.id) : g.name,
                                                                       static_cast<long long>(g.price)}),
                                g.valid > 0, false, g.id, g.exchange, GiftDataLib::getItemListByGiftId(g.gift)});
@@ -194,7 +194,7 @@ std::vector<ActivityPanel::Row> ActivityPanel::rowsOf(Page page, const msg::DseA
         case Page::Recovery: {
             // One row per reward missed: its name and what it gives; it waits while not done.
             if (!armamentPorts()) break;
-            for (const auto& e : ports::Events::get().recoveryList()) {
+            for (const auto& e : ports::EventWindowPages::get().recoveryList()) {
                 std::string gives;
                 for (const auto& r : e.rewards) {
                     const auto shown = library::DataTables::instance().displayItem(r.type, r.item, r.count);
@@ -217,7 +217,7 @@ std::vector<ActivityPanel::Row> ActivityPanel::rowsOf(Page page, const msg::DseA
 
 std::string ActivityPanel::recoveryButton(int id) {
     if (!armamentPorts()) return {};
-    for (const auto& e : ports::Events::get().recoveryList())
+    for (const auto& e : ports::EventWindowPages::get().recoveryList())
         if (e.id == id)
             return e.state == 0 ? panelText("panel_activity_recovery_gold", {static_cast<long long>(e.costCoin)})
                                 : panelText("panel_activity_recovery_gems", {static_cast<long long>(e.costCash)});

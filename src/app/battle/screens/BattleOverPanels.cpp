@@ -9,6 +9,7 @@
 #include "app/kit/FileManager.h"
 #include "app/base/SceneKit.h"
 #include "app/ports/battle/FightResultShown.h"
+#include "app/ports/BattleModes.h"
 #include "app/requests/SocketSender.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"

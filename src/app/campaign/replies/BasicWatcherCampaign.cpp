@@ -18,7 +18,7 @@
 #include "app/campaign/screens/LimitWarPanel.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
 #include "app/models/MainStageOptData.h"
-#include "app/ports/BattleModes.h"
+#include "app/ports/BattleTypes.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Places.h"
 #include "app/ports/campaign/MAINWORLD_ENTER.h"

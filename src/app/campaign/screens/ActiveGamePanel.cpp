@@ -21,6 +21,7 @@
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/TutorialAnchors.h"
+#include "app/ports/HubList.h"
 #include "app/base/SceneKit.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"

@@ -8,6 +8,7 @@
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Places.h"
+#include "app/ports/HubList.h"
 #include "app/requests/SocketSender.h"
 
 namespace kh {

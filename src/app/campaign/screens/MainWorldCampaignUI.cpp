@@ -24,8 +24,8 @@
 #include <utility>
 #include "app/ports/campaign/CampaignMapLeft.h"
 #include "app/ports/fleet/LineUp.h"
-#include "app/ports/Activities.h"
-#include "app/ports/Events.h"
+#include "app/ports/activities/ActivitySwitches.h"
+#include "app/ports/events/EventBanners.h"
 #include "app/ports/Places.h"
 #include "app/ports/campaign/ScriptedFightMapBack.h"
 #include "app/base/TutorialManager.h"
@@ -195,11 +195,11 @@ void MainWorldCampaignUI::showRewardDouble() {
     LayoutNode* r = root_.get();
     auto* banner = find(r, "reward_double");
     if (!banner) return;
-    const bool on = ports::Activities::get().getJiangLiDaFanBeiIsOpenFlag() && !ports::Events::get().rewardDoubleIsLimitLv();
+    const bool on = ports::ActivitySwitches::get().getJiangLiDaFanBeiIsOpenFlag() && !ports::EventBanners::get().rewardDoubleIsLimitLv();
     banner->setVisible(on);
     if (!on) return;
     if (auto* img = dynamic_cast<engine::Sprite*>(find(r, "reward_double/img")))
-        img->setSpriteFrame(ports::Events::get().rewardDoubleSmallTitle());
+        img->setSpriteFrame(ports::EventBanners::get().rewardDoubleSmallTitle());
     addEffect(find(r, "reward_double/img_node"), "xingxing");
 }
 
@@ -217,7 +217,7 @@ void MainWorldCampaignUI::showRechargeDouble() {
         if (day >= 1 && day <= 7) {
             on = true;
         } else if (day >= 8 && day <= 14) {
-            const auto state = ports::Events::get().likeRechargeDayState(day);
+            const auto state = ports::EventBanners::get().likeRechargeDayState(day);
             on = state && (*state == 1 || *state == 2);
         }
     }

@@ -27,10 +27,11 @@
 #include "app/tables/ContestShopTables.h"
 #include "app/tables/StageModeTables.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Events.h"
+#include "app/ports/events/EventBanners.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
+#include "app/ports/HubList.h"
 #include "app/shell/core/Config.h"
 #include "engine/Label.h"
 
@@ -62,7 +63,7 @@ int lineLevel(int line) {
 }
 
 // The anniversary double rewards of the pirate, transport-line and oil-field modes.
-bool annualDouble() { return ports::Events::get().GetIfAnnualDoubleOpen(); }
+bool annualDouble() { return ports::EventBanners::get().GetIfAnnualDoubleOpen(); }
 
 // The armada's days and hour: "open on" the weekdays (1 Monday to 7 Sunday)
 // "at" the opening time.

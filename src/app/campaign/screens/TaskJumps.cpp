@@ -11,6 +11,7 @@
 #include "app/campaign/screens/CombatHubRoad.h"
 #include "app/ports/HomeEntries.h"
 #include "app/ports/JumpTargets.h"
+#include "app/ports/HubList.h"
 #include "platform/Log.h"
 
 namespace kh::taskjumps {
@@ -51,17 +52,17 @@ constexpr Named kDaily[] = {
     {"ocean_cruise_flag", {18, HubList::Pve}},
 };
 
-// The daily tasks done at a building of the home port, and the building's
-// control their Go presses: the dock's ship upgrades, the technology
-// centre's research, the command centre's captains.
+// The daily tasks done at a building of the home port, and the home port's
+// offer their Go opens, as if its building were tapped: the dock's ship
+// upgrades, the technology centre's research, the command centre's captains.
 struct AtHome {
     std::string_view name;
-    std::string_view entry;
+    std::string_view offer;
 };
 constexpr AtHome kDailyAtHome[] = {
-    {"dock", "building/5"},
-    {"science", "building/3"},
-    {"captains", "building/1"},
+    {"dock", "dock"},
+    {"science", "science"},
+    {"captains", "captains"},
 };
 
 // The achievements' flags.
@@ -110,7 +111,7 @@ std::vector<std::string_view> names(Owner owner) {
 void go(Owner owner, std::string_view name) {
     if (owner == Owner::DailyTasks)
         for (const auto& h : kDailyAtHome)
-            if (h.name == name) return ports::openHomeEntry(std::string(h.entry));
+            if (h.name == name) return ports::openHomeEntry(std::string(h.offer));
     const auto jump = find(owner, name);
     if (!jump && !name.empty())
         platform::logWarning("task jump: no flag \"" + std::string(name) + "\"; the Go leads to the hub");

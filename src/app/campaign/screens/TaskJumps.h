@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ports/HubCards.h"
+#include "app/ports/HubList.h"
 
 namespace kh::taskjumps {
 

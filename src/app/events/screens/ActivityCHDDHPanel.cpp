@@ -13,7 +13,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/campaign/CountAsk.h"
 #include "app/ports/services/Recharge.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/ActivityWelfare.h"
 #include "app/ports/Places.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kCzddhId = 53;
 
-int czddhPoints() { return ports::Activities::get().getCzddhNum(); }
+int czddhPoints() { return ports::ActivityWelfare::get().getCzddhNum(); }
 
 std::string czddhWindow() {
     const auto rec = rechargekit::record(kCzddhId);
@@ -137,7 +137,7 @@ void ActivityCHDDHPanel::refresh(bool ret) {
 
 void ActivityCHDDHPanel::redraw(bool ret) {
     rechargekit::label(layout.get(), "comment_2", reply::text("panel_activity_czddh_txt_1", {static_cast<long long>(czddhPoints())}));
-    const auto times = ports::Activities::get().getCzddhData();
+    const auto times = ports::ActivityWelfare::get().getCzddhData();
     for (auto& e : entries) {
         const auto it = times.find(e.row->id);
         e.serverNum = it == times.end() ? 0 : it->second;

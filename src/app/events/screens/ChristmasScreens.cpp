@@ -8,7 +8,7 @@
 #include "app/events/GiftEventKit.h"
 #include "app/kit/DropNames.h"
 #include "app/models/ChristmasOptData.h"
-#include "app/ports/ActivityEntries.h"
+#include "app/ports/ActivityEntryFace.h"
 
 namespace kh {
 

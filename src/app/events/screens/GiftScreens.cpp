@@ -18,7 +18,6 @@
 #include "app/kit/DropNames.h"
 #include "app/kit/List.h"
 #include "engine/EditBox.h"
-#include "app/ports/ActivityEntries.h"
 
 namespace kh {
 

@@ -8,7 +8,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/tables/FestivalTables.h"
 #include "app/ports/activities/ValentineRanksSorted.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/ActivityHubState.h"
 
 namespace kh {
 
@@ -16,7 +16,7 @@ namespace {
 
 
 int valentineScore() {
-    return ports::Activities::get().getValentinesCurScore();
+    return ports::ActivityHubState::get().getValentinesCurScore();
 }
 
 }  // namespace

@@ -7,11 +7,11 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/models/EVENT_REFRESH_ITEM.h"
 #include "app/models/WarehouseOptData.h"
-#include "app/ports/Events.h"
 #include "app/ports/Places.h"
 #include "app/ports/RewardWindows.h"
 #include "app/ports/StateChanges.h"
 #include "app/ports/activities/ChoicePackChosen.h"
+#include "app/ports/events/EventShopQueries.h"
 #include "app/ports/events/PickOnePackChosen.h"
 #include "app/ports/services/ArenaTicketPackUsed.h"
 #include "app/ports/services/EVENT_LUEDUOLING_REFRESH.h"
@@ -82,7 +82,7 @@ void itemGave(const msg::DseUseProp& pkg, const ItemDataLib::Ptr& item) {
     if (type == kWalletType || type == kGiftType) {
         VipBagOpenPanel::new_(pkg.droplist(), item->randomId - 1);
     } else if (type == kPickOneType) {
-        if (ports::Events::bound()) ports::open(ports::PickOnePackChosen{});
+        if (ports::EventShopQueries::bound()) ports::open(ports::PickOnePackChosen{});
         BagPanel::Wind_Words_Good(reply::text("panel_jtlb_wind_3", {name}));
     } else if (type == kFixedTextType) {
         BagPanel::Wind_Words_Good(reply::text("panel_jtlb_wind_2"));
@@ -96,8 +96,8 @@ void nothingDropped(const ItemDataLib::Ptr& item) {
     if (type == kChoicePackType) {
         ports::open(ports::ChoicePackChosen{});
     } else if (type == kPickOneType) {
-        if (!ports::Events::bound()) return;
-        auto& choice = ports::Events::get();
+        if (!ports::EventShopQueries::bound()) return;
+        auto& choice = ports::EventShopQueries::get();
         if (!choice.pickOnePackIsOpen()) return;
         auto picked = ItemDataLib::getItemById(choice.pickOnePackItemId());
         reply::toast("panel_jtlb_wind_3", {picked ? picked->name : std::string()});

@@ -13,7 +13,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/tables/GuildContestTables.h"
 #include "app/models/GuildOptData.h"
-#include "app/ports/BattleModes.h"
+#include "app/ports/BattleTypes.h"
 #include "app/ports/services/GuildRobberyRefused.h"
 #include "app/ports/services/GuildTransportKept.h"
 #include "app/ports/MapWars.h"

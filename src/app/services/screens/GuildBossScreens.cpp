@@ -8,6 +8,7 @@
 #include "app/kit/LayoutRowList.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
+#include "app/ports/HubList.h"
 #include "app/services/GuardGuildBossSystem.h"
 #include "social.pb.h"
 

@@ -8,7 +8,7 @@
 #include "app/models/GuildOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ShopOptData.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/ActivitySwitches.h"
 #include "app/ports/Places.h"
 #include "app/ports/services/ScoutingCardChosen.h"
 #include "app/ports/services/ShopShown.h"
@@ -204,7 +204,7 @@ void ShopPanel::fill() {
     bagui::show(root, "btn_go", page);
     bagui::label(root, "txt_page", page ? bagui::text("panel_shop_page_" + std::to_string(tab)) : std::string());
     bagui::label(root, "btn_go/txt_name", page ? bagui::text("panel_shop_go_" + std::to_string(tab)) : std::string());
-    const bool discount = tab == kVipTab && ports::Activities::bound() && ports::Activities::get().getSopzkIsOpenFlag();
+    const bool discount = tab == kVipTab && ports::ActivitySwitches::bound() && ports::ActivitySwitches::get().getSopzkIsOpenFlag();
     bagui::label(root, "txt_discount", discount ? bagui::text("panel_shop_vip_discount") : std::string());
     const auto* player = PlayerOptData::find();
     bagui::label(root, "txt_gold", bagui::text("panel_shop_gold", {player ? player->getGoldByThousandsStr() : std::string("0")}));

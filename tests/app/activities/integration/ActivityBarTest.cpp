@@ -28,7 +28,7 @@
 #include "app/events/EventModules.h"
 #include "app/login/ActivityBlindUser.h"
 #include "app/ports/activities/ActivityFrameworkStarted.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/ActivityButtons.h"
 #include "app/ports/ActivityEntries.h"
 #include "app/services/ServicesModules.h"
 #include "app/shell/core/StartupGlobals.h"
@@ -362,7 +362,7 @@ TEST(ActivityBar, ATapRunsTheOpenerItsFeatureRegistered) {
         w.text("panel_offshore_exercise_level_not_enough", "panel_offshore_exercise_level_not_enough #0#");
         w.text("panel_limit_captain_txt_6", "panel_limit_captain_txt_6 #0#");
         w.level(c.level);
-        auto button = ports::Activities::get().getActivity(c.id);
+        auto button = ports::ActivityButtons::get().getActivity(c.id);
         ASSERT_TRUE(button) << c.id;
         w.clearSent();
         const auto toasts = w.toasts().size();
@@ -539,7 +539,7 @@ TEST(ActivityBar, TheBoxExchangeOpensFromItsSwitchsLevel) {
         w.level(level);
         w.clearSent();
         const auto toasts = w.toasts().size();
-        ports::Activities::get().getActivity(45)->fun();
+        ports::ActivityButtons::get().getActivity(45)->fun();
         if (level < 85) {
             EXPECT_TRUE(w.sent().empty());
             ASSERT_EQ(w.toasts().size(), toasts + 1);
@@ -561,7 +561,7 @@ TEST(ActivityBar, TheRedWarshipCountsDownAndTheDailyOrangeLeadsToTheShop) {
     const long long eleven = kNow - kNow % kDaySeconds + 23 * 3600;
     w.clockAt(eleven);
     PlayerOptData::instance().setRegDayCount(14);
-    ports::Activities::get().getActivity(57)->fun();
+    ports::ActivityButtons::get().getActivity(57)->fun();
     ASSERT_TRUE(ActivityRedShipPanel::isOpen());
     EXPECT_EQ(ActivityRedShipPanel::panel()->info(), "A red warship offer for new captains. Ends in 01:00:00.");
     ServerClock::instance().setServerTime(eleven + 1);
@@ -573,7 +573,7 @@ TEST(ActivityBar, TheRedWarshipCountsDownAndTheDailyOrangeLeadsToTheShop) {
     PlayerOptData::instance().setRegDayCount(15);
     EXPECT_EQ(ActivityRedShipPanel::panel()->info(), "The red warship offer has ended.");
 
-    ports::Activities::get().getActivity(63)->fun();
+    ports::ActivityButtons::get().getActivity(63)->fun();
     ASSERT_TRUE(ActivityTTCGPanel::isOpen());
     auto* go = ActivityTTCGPanel::panel()->layout->findPath("btn_qianwang/txt_name").get();
     ASSERT_NE(dynamic_cast<engine::Label*>(go), nullptr);
@@ -599,7 +599,7 @@ TEST(ActivityBar, TheSpendingRankingAndTheContinuousRechargeOpenOnTheRepliesThei
     // A spending ranking (kind 4) of the rank list's reply.
     w.deliver(ranking);
     EXPECT_FALSE(ActivityMoneyRankPanel::isOpen()) << "not asked for";
-    ports::Activities::get().getActivity(8)->fun();
+    ports::ActivityButtons::get().getActivity(8)->fun();
     w.deliver(ranking);
     ASSERT_TRUE(ActivityMoneyRankPanel::isOpen());
     const auto rows = ActivityMoneyRankPanel::panel()->rows();
@@ -608,7 +608,7 @@ TEST(ActivityBar, TheSpendingRankingAndTheContinuousRechargeOpenOnTheRepliesThei
     EXPECT_EQ(rows[0].state, "Spent 6480 gems");
 
     w.clearSent();
-    ports::Activities::get().getActivity(62)->fun();
+    ports::ActivityButtons::get().getActivity(62)->fun();
     w.answerSent();
     EXPECT_TRUE(ActivityLianxuchongPanel::isOpen());
 }
@@ -616,13 +616,13 @@ TEST(ActivityBar, TheSpendingRankingAndTheContinuousRechargeOpenOnTheRepliesThei
 TEST(ActivityBar, TheStartActivityAsksForTheRebateViewAndTheTraineeWindowForItsOwn) {
     BarWorld w;
     w.clearSent();
-    ports::Activities::get().getActivity(997)->fun();
+    ports::ActivityButtons::get().getActivity(997)->fun();
     // The events' pages of the window (the recovery here; the armament pages
     // are off) ask for their data before the window's own.
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceLogOffRecoveryOp", "DceActivityData"}));
     EXPECT_TRUE(ActivityHub::instance().generalRequested());
     EXPECT_EQ(ActivityHub::instance().view(), ActivityPanelView::Rebate);
-    ports::Activities::get().getActivity(995)->fun();
+    ports::ActivityButtons::get().getActivity(995)->fun();
     EXPECT_EQ(ActivityHub::instance().view(), ActivityPanelView::Trainee);
 }
 

@@ -25,7 +25,6 @@
 #include "engine/Label.h"
 #include "app/ports/ActivityEntries.h"
 #include "app/ports/services/FirstChargeNotice.h"
-#include "app/ports/Activities.h"
 #include "app/models/PlayerOptData.h"
 #include "app/kit/DropNames.h"
 #include "app/kit/GlobalSystem.h"
@@ -125,7 +124,7 @@ TEST(ActivityListScreens, TheOnlineGiftScreenClaimsTheDueGiftOnce) {
     auto& player = PlayerOptData::instance();
     player.setplayergiftid(3);
     player.setplayerwealtime(10000 + 65);
-    ports::openHomeEntry("topLeft/btn_zaixian/btn");  // the home port's online-gift button
+    ports::openHomeEntry("onlineGift");  // the home port's online-gift button
     auto p = ZaiXianPanel::panel();
     ASSERT_TRUE(p) << "the home port's side button opens it";
     ASSERT_EQ(p->rows().size(), 1u);

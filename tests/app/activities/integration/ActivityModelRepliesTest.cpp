@@ -18,7 +18,8 @@
 #include "app/contests/GlobalAreanSystem.h"
 #include "app/base/YYActivitySystem.h"
 #include "app/home/BaseUI.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/ActivityCalendar.h"
+#include "app/ports/activities/ActivitySwitches.h"
 
 namespace kh::test {
 namespace {
@@ -70,7 +71,7 @@ TEST_F(ActivityModelReplies, TheServerOpenTimeIsKeptRawAndHandedOutShifted) {
               ServerClock::instance().getOldServerTime() - open)
         << "the shifted form sits on the shifted clock's scale";
     EXPECT_EQ(clock.daysOpen(), 3);
-    EXPECT_TRUE(ports::Activities::get().getStartTime());
+    EXPECT_TRUE(ports::ActivityCalendar::get().getStartTime());
 
     w.deliver(msg::DseStartServerActivity());
     EXPECT_EQ(clock.getServerStartRaw(), open) << "an empty list changes nothing";
@@ -81,7 +82,7 @@ TEST_F(ActivityModelReplies, SwitchListsOpenTheModelsTheHomePortReads) {
     EXPECT_FALSE(ActivityFlags::instance().isOpen(72));
     w.deliver(switches({72, 35}, now - 60, now + 86400));
     EXPECT_TRUE(ActivityFlags::instance().isOpen(72)) << "the download offer's activity";
-    EXPECT_TRUE(ports::Activities::get().getSopzkIsOpenFlag());
+    EXPECT_TRUE(ports::ActivitySwitches::get().getSopzkIsOpenFlag());
 }
 
 TEST_F(ActivityModelReplies, TheTipsMessageLightsTheDots) {

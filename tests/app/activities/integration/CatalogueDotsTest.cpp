@@ -22,7 +22,7 @@
 #include "app/events/EventDescriptorSystems.h"
 #include "app/events/EventModules.h"
 #include "app/events/JZZBSystem.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/ActivityButtons.h"
 #include "festival.pb.h"
 #include "login.pb.h"
 
@@ -41,7 +41,7 @@ public:
         for (const auto& [id, para] : rows) addSwitchRow(list, id, 0, 2147483647, para);
         deliver(list);
     }
-    static bool dot(int entry) { return ports::Activities::get().getTipList(entry); }
+    static bool dot(int entry) { return ports::ActivityButtons::get().getTipList(entry); }
 
 private:
     static FeatureWorldOptions options() {

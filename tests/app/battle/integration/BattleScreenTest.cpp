@@ -23,6 +23,7 @@
 #include "engine/Label.h"
 #include "engine/NodeDump.h"
 #include "platform/KeyValueStore.h"
+#include "app/ports/BattleModes.h"
 
 namespace kh::test {
 namespace {

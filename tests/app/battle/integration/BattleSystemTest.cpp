@@ -27,6 +27,7 @@
 #include "app/models/ChatOptData.h"
 #include "app/models/flags/ModelFlags.h"
 #include "app/ports/campaign/MAINWORLD_BAKE.h"
+#include "app/ports/BattleModes.h"
 #include "app/services/EmailSystem.h"
 #include "app/shell/core/Alerts.h"
 

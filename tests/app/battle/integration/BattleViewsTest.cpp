@@ -14,6 +14,8 @@
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/ports/BattleModes.h"
+#include "app/ports/BattleEntries.h"
+#include "app/ports/BattleHost.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 

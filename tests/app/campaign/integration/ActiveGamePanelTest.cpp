@@ -25,6 +25,7 @@
 #include "app/campaign/screens/GoldIslandScreens.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/HubCards.h"
+#include "app/ports/HubList.h"
 #include "app/campaign/screens/ShownCards.h"
 #include "app/requests/SocketSender.h"
 #include "engine/Label.h"

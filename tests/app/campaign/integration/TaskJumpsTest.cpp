@@ -73,7 +73,7 @@ protected:
 
     // The task centre opened from the home port's daily button on two open tasks.
     void openDailyTasks() {
-        ports::openHomeEntry("topLeft/richang_btn/btn");
+        ports::openHomeEntry("dailyTasks");
         w.deliverText<msg::DseTaskRewardData>(
             "tasks { finishedtimes: 0 maxtimes: 1 isopen: 0 } tasks { finishedtimes: 0 maxtimes: 1 isopen: 0 } "
             "totalscore: 0 hasgetscoregiftlist: [false, false, false, false, false]");
@@ -158,7 +158,7 @@ TEST(TaskJumpsAtHome, ATaskDoneAtAHomeBuildingPressesThatBuilding) {
     const struct {
         const char* task;
         const char* building;
-    } cases[] = {{"3", "building/5"}, {"4", "building/3"}, {"10", "building/1"}};
+    } cases[] = {{"3", "dock"}, {"4", "science"}, {"10", "captains"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("task ") + c.task);
         const auto row = std::find_if(shipped.rows.begin(), shipped.rows.end(), [&](const auto& r) { return r.key == c.task; });
@@ -169,9 +169,9 @@ TEST(TaskJumpsAtHome, ATaskDoneAtAHomeBuildingPressesThatBuilding) {
         world.level(140);
         // The buildings' controls are the fleet's, left out here: each records its press.
         std::vector<std::string> pressed;
-        for (const char* b : {"building/1", "building/3", "building/5"})
+        for (const char* b : {"captains", "science", "dock"})
             ports::addHomeEntries({{.key = b, .open = [&pressed, b] { pressed.push_back(b); }}});
-        ports::openHomeEntry("topLeft/richang_btn/btn");
+        ports::openHomeEntry("dailyTasks");
         world.deliverText<msg::DseTaskRewardData>("tasks { finishedtimes: 0 maxtimes: 1 isopen: 0 } totalscore: 0 "
                                                   "hasgetscoregiftlist: [false, false, false, false, false]");
         auto p = DayMissionPanel::panel();

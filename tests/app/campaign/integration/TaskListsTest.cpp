@@ -152,7 +152,7 @@ TEST_F(TaskLists, ThePassWaitsForTheFirstTaskDataAndThenDrivesTheMarks) {
     auto& m = DayMissionSystem::instance();
     m.tick();
     EXPECT_EQ(m.CanUse, 0);
-    EXPECT_FALSE(ports::homeEntryDot("topLeft/richang_btn/flag"));
+    EXPECT_FALSE(ports::homeEntryDot("dailyTasksDot"));
 
     // A claimable challenge task and a claimable achievement raise their marks.
     msg::DseChallengeTaskData challenge;
@@ -172,8 +172,8 @@ TEST_F(TaskLists, ThePassWaitsForTheFirstTaskDataAndThenDrivesTheMarks) {
     // Category 41 is never listed, but it still raises the mark.
     EXPECT_TRUE(ChengJiuSystem::instance().CanUse);
     // The home port's daily button shows its dot for them, not the to-do mark.
-    EXPECT_TRUE(ports::homeEntryDot("topLeft/richang_btn/flag"));
-    EXPECT_FALSE(ports::homeEntryDot("topLeft/richang_btn/xin"));
+    EXPECT_TRUE(ports::homeEntryDot("dailyTasksDot"));
+    EXPECT_FALSE(ports::homeEntryDot("dailyTasksNew"));
 }
 
 TEST_F(TaskLists, ClaimsSendTheirIndexAndKind) {
@@ -479,7 +479,7 @@ TEST_F(TaskLists, TheTaskScreenShowsClaimOutcomesAndAsksForTheDataAgain) {
 }
 
 TEST_F(TaskLists, TheHomePortOpensTheTaskScreenAndItsTabsLeadToTheOtherLists) {
-    ports::openHomeEntry("topLeft/richang_btn/btn");
+    ports::openHomeEntry("dailyTasks");
     EXPECT_EQ(w.sentCount("DceTaskRewardData"), 1);
     auto pkg = allTaken();
     open(task(pkg, 2), false);

@@ -27,7 +27,7 @@ std::string agLabel(const BasePanel& p, const std::string& path) {
 TEST(AllGameRank, TheBoardShowsTheKindItAskedForAndTheGuilds) {
     ArenaTestWorld w;
     EXPECT_FALSE(ports::Contests::get().getPanelIsOpen());
-    ports::openHomeEntry("bottomRight/gongneng_btn/paihang_btn/btn");  // the home port's ranking button
+    ports::openHomeEntry("allGameRanking");  // the home port's ranking button
     auto board = AllGameRankPanel::panel();
     ASSERT_TRUE(board);
     EXPECT_TRUE(ports::Contests::get().getPanelIsOpen());

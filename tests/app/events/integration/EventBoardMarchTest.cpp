@@ -8,7 +8,7 @@
 #include "ActivityEntryTaps.h"
 #include "app/events/MarchGachaSystem.h"
 #include "app/events/screens/BoardScreens.h"
-#include "app/ports/Events.h"
+#include "app/ports/events/EventShopQueries.h"
 #include "app/ports/campaign/ServerDayBegan.h"
 #include "app/shell/managers/EventManager.h"
 
@@ -20,8 +20,8 @@ TEST(EventBoardMarch, TheOpenReplyOpensOnceAfterTheOpenerAndRefreshesAfterwards)
     w.switchOn(78, "100|900|80|720");
     w.deliverText<msg::DseMarchOpen>("position: 4 onediscount: 0 tendiscount: 1 doubleleft: 2");
     EXPECT_FALSE(MarchGachaPanel::isOpen()) << "no opener, no screen";
-    EXPECT_EQ(ports::Events::get().tendiscount(), 1) << "the shop's ten-draw takes the discount";
-    EXPECT_EQ(ports::Events::get().onediscount(), 0);
+    EXPECT_EQ(ports::EventShopQueries::get().tendiscount(), 1) << "the shop's ten-draw takes the discount";
+    EXPECT_EQ(ports::EventShopQueries::get().onediscount(), 0);
 
     w.clearSent();
     ASSERT_TRUE(test::openActivityEntry(78));
@@ -32,7 +32,7 @@ TEST(EventBoardMarch, TheOpenReplyOpensOnceAfterTheOpenerAndRefreshesAfterwards)
     auto first = MarchGachaPanel::panel();
     ASSERT_TRUE(first);
     EXPECT_FALSE(MarchGachaSystem::instance().IfOpenPanel);
-    EXPECT_EQ(ports::Events::get().onediscount(), 1);
+    EXPECT_EQ(ports::EventShopQueries::get().onediscount(), 1);
 
     w.deliverText<msg::DseMarchOpen>("position: 9 onediscount: 1 tendiscount: 0 doubleleft: 0");
     EXPECT_EQ(MarchGachaPanel::panel(), first) << "a refresh, not a second screen";

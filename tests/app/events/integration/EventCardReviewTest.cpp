@@ -19,7 +19,8 @@
 #include "app/models/ServerClock.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
-#include "app/ports/ActivityEntries.h"
+#include "app/ports/ActivityEntryFace.h"
+#include "app/ports/BattleTypes.h"
 
 using namespace kh;
 

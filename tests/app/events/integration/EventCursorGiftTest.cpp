@@ -8,7 +8,7 @@
 #include "HubGiftWorld.h"
 #include "app/activities/ActivityHub.h"
 #include "app/events/screens/CursorGiftScreens.h"
-#include "app/ports/Events.h"
+#include "app/ports/events/EventRedDots.h"
 #include "bag.pb.h"
 
 namespace kh::test {
@@ -18,7 +18,7 @@ TEST(EventCursorGift, TheAskedDataOpensTheGiftsAndAClaimComesBackTaken) {
     HubGiftWorld w;
     w.text("panel_activity_cursor_get_ok", "Claimed!");
     w.text("panel_activity_cursor_get_1", "Taken already");
-    ASSERT_TRUE(ports::Events::get().cursorGiftIfOpen()) << "the cursor gift is on";
+    ASSERT_TRUE(ports::EventRedDots::get().cursorGiftIfOpen()) << "the cursor gift is on";
     w.deliverText<msg::DseActivityData>("daygiftenable: 0 weekgiftenable: 1");
     EXPECT_FALSE(ActivityCursorLibaoPanel::isOpen()) << "nobody asked";
 

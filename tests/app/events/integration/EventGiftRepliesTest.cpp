@@ -15,8 +15,8 @@
 #include "app/events/DenglufanpaiSystem.h"
 #include "ActivityEntryTaps.h"
 #include "app/ports/campaign/ServerDayBegan.h"
-#include "app/ports/Events.h"
-#include "app/ports/ActivityEntries.h"
+#include "app/ports/events/EventRedDots.h"
+#include "app/ports/ActivityEntryFace.h"
 #include "app/ports/ProfileEntries.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/events/EventDescriptorSystems.h"
@@ -223,14 +223,14 @@ TEST(EventGiftDescriptors, TheAnnualDoubleDotGoesForTheDayItsScreenIsOpened) {
     test::EventGiftWorld w;
     w.clockAt(1767225600);  // 2026-01-01 00:00 (zone 0)
     giftSwitch(94, "");
-    EXPECT_TRUE(ports::Events::get().ifFirstChapterRedPot());
+    EXPECT_TRUE(ports::EventRedDots::get().ifFirstChapterRedPot());
     test::openActivityEntry(94);
     EXPECT_TRUE(ActivityAnnualDoublePanel::isOpen());
-    EXPECT_FALSE(ports::Events::get().ifFirstChapterRedPot());
+    EXPECT_FALSE(ports::EventRedDots::get().ifFirstChapterRedPot());
     EXPECT_EQ(platform::KeyValueStore::instance().getStringForKey("ANNUALDOUBLE_FIRSTCHAPTER_10001_202611"), "1");
     w.clockAt(1767225600 + 86400);
-    EXPECT_TRUE(ports::Events::get().ifFirstChapterRedPot()) << "a new day, the dot again";
-    EXPECT_FALSE(ports::Events::get().ifSecondChapterRedPot()) << "the arena double does not run";
+    EXPECT_TRUE(ports::EventRedDots::get().ifFirstChapterRedPot()) << "a new day, the dot again";
+    EXPECT_FALSE(ports::EventRedDots::get().ifSecondChapterRedPot()) << "the arena double does not run";
 }
 
 }  // namespace

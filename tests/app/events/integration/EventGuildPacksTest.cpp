@@ -8,7 +8,7 @@
 #include "app/events/ActivityJTLBSystem.h"
 #include "app/events/ActivityJXTZSystem.h"
 #include "app/events/ActivityLYZZSystem.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/ActivityButtons.h"
 #include "login.pb.h"
 #include "platform/KeyValueStore.h"
 
@@ -142,11 +142,11 @@ TEST(EventGuildLimitChallenge, OpeningTheScreenLeavesTheDotToTheServersTips) {
         msg::DseActiveTips tips;
         tips.set_limitchallenge(c.serverTip);
         w.deliver(tips);
-        EXPECT_TRUE(ports::Activities::get().getTipList(ActivityJXTZSystem::kId)) << "not seen today yet";
+        EXPECT_TRUE(ports::ActivityButtons::get().getTipList(ActivityJXTZSystem::kId)) << "not seen today yet";
         test::openActivityEntry(ActivityJXTZSystem::kId);
         w.answerSent();
         ASSERT_TRUE(ActivityJXTZPanel::isOpen());
-        EXPECT_EQ(ports::Activities::get().getTipList(ActivityJXTZSystem::kId), c.dotAfterOpening);
+        EXPECT_EQ(ports::ActivityButtons::get().getTipList(ActivityJXTZSystem::kId), c.dotAfterOpening);
     }
 }
 

@@ -26,9 +26,9 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
 #include "engine/Label.h"
-#include "app/ports/Activities.h"
+#include "app/ports/activities/ActivityCalendar.h"
 #include "app/ports/campaign/ServerDayBegan.h"
-#include "app/ports/ActivityEntries.h"
+#include "app/ports/ActivityEntryFace.h"
 #include "app/shell/managers/EventManager.h"
 #include "bag.pb.h"
 #include "festival.pb.h"
@@ -202,7 +202,7 @@ TEST(EventRechargeAnnual, TheEventTimeReadsTheDevicesCalendarAsTheOtherEventsDo)
     ASSERT_TRUE(des);
     EXPECT_EQ(des->getString(), "Event time: 11/14 ~ 11/24 (until 23:00)");
     EXPECT_EQ(des->getString(), english("panel_tanbao_comment_1") +
-                                    *ports::Activities::get().getActivityDateString(ActivityAnnualRechargeSystem::kId));
+                                    *ports::ActivityCalendar::get().getActivityDateString(ActivityAnnualRechargeSystem::kId));
 }
 
 TEST(EventRechargeFestival, OnlyThePagesPacksTakeStatesAndAClaimShowsItsGift) {

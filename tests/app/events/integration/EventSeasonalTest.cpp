@@ -17,10 +17,10 @@
 #include "app/events/screens/SelectPackScreens.h"
 #include "app/events/screens/TowerAlloyScreens.h"
 #include "app/models/ChristmasOptData.h"
-#include "app/ports/Events.h"
+#include "app/ports/events/EventShopQueries.h"
 #include "app/ports/activities/HubReplyTaken.h"
 #include "app/ports/events/PickOnePack.h"
-#include "app/ports/ActivityEntries.h"
+#include "app/ports/ActivityEntryFace.h"
 #include "app/ports/Places.h"
 #include "bag.pb.h"
 #include "festival.pb.h"
@@ -356,9 +356,9 @@ TEST(PickOnePack, ThePackOffersItsGiftRowsAndTheUseReplyNamesThePickAndCloses) {
     ASSERT_TRUE(p);
     ASSERT_EQ(p->shown().rows.size(), 3u);
     EXPECT_TRUE(p->shown().actions.empty()) << "nothing to confirm before a pick";
-    EXPECT_EQ(ports::Events::get().pickOnePackItemId(), 0);
+    EXPECT_EQ(ports::EventShopQueries::get().pickOnePackItemId(), 0);
     p->shown().rows[1].tap();
-    EXPECT_EQ(ports::Events::get().pickOnePackItemId(), 1005);
+    EXPECT_EQ(ports::EventShopQueries::get().pickOnePackItemId(), 1005);
     w.clearSent();
     p->shown().actions.at(0).tap();
     p->confirm();  // a second tap while the reply is on its way

@@ -30,14 +30,15 @@
 #include "app/campaign/ChengJiuSystem.h"
 #include "app/campaign/FleetRaidSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
+#include "app/home/HomeControls.h"
 #include "app/ports/HomeEntries.h"
 #include "app/ports/StateChanges.h"
-#include "app/ports/Records.h"
 #include "app/ports/services/RadioMessage.h"
 #include "app/services/ShopSystem.h"
 #include "app/services/screens/PlayerServiceScreens.h"
 #include "app/home/screens/ChoosePersonPanel.h"
 #include "app/ports/services/BroadcastStarted.h"
+#include "app/ports/HubList.h"
 #include "app/base/ModeScreen.h"
 #include "app/services/screens/SetAlarmPanel.h"
 #include "app/base/SceneKit.h"
@@ -229,8 +230,8 @@ TEST_F(HomeScreen, ANegativeGemCountShowsZeroAndOneDialogThatCloses) {
 // is dropped, not queued behind it, and neither comes back at the next build.
 TEST_F(HomeScreen, OnlyTheFirstDueNoticeIsShownAndTheLaterOnesAreDropped) {
     std::vector<std::string> opened;
-    ports::addHomeEntries({{.key = "notice/OwnedPaper", .open = [&] { opened.push_back("paper"); }},
-                           {.key = "notice/OwnedCap", .open = [&] { opened.push_back("cap"); }}});
+    ports::addHomeEntries({{.key = "paperAtlasNotice", .open = [&] { opened.push_back("paper"); }},
+                           {.key = "captainAtlasNotice", .open = [&] { opened.push_back("cap"); }}});
     auto& texts = Config_LocaleText::instance().data;
     texts.set("panel_atlas_main_panel_buff_txt_show_18", "The ship atlas is open.");
     texts.set("panel_atlas_main_panel_buff_txt_show_21", "The captain atlas is open.");
@@ -252,7 +253,7 @@ TEST_F(HomeScreen, OnlyTheFirstDueNoticeIsShownAndTheLaterOnesAreDropped) {
 }
 
 TEST_F(HomeScreen, ANoticeBelowItsLevelWaitsForALaterBuild) {
-    ports::addHomeEntries({{.key = "notice/OwnedPaper", .open = [] {}}});
+    ports::addHomeEntries({{.key = "paperAtlasNotice", .open = [] {}}});
     w.setPlayer(19);
     BaseUI::setOwnedPaperFirstFlag(false);
     build();
@@ -692,7 +693,7 @@ TEST_F(HomeScreen, TheFullCrossServerBarLiesInsideTheWindow) {
 TEST_F(HomeScreen, SideIconsPackIntoTheSlots) {
     // The guild battle runs: its icon's record shows it.
     ports::addHomeEntries(
-        {{.key = "topLeft/btn_guildBattle", .visible = [] { return true; }, .redraw = ports::HomeRedraw::EverySecond}});
+        {{.key = "guildBattleShown", .visible = [] { return true; }, .redraw = ports::HomeRedraw::EverySecond}});
     build();
     auto& s = w.ui();
     PlayerOptData::instance().setRegDayCount(8);
@@ -714,7 +715,7 @@ TEST_F(HomeScreen, SideIconsPackIntoTheSlots) {
 TEST_F(HomeScreen, ReportIconsCentredOnTheirNode) {
     // New reports of kinds 1, 3 and 5; kind 2's record has none, kind 4 none at all.
     for (int kind : {1, 2, 3, 5})
-        ports::addHomeEntries({{.key = "zb_node/" + std::to_string(kind),
+        ports::addHomeEntries({{.key = "battleReports" + std::to_string(kind),
                                 .visible = [kind] { return kind != 2; },
                                 .redraw = ports::HomeRedraw::WhenAsked}});
     build();
@@ -802,7 +803,7 @@ TEST_F(HomeScreen, SideButtonsPlacement) {
     // Month card shown, awards waiting, welfare on.
     p.setmonthcardcheck(1);
     ports::addHomeEntries(
-        {{.key = "topRight/btn_rushhour", .visible = [] { return true; }, .redraw = ports::HomeRedraw::EverySecond}});
+        {{.key = "rushHourShown", .visible = [] { return true; }, .redraw = ports::HomeRedraw::EverySecond}});
     build();
     ui->update();
     EXPECT_TRUE(visible("topRight", "btn_month"));
@@ -1292,37 +1293,38 @@ TEST_F(HomeScreen, AControlWithoutARecordDoesNothingAndShowsNoDot) {
     for (const char* drawerDot : {"gongneng_btn/hav_flag_2", "sys_btn/hav_flag_3", "sys_btn/hav_flag_8",
                                   "sys_btn/hav_flag_11", "sys_btn/hav_flag_7"})
         EXPECT_FALSE(visible("bottomRight", drawerDot)) << drawerDot;
-    ports::addHomeEntries({{.key = "bottomRight/hav_flag_2", .dot = [] { return true; }}});
+    ports::addHomeEntries({{.key = "warehouseDot", .dot = [] { return true; }}});
     dispatchGameEvent(ports::StateChanged{"bag"});
     EXPECT_TRUE(visible("bottomRight", "hav_flag_2"));
 }
 
 // In the production lists every control of the screen has its feature's
-// record, and every record names a node of the home port.
-TEST_F(HomeScreen, EveryControlHasItsFeaturesRecordAndEveryRecordANode) {
+// record, and every place the home port gives an offer names a node of the
+// home port.
+TEST_F(HomeScreen, EveryControlHasItsFeaturesRecordAndEveryPlaceANode) {
     w.addFeatureEntries();
     build();
     for (const char* key : kControls) {
-        const auto* e = ports::homeEntry(key);
+        const auto* e = homeEntryAt(key);
         EXPECT_TRUE(e && e->open) << key;
     }
     for (const char* key : kDots) {
-        const auto* e = ports::homeEntry(key);
+        const auto* e = homeEntryAt(key);
         EXPECT_TRUE(e && e->dot) << key;
     }
     for (const char* notice : {"OwnedPaper", "OwnedCap", "OwnedMedal", "OwnedJG", "OwnedFormation", "JianZhang", "Telent",
                                "download"}) {
-        const auto* e = ports::homeEntry(std::string("notice/") + notice);
+        const auto* e = homeEntryAt(std::string("notice/") + notice);
         EXPECT_TRUE(e && e->open) << notice;
     }
     for (int id = BUILD_CENTER; id <= BUILD_AIRPORT; ++id) {
-        const auto* e = ports::homeEntry(BaseBuildingDIO::entryKey(id));
+        const auto* e = homeEntryAt(BaseBuildingDIO::entryKey(id));
         EXPECT_TRUE(e && e->open) << "building " << id;
     }
     const auto* buildings = BaseScene::getBuildingList();
     ASSERT_NE(buildings, nullptr);
-    for (const auto& e : ports::records<ports::HomeEntry>().all()) {
-        const std::string& key = e.key;
+    for (const std::string_view place : homePlaces()) {
+        const std::string key(place);
         if (key.starts_with("building/")) {
             const int id = std::atoi(key.c_str() + 9);
             EXPECT_TRUE(buildings->contains(id) || id == BUILD_AIRPORT) << key;
@@ -1331,8 +1333,9 @@ TEST_F(HomeScreen, EveryControlHasItsFeaturesRecordAndEveryRecordANode) {
             EXPECT_TRUE(kind >= 1 && kind <= 5) << key;
         } else if (key.starts_with("menu/")) {
             EXPECT_NE(at("menu", ("buttonsL/" + key.substr(5)).c_str()), nullptr) << key;
-        } else if (key.starts_with("notice/") || key.starts_with("start/")) {
-            EXPECT_TRUE(e.open || e.enter) << key;
+        } else if (key.starts_with("notice/")) {
+            const auto* e = homeEntryAt(key);
+            EXPECT_TRUE(e && e->open) << key;
         } else {
             const std::string path = key.ends_with("@review") ? key.substr(0, key.size() - 7) : key;
             EXPECT_NE(at("", path.c_str()), nullptr) << key;

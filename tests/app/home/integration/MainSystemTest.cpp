@@ -8,6 +8,7 @@
 #include "SceneWorld.h"
 #include "app/ports/TickRows.h"
 #include "app/ports/Records.h"
+#include "app/ports/TickStarts.h"
 #include "app/services/ServicesModules.h"
 #include "platform/Log.h"
 

@@ -43,7 +43,7 @@ TEST(AlarmSettingsScreen, ASwitchTouchGoesToTheServerAndClosingArmsTheReminders)
     w.clockAt(1798502400LL + 3600);  // a Tuesday, 01:00
     PlayerOptData::instance().setOil(10);
 
-    ports::openHomeEntry("bottomRight/config_btn/btn");
+    ports::openHomeEntry("settings");
     auto settings = SystemSetingPanel::panel();
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(caption(*settings, "txt_alarm"), english("panel_set_alarm_title"));

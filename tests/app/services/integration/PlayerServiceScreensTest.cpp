@@ -33,14 +33,14 @@ struct OpenCase {
 TEST(PlayerServiceScreens, EachPortOpensItsScreen) {
     const std::vector<OpenCase> cases = {
         {"recharge", [] { ports::open(ports::Recharge{}); }, [] { return VipPayPanel::isOpen(); }},
-        {"VIP privileges", [] { ports::openHomeEntry("topLeft/btn_vip/btn_vip"); }, [] { return VipIntroducePanel::isOpen(); }},
+        {"VIP privileges", [] { ports::openHomeEntry("vip"); }, [] { return VipIntroducePanel::isOpen(); }},
         {"recharge hint", [] { ports::open(ports::RechargeHint{}); }, [] { return AlertSCtishiPanel::isOpen(); }},
         {"first recharge", [] { ports::open(ports::FirstChargeNotice{.id = 1}); }, [] { return FirstChargeAlert::isOpen(); }},
         {"first recharge step", [] { modelneeds::Services::get().openFirstChargeAlert(2); },
          [] { return FirstChargeAlert::isOpen(); }},
-        {"notice board", [] { ports::openHomeEntry("bottomRight/gongneng_btn/paihang_btn/btn@review"); },
+        {"notice board", [] { ports::openHomeEntry("notices"); },
          [] { return NoticePanel::isOpen(); }},
-        {"web page", [] { ports::openHomeEntry("menu/btn_3"); }, [] { return ShowWebPanel::isOpen(); }},
+        {"web page", [] { ports::openHomeEntry("communityPage"); }, [] { return ShowWebPanel::isOpen(); }},
         {"item source", [] { ports::open(ports::ItemSource{.kind = 1}); }, [] { return GetGoodFromPanel::isOpen(); }},
     };
     for (const auto& c : cases) {

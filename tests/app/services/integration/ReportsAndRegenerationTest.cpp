@@ -21,10 +21,10 @@ TEST(BattleReports, AnAnnouncedKindKeepsItsIconAndItsListOpensTheReportList) {
     auto& reports = ZhanBaoSystem::instance();
     // The home port's report icons, as their records show and open them.
     auto shown = [](int kind) {
-        const auto* e = ports::homeEntry("zb_node/" + std::to_string(kind));
+        const auto* e = ports::homeEntry("battleReports" + std::to_string(kind));
         return e && e->visible && e->visible();
     };
-    auto open = [](int kind) { ports::openHomeEntry("zb_node/" + std::to_string(kind)); };
+    auto open = [](int kind) { ports::openHomeEntry("battleReports" + std::to_string(kind)); };
     EXPECT_FALSE(shown(1));
     w.deliverText<msg::DseBattleRecordNotify>("type: 1");
     w.deliverText<msg::DseBattleRecordNotify>("type: 1");

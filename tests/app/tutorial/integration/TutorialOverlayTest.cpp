@@ -8,7 +8,7 @@
 #include "TutorialTestWorld.h"
 #include "app/home/BaseUI.h"
 #include "app/kit/ColorLabel.h"
-#include "app/ports/TutorialAnchors.h"
+#include "app/ports/TutorialAnchorLookup.h"
 #include "app/tutorial/TutorialSteps.h"
 #include "engine/Label.h"
 
