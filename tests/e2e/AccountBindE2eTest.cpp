@@ -20,7 +20,7 @@
 #include "app/home/BaseUI.h"
 #include "app/login/ActivityBlindUser.h"
 #include "app/login/LoginSystem.h"
-#include "app/base/RewardWindows.h"
+#include "app/base/BagChestOpenPanel.h"
 #include "platform/KeyValueStore.h"
 #include "engine/EditBox.h"
 

@@ -27,7 +27,7 @@
 #include "app/activities/screens/WelfareScreens.h"
 #include "app/events/screens/LuckyBagScreens.h"
 #include "app/events/screens/RewardGiftScreens.h"
-#include "app/base/RewardWindows.h"
+#include "app/base/BagTenOpenPanel.h"
 #include "app/fleet/screens/AtlasScreens.h"
 #include "world/LevelRows.h"
 #include "world/Rules.h"

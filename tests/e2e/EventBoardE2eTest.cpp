@@ -33,7 +33,7 @@
 #include "app/events/MarchGachaSystem.h"
 #include "app/events/ActivityRiraruSystem.h"
 #include "app/events/ActivityLuckyRobberySystem.h"
-#include "app/base/RewardWindows.h"
+#include "app/base/BagChestOpenPanel.h"
 #include "app/base/ScreenRows.h"
 #include "app/battle/BattleSystem.h"
 #include "app/battle/screens/BattleOverPanels.h"

@@ -18,7 +18,7 @@
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "GameServer.h"
-#include "app/base/RewardWindows.h"
+#include "app/base/BagChestOpenPanel.h"
 #include "app/events/CJBJSystem.h"
 #include "app/events/LaohujiSystem.h"
 #include "app/events/screens/SuperSupplyScreens.h"

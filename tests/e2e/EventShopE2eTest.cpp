@@ -28,7 +28,7 @@
 #include "app/events/ActivityLimitDiscountShopSystem.h"
 #include "app/events/ActivityCSYXSystem.h"
 #include "app/events/ActivityGlobalBlackMarketSystem.h"
-#include "app/base/RewardWindows.h"
+#include "app/base/BagChestOpenPanel.h"
 #include "app/events/ActivitySPUPSystem.h"
 #include "app/base/ScreenRows.h"
 #include "app/events/screens/AlloySmeltScreens.h"

@@ -33,7 +33,7 @@
 #include "app/tables/TowerPlotTables.h"
 #include "engine/Label.h"
 #include "app/campaign/OceanCruiseSystem.h"
-#include "app/base/RewardWindows.h"
+#include "app/base/BagTenOpenPanel.h"
 #include "app/fleet/screens/AtlasScreens.h"
 #include "app/battle/BattleScene.h"
 #include "app/battle/BattleSystem.h"

@@ -20,7 +20,7 @@
 #include "app/campaign/screens/FullAssaultPanel.h"
 #include "app/services/screens/PlayerServiceScreens.h"
 #include "app/services/screens/ShopPanel.h"
-#include "app/base/RewardWindows.h"
+#include "app/base/BagTenOpenPanel.h"
 #include "app/fleet/screens/AtlasScreens.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/RefitPanel.h"

@@ -22,7 +22,7 @@
 #include "app/campaign/screens/OceanCruiseChoosePanel.h"
 #include "app/campaign/screens/OceanCruiseScreens.h"
 #include "app/campaign/screens/QuizScreens.h"
-#include "app/base/RewardWindows.h"
+#include "app/base/BagTenOpenPanel.h"
 #include "app/fleet/screens/AtlasScreens.h"
 #include "app/services/WarehouseSystem.h"
 #include "app/campaign/screens/RaceShipScreens.h"

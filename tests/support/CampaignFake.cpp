@@ -3,7 +3,7 @@
 #include "ModelNeedsFakes.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/PlaceOpeners.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/ChestWindow.h"
 #include "app/ports/campaign/CampaignOnMap.h"
 #include "app/ports/campaign/CloseCombatHub.h"
 #include "app/ports/campaign/CloseStageScreen.h"

@@ -50,7 +50,7 @@ struct CampaignFake : StandInFake<CampaignFake, ports::Campaign> {
     // (the stage, elite, the area), and "EliteOnNextMapEntry".
     void standInForPlaces();
     // The stamps of the stamped chests opened (a test that reads them
-    // includes ports/RewardWindows.h).
+    // includes ports/rewards/ChestStamp.h).
     std::vector<ports::ChestStamp> stampedChests;
 };
 

@@ -25,6 +25,7 @@
 #include "ModelNeedsFakes.h"
 #include "SenderNeedsFake.h"
 #include "WorldFakes.h"
+#include "WorldPorts.h"
 #include "../app/models/FixtureTables.h"
 #include "FeatureFamilies.h"
 #include "MessageIds.h"
@@ -68,7 +69,6 @@
 #include "app/kit/LayoutLoader.h"
 #include "app/kit/PlaceholderFrames.h"
 #include "app/kit/UiLayers.h"
-#include "app/ports/PortModules.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
@@ -161,7 +161,7 @@ public:
             test::FixtureTables::bindIn(set);
         addAllModels(set);
         if (o.afterModels) o.afterModels(set);
-        ports::addPortModules(set);
+        kh::test::addWorldPorts(set);
         addFeatureScenes(set);
         set.add<StartupGlobals>();
         // The tutorial, the home port, the login, the battle, the campaign,

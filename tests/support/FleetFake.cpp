@@ -9,7 +9,7 @@
 #include "app/ports/fleet/CloseFormation.h"
 #include "app/ports/fleet/Dock.h"
 #include "app/ports/fleet/DockTab.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/DropsWindow.h"
 #include "app/ports/fleet/FleetFormation.h"
 #include "app/ports/fleet/FleetScreen.h"
 #include "app/ports/fleet/FormationLearnt.h"

@@ -1,5 +1,7 @@
 #include "app/base/RewardWindows.h"
 
+#include "app/base/BagChestOpenPanel.h"
+#include "app/base/BagTenOpenPanel.h"
 #include "app/base/LineRows.h"
 #include "app/base/QualitySystem.h"
 #include "app/base/SceneKit.h"
@@ -9,7 +11,9 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/PlaceOpeners.h"
 #include "app/tables/ItemDataLib.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/DropsWindow.h"
+#include "app/ports/rewards/ChestWindow.h"
+#include "app/ports/rewards/GiftWindow.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 

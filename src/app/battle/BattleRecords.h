@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ports/BattleTypes.h"
+#include "app/ports/BattleShipKinds.h"
 #include "common.pb.h"
 
 namespace kh {

@@ -5,7 +5,7 @@
 #include "app/campaign/DramaEncounterUI.h"
 #include "app/campaign/GuardSystem.h"
 #include "app/campaign/MainWorldSystem.h"
-#include "app/base/RewardWindows.h"
+#include "app/base/BagChestOpenPanel.h"
 #include "app/campaign/screens/GuardScreens.h"
 #include "app/models/GuardOptData.h"
 

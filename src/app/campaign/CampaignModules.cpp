@@ -1,6 +1,5 @@
 #include "app/campaign/CampaignModules.h"
 
-#include "app/base/RewardWindows.h"
 #include "app/base/SceneKit.h"
 #include "app/base/SceneSystem.h"
 #include "app/campaign/BattleSweepSystem.h"
@@ -24,7 +23,6 @@
 #include "app/campaign/screens/QuickSweepScreens.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/PlaceOpeners.h"
-#include "app/ports/RewardWindows.h"
 #include "app/ports/campaign/CampaignOnMap.h"
 #include "app/ports/campaign/FightAgainStage.h"
 #include "app/ports/battle/FightLeft.h"

@@ -2,7 +2,7 @@
 #include "app/base/SceneKit.h"
 
 #include "app/ports/StateChanges.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/DropsWindow.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/campaign/ChengJiuSystem.h"
 #include "app/campaign/DayMissionTiaoZhanSystem.h"

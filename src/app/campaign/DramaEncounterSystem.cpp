@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/base/RewardWindows.h"
+#include "app/base/BagChestOpenPanel.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/PveCommon.h"
 #include "app/campaign/screens/DramaEncounterScreens.h"

@@ -8,7 +8,7 @@
 #include "app/ports/events/MaterialExchange.h"
 #include "app/ports/fleet/Captains.h"
 #include "app/ports/fleet/DockTab.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/DropsWindow.h"
 #include "app/ports/fleet/LineUp.h"
 #include "app/ports/fleet/MedalList.h"
 #include "app/ports/fleet/PartsScreen.h"

@@ -8,7 +8,7 @@
 #include "app/base/ChosenServer.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/ports/campaign/PlayerScouted.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/DropsWindow.h"
 #include "app/ports/fleet/FleetScreen.h"
 #include "app/ports/fleet/Refit.h"
 #include "app/campaign/PveCommon.h"

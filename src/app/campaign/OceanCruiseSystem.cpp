@@ -7,7 +7,7 @@
 
 #include "app/models/ServerClock.h"
 #include "app/ports/StateChanges.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/DropsWindow.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/campaign/PveCommon.h"
 #include "app/connection/IODefines.h"

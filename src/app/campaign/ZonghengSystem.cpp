@@ -3,7 +3,7 @@
 #include "app/campaign/PveCommon.h"
 #include "app/base/SceneSystem.h"
 #include "app/requests/SocketSender.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/DropsWindow.h"
 #include "app/ports/fleet/FleetScreen.h"
 #include "app/ports/fleet/LineUp.h"
 #include "app/ports/Places.h"

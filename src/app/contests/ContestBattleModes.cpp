@@ -37,6 +37,7 @@
 #include "app/tables/RankRobTables.h"
 #include "app/kit/BasePanel.h"
 #include "app/ports/BattleModes.h"
+#include "app/ports/BattleTypes.h"
 #include "app/ports/campaign/CloseCombatHub.h"
 #include "app/ports/campaign/CombatHub.h"
 #include "app/ports/campaign/OilAttemptsOffer.h"

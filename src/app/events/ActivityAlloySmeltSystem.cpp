@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/events/EventRewards.h"
 #include "app/events/EventShopKit.h"
 #include "app/events/screens/AlloySmeltScreens.h"
 #include "app/requests/SocketSender.h"
@@ -209,7 +210,7 @@ void ActivityAlloySmeltSystem::DealData(const msg::DseAlloySmeltOpt& pkg) {
                     break;
                 }
             ActivityAlloySmeltRewardPanel::addItemToListForShipYard(false);
-            shopkit::showRewards(pkg.drop_list(), kRewardSource);
+            eventrewards::showDrops(pkg.drop_list(), kRewardSource);
             recordTasks(pkg);
             ActivityAlloySmeltRewardPanel::refreshRedPot();
             ActivityAlloySmeltPanel::refreshPanel();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/events/EventRewards.h"
 #include "app/events/EventShopKit.h"
 #include "app/events/screens/ShopEventScreens.h"
 #include "app/requests/SocketSender.h"
@@ -134,7 +135,7 @@ void ActivityCSYXSystem::DealOpt(const msg::DsePlaneMilitaryGoodsAction& pkg) {
             reply::toast("panel_mail_txt_wind_1");
             msg::DropList list;
             *list.add_droplist() = shopkit::drop(kCsyxItemType, kRechargeGift, canGetGift.value_or(0));
-            shopkit::showRewards(list, kRewardSource);
+            eventrewards::showDrops(list, kRewardSource);
             rechargegiftnum = rechargegiftnum.value_or(0) + canGetGift.value_or(0);
             ActivityCSYXPanel::refreshPanel();
             break;
@@ -144,7 +145,7 @@ void ActivityCSYXSystem::DealOpt(const msg::DsePlaneMilitaryGoodsAction& pkg) {
             if (loginList) {
                 auto it = loginList->find(pkg.id());
                 if (it != loginList->end()) {
-                    shopkit::showRewards(csyxDrops(it->second.itemList), kRewardSource);
+                    eventrewards::showDrops(csyxDrops(it->second.itemList), kRewardSource);
                     it->second.state = Claimed;
                 }
             }
@@ -157,7 +158,7 @@ void ActivityCSYXSystem::DealOpt(const msg::DsePlaneMilitaryGoodsAction& pkg) {
             if (giftList) {
                 auto it = giftList->find(pkg.id());
                 if (it != giftList->end()) {
-                    shopkit::showRewards(csyxDrops(it->second.itemList), kRewardSource);
+                    eventrewards::showDrops(csyxDrops(it->second.itemList), kRewardSource);
                     it->second.count = pkg.count();
                 }
             }
@@ -170,7 +171,7 @@ void ActivityCSYXSystem::DealOpt(const msg::DsePlaneMilitaryGoodsAction& pkg) {
             if (cardList) {
                 auto it = cardList->find(pkg.id());
                 if (it != cardList->end()) {
-                    shopkit::showRewards(csyxDrops({it->second.goods}, pkg.times()), kRewardSource);
+                    eventrewards::showDrops(csyxDrops({it->second.goods}, pkg.times()), kRewardSource);
                     it->second.count = it->second.countlimit - pkg.count();
                 }
             }

@@ -1,6 +1,7 @@
 #include "app/events/ActivityCentennialNavySystem.h"
 
 #include "app/base/replies/ReplyConventions.h"
+#include "app/events/EventRewards.h"
 #include "app/events/RechargeEventKit.h"
 #include "app/events/screens/RechargeEventScreens.h"
 #include "app/requests/SocketSender.h"
@@ -62,7 +63,7 @@ void ActivityCentennialNavySystem::DealData(const msg::DseCentennialNavy& pkg) {
         case Claim: {
             if (!copyPkg) copyPkg = Kept{};
             const auto row = NavyMemorialDataLib::getDataById(copyPkg->day);
-            if (row) rechargekit::showRewards(rechargekit::giftDrops(row->giftid, 4), 10);
+            if (row) eventrewards::showDrops(rechargekit::giftDrops(row->giftid, 4), 10);
             copyPkg->flag = 2;
             ActivityCentennialNavy::refresh();
             break;

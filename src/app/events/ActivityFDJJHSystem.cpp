@@ -6,7 +6,7 @@
 #include "app/events/GoodsEventKit.h"
 #include "app/events/screens/GoodsScreens.h"
 #include "app/tables/ContestShopTables.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/ChestWindow.h"
 #include "app/ports/Places.h"
 
 namespace kh {

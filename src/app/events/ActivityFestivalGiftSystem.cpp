@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/base/replies/ReplyConventions.h"
+#include "app/events/EventRewards.h"
 #include "app/events/RechargeEventKit.h"
 #include "app/events/screens/RechargeEventScreens.h"
 #include "app/requests/SocketSender.h"
@@ -60,7 +61,7 @@ void ActivityFestivalGiftSystem::DealData(const msg::DseHolidayPackOp& pkg) {
         HolidayPackDataLib::Ptr claimed;
         for (const auto& row : HolidayPackDataLib::getDataByPageId(shown))
             if (row->cashid == pkg.type() && (!claimed || row->id > claimed->id)) claimed = row;
-        if (claimed) rechargekit::showRewards(rechargekit::giftDrops(claimed->giftId, 4), 10);
+        if (claimed) eventrewards::showDrops(rechargekit::giftDrops(claimed->giftId, 4), 10);
         ActivityFestivalGiftPanel::refresh();
     }
 }

@@ -4,7 +4,7 @@
 
 #include "app/events/screens/ShopEventScreens.h"
 #include "app/ports/Places.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/ChestWindow.h"
 
 namespace kh {
 

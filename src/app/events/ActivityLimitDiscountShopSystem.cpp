@@ -1,7 +1,7 @@
 #include "app/events/ActivityLimitDiscountShopSystem.h"
 
-#include "app/events/EventShopKit.h"
 #include "app/events/screens/ShopEventScreens.h"
+#include "app/events/EventRewards.h"
 #include "app/ports/events/EventDotChanged.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/EventManager.h"
@@ -74,7 +74,7 @@ void ActivityLimitDiscountShopSystem::DealData(const msg::DseLimitDiscountShop& 
             break;
         case Buy:
             preOptType = Buy;
-            shopkit::showRewards(pkg.reward(), kRewardSource);
+            eventrewards::showDrops(pkg.reward(), kRewardSource);
             ActivityLimitDiscountShopPanel::outcomeShown();
             break;
         case Refresh:

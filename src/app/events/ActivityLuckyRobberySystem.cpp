@@ -9,7 +9,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/tables/LuckyRobberyTables.h"
 #include "app/kit/AudioManager.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/ChestWindow.h"
 #include "app/ports/Places.h"
 #include "platform/Log.h"
 

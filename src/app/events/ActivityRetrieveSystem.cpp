@@ -3,9 +3,8 @@
 #include <string>
 
 #include "app/base/replies/ReplyConventions.h"
+#include "app/events/EventRewards.h"
 #include "app/ports/events/RecoveryListChanged.h"
-#include "app/ports/RewardWindows.h"
-#include "app/ports/Places.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/events/ActivityLuckyRobberySystem.h"
 #include "app/events/BoardKit.h"
@@ -71,7 +70,7 @@ void ActivityRetrieveSystem::DealData(const msg::DseLogOffRecoveryOp& pkg) {
             e.state = pkg.opt();
             break;
         }
-    ports::open(ports::DropsWindow{.drops = &pkg.drop_list(), .source = kRewardSource});
+    eventrewards::showDrops(pkg.drop_list(), kRewardSource);
     dispatchGameEvent(ports::RecoveryListChanged{});
 }
 

@@ -6,7 +6,7 @@
 #include "app/events/GiftEventKit.h"
 #include "app/events/screens/GiftScreens.h"
 #include "app/tables/FestivalTables.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/ChestWindow.h"
 #include "app/ports/Places.h"
 
 namespace kh {

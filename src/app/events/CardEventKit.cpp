@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/ChestWindow.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/tables/TableEngine.h"
 #include "app/shell/managers/ModelManager.h"
@@ -48,11 +48,6 @@ int level() { return PlayerOptData::instance().getLevel(); }
 
 void chestRewards(const msg::DropList& drops, int source) {
     ports::open(ports::ChestWindow{.drops = {drops.droplist().begin(), drops.droplist().end()}, .style = source});
-}
-
-void tenRewards(const msg::DropList& drops, int source) {
-    // The item-reward window, with the number of the event that shows it.
-    ports::open(ports::DropsWindow{.drops = &drops, .source = source});
 }
 
 }  // namespace kh::cardevent

@@ -24,9 +24,9 @@ void noImageWait();
 long long gems();
 int level();
 
-// The chest-reward and item-reward windows with the event's source number.
+// The chest-reward window with the event's source number (the item-reward
+// window: eventrewards::showDrops).
 void chestRewards(const msg::DropList& drops, int source);
-void tenRewards(const msg::DropList& drops, int source);
 
 }  // namespace kh::cardevent
 

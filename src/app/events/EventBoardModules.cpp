@@ -11,6 +11,7 @@
 #include "app/ports/BattleModes.h"
 #include "app/ports/BattleEntries.h"
 #include "app/ports/BattleHost.h"
+#include "app/ports/BattleTypes.h"
 
 namespace kh {
 

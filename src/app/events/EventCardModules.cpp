@@ -10,6 +10,7 @@
 #include "app/ports/ActivityEntryFace.h"
 #include "app/ports/BattleEntries.h"
 #include "app/ports/BattleHost.h"
+#include "app/ports/BattleTypes.h"
 
 namespace kh {
 

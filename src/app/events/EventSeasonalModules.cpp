@@ -11,6 +11,7 @@
 #include "app/events/screens/ChristmasScreens.h"
 #include "app/events/screens/SelectPackScreens.h"
 #include "app/events/screens/TowerAlloyScreens.h"
+#include "app/ports/ActivityEntryFace.h"
 
 namespace kh {
 

@@ -5,7 +5,7 @@
 
 #include "app/base/replies/ReplyConventions.h"
 #include "app/models/ServerClock.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/ChestWindow.h"
 #include "app/events/EventDrawSupport.h"
 #include "app/events/GiftEventKit.h"
 #include "app/requests/SocketSender.h"
@@ -61,10 +61,6 @@ void askBag() {
 
 void askPapers() {
     if (auto* s = SocketSender::find()) s->getPaperList();
-}
-
-void showRewards(const msg::DropList& drops, int source) {
-    ports::open(ports::DropsWindow{.drops = &drops, .source = source});
 }
 
 void showChest(const std::vector<msg::DropData>& drops, int source) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the event shops share: the parameters of an event's switch, the
-// player's gems and bag counts (the draw events' helpers), and the reward
-// windows their replies open.
+// player's gems and bag counts (the draw events' helpers), and the chest
+// window their replies open.
 
 #include <string>
 #include <vector>
@@ -26,9 +26,8 @@ long long bagCount(int itemId);
 // The bag list (no loading frame) and the blueprint list.
 void askBag();
 void askPapers();
-// The item-reward window with a drop list, and the chest window with records,
-// each given the source number that names the event.
-void showRewards(const msg::DropList& drops, int source);
+// The chest window with records, given the source number that names the
+// event (the item-reward window: eventrewards::showDrops).
 void showChest(const std::vector<msg::DropData>& drops, int source);
 msg::DropData drop(int type, int id, long long count);
 // Splits "a|b|c" into whole numbers (a missing or bad part reads 0).

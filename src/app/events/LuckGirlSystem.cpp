@@ -2,7 +2,8 @@
 
 #include <functional>
 
-#include "app/ports/RewardWindows.h"
+#include "app/events/EventRewards.h"
+#include "app/ports/rewards/ChestWindow.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/EventDrawSupport.h"
 #include "app/events/screens/EventDrawScreens.h"
@@ -182,7 +183,7 @@ void LuckGirlSystem::finish(bool ten) {
         if (auto p = LuckGirlPanel::panel()) p->isCanFresh = true;
         RefreshCash();
         if (ten) {
-            ports::open(ports::DropsWindow{.drops = &reallist, .source = 1});
+            eventrewards::showDrops(reallist, 1);
         } else {
             CashFresh();
             std::vector<msg::DropData> drops(reallist.droplist().begin(), reallist.droplist().end());

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/ports/RewardWindows.h"
-#include "app/ports/Places.h"
 #include "app/events/GiftEventKit.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/requests/SocketSender.h"
@@ -57,10 +55,6 @@ msg::DropList giftDrops(int giftId, std::size_t most) {
         d->set_count(row->count);
     }
     return out;
-}
-
-void showRewards(const msg::DropList& drops, int source) {
-    ports::open(ports::DropsWindow{.drops = &drops, .source = source});
 }
 
 

@@ -41,9 +41,6 @@ SocketSender* sender();
 void noImageFrame(int flag);
 // A gift's rows as drop records, at most `most` of them.
 msg::DropList giftDrops(int giftId, std::size_t most = std::numeric_limits<std::size_t>::max());
-// The item-reward window with the drops and the source number of the event.
-void showRewards(const msg::DropList& drops, int source);
-
 // The label at `path` below `root` shows `text`; nothing when there is none.
 using screenpath::label;
 using screenpath::show;

@@ -2,6 +2,7 @@
 
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/CardEventKit.h"
+#include "app/events/EventRewards.h"
 #include "app/events/screens/StormScreens.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/ContestShopTables.h"
@@ -140,7 +141,7 @@ void ActivityLTHZSystem::dealReply(const msg::DseThunderBombingOp& pkg) {
                 if (one)
                     cardevent::chestRewards(pkg.drop_list(), 26);
                 else
-                    cardevent::tenRewards(pkg.drop_list(), 27);
+                    eventrewards::showDrops(pkg.drop_list(), 27);
                 ActivityLTHZPanel::refresh();
             }
             if (isCostGem) reply::toast("Activity_LTHZ_bought", {one ? oneGold() : tenGold()});

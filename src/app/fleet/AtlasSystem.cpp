@@ -1,7 +1,7 @@
 #include "app/fleet/AtlasSystem.h"
 
 #include "app/base/CanUseSystem.h"
-#include "app/base/RewardWindows.h"
+#include "app/base/BagTenOpenPanel.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/fleet/FleetKit.h"
 #include "app/fleet/screens/AtlasMainPanel.h"

@@ -11,7 +11,7 @@
 #include "app/login/WebExchange.h"
 #include "app/ports/ActivityEntries.h"
 #include "app/ports/Places.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/GiftWindow.h"
 #include "common.pb.h"
 #include "engine/EditBox.h"
 #include "engine/TouchDispatcher.h"

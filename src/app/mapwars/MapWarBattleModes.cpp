@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "app/ports/BattleTypes.h"
 #include "app/ports/campaign/CloseCombatHub.h"
 #include "app/ports/Places.h"
 #include "app/base/SceneKit.h"

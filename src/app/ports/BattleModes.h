@@ -19,7 +19,7 @@
 #include <battle.pb.h>
 #include <common.pb.h>
 
-#include "app/ports/BattleTypes.h"
+#include "app/ports/BattleShipKinds.h"
 
 namespace kh::ports {
 

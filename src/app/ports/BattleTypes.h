@@ -1,8 +1,7 @@
 #pragma once
-// The battle's numbers, as the server and the battle controller name them:
-// the battle types and the kinds of a side's ships. Apart from the modes'
-// records (BattleModes.h), so that a source that only names a type does not
-// compile what the modes hold.
+// The battle types, as the server and the battle controller name them. Apart
+// from the modes' records (BattleModes.h), so that a source that only names a
+// type does not compile what the modes hold.
 
 namespace kh::ports {
 
@@ -44,14 +43,6 @@ struct BattleTypes {
     static constexpr int BATTLE_TYPE_ANNIVERSARY_REVIEW = 45;
     static constexpr int BATTLE_TYPE_FLEET_RAID = 46;
     static constexpr int BATTLE_TYPE_PLANE_STAGE = 47;
-};
-
-// The kinds of a side's ships: where their static rows come from (the ship
-// table, the NPC table, the scripted ships of the first-start demo).
-struct BattleShipKinds {
-    static constexpr int TYPE_PLAYER = 1;
-    static constexpr int TYPE_NPC = 2;
-    static constexpr int TYPE_VIRTUAL = 3;
 };
 
 }  // namespace kh::ports

@@ -17,6 +17,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/kit/BasePanel.h"
 #include "app/ports/BattleModes.h"
+#include "app/ports/BattleTypes.h"
 #include "app/ports/contests/GlobalArenaWayBack.h"
 #include "app/ports/contests/RushHourLadder.h"
 #include "app/ports/contests/WorldBattleWhereLeft.h"

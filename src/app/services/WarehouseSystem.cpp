@@ -6,7 +6,7 @@
 #include "app/models/AlloyOptData.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/ports/activities/ChoicePack.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/ChestWindow.h"
 #include "app/ports/events/PickOnePack.h"
 #include "app/services/screens/BagPanel.h"
 #include "app/services/screens/BagSellPanel.h"

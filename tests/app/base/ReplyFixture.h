@@ -36,6 +36,7 @@
 #include "MessageTable.h"
 #include "MessageIds.h"
 #include "NamedMessage.h"
+#include "WorldPorts.h"
 #include "app/base/CanUseSystem.h"
 #include "app/kit/BasePanel.h"
 #include "app/shell/core/StartupGlobals.h"
@@ -55,7 +56,6 @@
 #include "app/models/ServerClock.h"
 #include "app/models/flags/ModelFlags.h"
 #include "app/shell/utils/Config_LocaleText.h"
-#include "app/ports/PortModules.h"
 #include "platform/Log.h"
 
 namespace kh::test {
@@ -87,7 +87,7 @@ public:
         FixtureTables::bindIn(set);  // no rows unless a test puts them
         addAllModels(set);
         set.add<CanUseSystem>();
-        ports::addPortModules(set);
+        kh::test::addWorldPorts(set);
         set.add<StartupGlobals>();
         set.add<AppEnvironment>();
         tutorial = &TutorialFake::bindIn(set);

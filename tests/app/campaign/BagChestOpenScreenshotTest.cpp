@@ -6,7 +6,7 @@
 #include "PveWorld.h"
 #include "PveScreenshot.h"
 #include "app/tables/ModelTableLookups.h"
-#include "app/base/RewardWindows.h"
+#include "app/base/BagChestOpenPanel.h"
 
 namespace kh::test {
 namespace {

@@ -13,7 +13,7 @@
 #include "app/campaign/GoldIslandSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/AddCountNormalPanel.h"
-#include "app/base/RewardWindows.h"
+#include "app/base/BagChestOpenPanel.h"
 #include "app/campaign/screens/DramaEncounterScreens.h"
 #include "app/campaign/screens/GoldIslandScreens.h"
 #include "app/models/PlayerOptData.h"

@@ -16,6 +16,7 @@
 #include "../tables/TableWorld.h"
 #include "HomeFake.h"
 #include "TutorialFake.h"
+#include "WorldPorts.h"
 #include "../tables/TableWorld.h"
 #include "ActivitiesFake.h"
 #include "BattleFake.h"
@@ -58,7 +59,6 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ScienceOptData.h"
 #include "app/models/WarehouseOptData.h"
-#include "app/ports/PortModules.h"
 #include "app/ports/campaign/MAINWORLD_ENTER.h"
 #include "app/protocol/ProtocolMgr.h"
 #include "app/requests/SocketSender.h"
@@ -117,7 +117,7 @@ public:
         set.add<Alerts>();
         set.add<LoadingFrame>();
         set.add<EventManager>();
-        ports::addPortModules(set);
+        kh::test::addWorldPorts(set);
         tutorial = &TutorialFake::bindIn(set);
         home = &HomeFake::bindIn(set);
         // The activities as the campaign's day check reads them: the general

@@ -17,6 +17,7 @@
 #include "app/campaign/screens/BattleSweepResultPanel.h"
 #include "app/campaign/screens/GuardScreens.h"
 #include "app/ports/BattleModes.h"
+#include "app/ports/BattleTypes.h"
 #include "app/kit/DropNames.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"

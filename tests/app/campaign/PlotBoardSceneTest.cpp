@@ -7,7 +7,7 @@
 #include "app/campaign/DramaEncounterSystem.h"
 #include "app/campaign/DramaEncounterScene.h"
 #include "app/campaign/DramaEncounterUI.h"
-#include "app/base/RewardWindows.h"
+#include "app/base/BagChestOpenPanel.h"
 #include "app/campaign/screens/AddCountNormalPanel.h"
 #include "app/ports/campaign/CountAsk.h"
 #include "app/ports/Places.h"

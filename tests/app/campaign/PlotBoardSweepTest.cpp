@@ -5,7 +5,7 @@
 #include "BoardWorld.h"
 #include "app/campaign/DramaEncounterSystem.h"
 #include "app/tables/ModelTableLookups.h"
-#include "app/base/RewardWindows.h"
+#include "app/base/BagChestOpenPanel.h"
 #include "app/campaign/screens/DramaEncounterSweepScreens.h"
 #include "engine/CheckBox.h"
 #include "engine/Label.h"

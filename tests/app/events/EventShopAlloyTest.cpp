@@ -11,6 +11,7 @@
 #include "TouchPress.h"
 #include "app/base/QualitySystem.h"
 #include "app/base/ScreenRows.h"
+#include "app/ports/rewards/ChestStamp.h"
 #include "app/ports/services/ActiveGame.h"
 #include "app/events/ActivityAlloySmeltSystem.h"
 #include "app/events/screens/AlloySmeltScreens.h"

@@ -13,7 +13,7 @@
 #include "app/models/PaperOptData.h"
 #include "app/models/PartsOptData.h"
 #include "app/fleet/screens/AtlasMainPanel.h"
-#include "app/base/RewardWindows.h"
+#include "app/base/BagTenOpenPanel.h"
 #include "app/fleet/screens/AtlasScreens.h"
 #include "app/fleet/screens/ShipScreens.h"
 #include "app/fleet/screens/ShipyardShipGet.h"

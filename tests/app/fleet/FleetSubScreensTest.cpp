@@ -8,7 +8,7 @@
 #include "FleetWorld.h"
 #include "login.pb.h"
 #include "app/fleet/screens/AtlasMainPanel.h"
-#include "app/base/RewardWindows.h"
+#include "app/base/BagTenOpenPanel.h"
 #include "app/fleet/screens/AtlasScreens.h"
 #include "app/fleet/screens/DockPanel.h"
 #include "app/fleet/screens/FormationGetPanel.h"

@@ -28,8 +28,8 @@
 #include "MessageTable.h"
 #include "NamedMessage.h"
 #include "TempDir.h"
+#include "WorldPorts.h"
 #include "app/fleet/AtlasSystem.h"
-#include "app/ports/PortModules.h"
 #include "app/base/CanUseSystem.h"
 #include "app/fleet/FleetModules.h"
 #include "app/fleet/GearModules.h"
@@ -137,7 +137,7 @@ public:
         transport = &set.add<Transport>(map, "game.test", 8601, TransportOptions{[this] { return timers.now; }, nullptr});
         sender = &set.add<SocketSender>(*transport);
         SenderNeedsFake::bindIn(set);
-        ports::addPortModules(set);
+        kh::test::addWorldPorts(set);
         // The reward windows as the client's order registers them; the
         // campaign's fake below stands over the chest window, which it records.
         addRewardWindows();

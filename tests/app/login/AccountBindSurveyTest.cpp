@@ -20,7 +20,7 @@
 #include "app/login/ActivityBlindUser.h"
 #include "app/login/LoginSystem.h"
 #include "app/tables/GiftTables.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/GiftWindow.h"
 #include "app/ports/ActivityEntries.h"
 #include "app/ports/PlaceOpeners.h"
 #include "engine/EditBox.h"

@@ -18,7 +18,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ShipOptData.h"
 #include "app/ports/Places.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/DropsWindow.h"
 #include "app/ports/fleet/EVENT_MARINE_REFRESH.h"
 #include "app/ports/fleet/FleetFormation.h"
 #include "app/requests/SocketSender.h"

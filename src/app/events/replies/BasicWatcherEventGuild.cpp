@@ -4,7 +4,7 @@
 
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
-#include "app/ports/RewardWindows.h"
+#include "app/events/EventRewards.h"
 #include "app/ports/services/Recharge.h"
 #include "app/ports/Places.h"
 #include "app/base/replies/ReplyConventions.h"
@@ -130,7 +130,7 @@ void onBattlefieldAid(msg::DseBattlefieldAidOp& pkg) {
             ZhanDiYuanZhuPanel::refreshStatus();
             break;
         case 2:
-            ports::open(ports::DropsWindow{.drops = &c.dropList, .source = kGuildAidRewardSource});
+            eventrewards::showDrops(c.dropList, kGuildAidRewardSource);
             ZhanDiYuanZhuPanel::refreshYuanZhuTypeItems();
             break;
         case 3: c.OpenRank(pkg.field() + 1); break;

@@ -23,6 +23,7 @@
 #include "app/events/screens/RechargeEventScreens.h"
 #include "app/events/screens/RechargeGiftScreens.h"
 #include "app/events/screens/RewardGiftScreens.h"
+#include "app/ports/Places.h"
 #include "app/ports/activities/RewardDisplay.h"
 #include "app/ports/Places.h"
 #include "bag.pb.h"

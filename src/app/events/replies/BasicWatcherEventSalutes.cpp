@@ -10,8 +10,9 @@
 #include "app/events/screens/OceanExplorationScreens.h"
 #include "app/events/screens/OlympicScreens.h"
 #include "app/events/screens/SaluteScreens.h"
+#include "app/events/EventRewards.h"
 #include "app/ports/Places.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/ChestWindow.h"
 #include "lottery.pb.h"
 
 namespace kh::replies {
@@ -34,7 +35,7 @@ void onSalute(msg::DseSalute& pkg) {
     reply::WaitCloser wait(reply::Wait::Framed);
     if (pkg.res() != 0) return reply::toastCode("panel_activity_lipao_normal_show_txt_", pkg.res());
     if (pkg.type() == kTenSalutes) {
-        ports::open(ports::DropsWindow{.drops = &pkg.mdroplist(), .source = kTenSaluteStyle});
+        eventrewards::showDrops(pkg.mdroplist(), kTenSaluteStyle);
         return;
     }
     ports::open(ports::ChestWindow{.drops = {pkg.mdroplist().droplist().begin(), pkg.mdroplist().droplist().end()},

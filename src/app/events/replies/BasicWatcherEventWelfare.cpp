@@ -17,7 +17,7 @@
 #include "app/events/screens/GiftScreens.h"
 #include "app/events/screens/RewardGiftScreens.h"
 #include "app/ports/Places.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/ChestWindow.h"
 #include "app/shell/managers/ModelManager.h"
 #include "bag.pb.h"
 

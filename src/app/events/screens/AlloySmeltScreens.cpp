@@ -19,7 +19,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/events/EventDrawSupport.h"
 #include "app/events/GoodsEventKit.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/ChestWindow.h"
 #include "app/ports/campaign/CombatHubOverArena.h"
 #include "app/ports/campaign/EliteOnNextMapEntry.h"
 #include "app/ports/services/ActiveGame.h"
@@ -274,6 +274,18 @@ void followFigures(const std::shared_ptr<Screen>& p, std::vector<Subscription>& 
     listen<EventDefines::EVENT_REFRESH_ITEM>(into, [redraw](const auto&) { redraw(); });
 }
 
+// The stamp of a smelt-out grade (1 base, 2 advanced, 3 top): its mark, its
+// text key and the grade's quality; none for another grade.
+std::optional<ports::ChestStamp> stampOf(int outResult) {
+    // Base green, advanced purple, top orange.
+    switch (outResult) {
+        case 1: return ports::ChestStamp{"panel_activity_alloy_smelt_mark_green", "panel_activity_alloy_smelt_1", 2};
+        case 2: return ports::ChestStamp{"panel_activity_alloy_smelt_mark_purple", "panel_activity_alloy_smelt_2", 4};
+        case 3: return ports::ChestStamp{"panel_activity_alloy_smelt_mark_orange", "panel_activity_alloy_smelt_3", 5};
+        default: return std::nullopt;  // a part none of the candidates names has no stamp
+    }
+}
+
 }  // namespace
 
 void ActivityAlloySmeltPanel::new_() {
@@ -378,16 +390,6 @@ void ActivityAlloySmeltPanel::drawSlot(int n, const ActivityAlloySmeltSystem::Fu
     if (auto c = QualitySystem::getCCC3ByQuality(look->quality)) txt->setColor(*c);
     stamp->addChild(txt);
     stamp->setScale(0.5f);
-}
-
-std::optional<ports::ChestStamp> ActivityAlloySmeltPanel::stampOf(int outResult) {
-    // Base green, advanced purple, top orange.
-    switch (outResult) {
-        case 1: return ports::ChestStamp{"panel_activity_alloy_smelt_mark_green", "panel_activity_alloy_smelt_1", 2};
-        case 2: return ports::ChestStamp{"panel_activity_alloy_smelt_mark_purple", "panel_activity_alloy_smelt_2", 4};
-        case 3: return ports::ChestStamp{"panel_activity_alloy_smelt_mark_orange", "panel_activity_alloy_smelt_3", 5};
-        default: return std::nullopt;  // a part none of the candidates names has no stamp
-    }
 }
 
 void ActivityAlloySmeltPanel::tapSlot(int n) {

@@ -8,13 +8,11 @@
 // event data: everything is read from ActivityAlloySmeltSystem.
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "app/base/ReplyScreen.h"
 #include "app/events/ActivityAlloySmeltSystem.h"
 #include "app/kit/List.h"
-#include "app/ports/RewardWindows.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh {
@@ -27,9 +25,6 @@ public:
     // The smelt-out animation, then the alloy received (in the result window
     // with the grade's stamp) and the redrawn furnaces.
     static void playOutAction(int alloyPartsId, int outResult);
-    // The stamp of a smelt-out grade (1 base, 2 advanced, 3 top): its mark,
-    // its text key and the grade's quality; none for another grade.
-    static std::optional<ports::ChestStamp> stampOf(int outResult);
     static void closeCurPanel() { close(); }
     // A tap on furnace n (1 to 4).
     void tapSlot(int n);

@@ -16,7 +16,7 @@
 #include "app/tables/EventGoodsTables.h"
 #include "app/tables/GiftTables.h"
 #include "app/tables/LuckyRobberyTables.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/ChestWindow.h"
 #include "app/ports/services/MarchDraw.h"
 #include "app/ports/Places.h"
 #include "platform/KeyValueStore.h"

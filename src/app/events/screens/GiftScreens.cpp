@@ -13,6 +13,7 @@
 #include "app/events/ZhaocaimaoSystem.h"
 #include "app/events/ZhuanPanSystem.h"
 #include "app/events/screens/GiftScreenKit.h"
+#include "app/ports/ActivityEntryFace.h"
 #include "app/tables/FestivalTables.h"
 #include "app/tables/LotteryTables.h"
 #include "app/kit/DropNames.h"

@@ -14,7 +14,7 @@
 #include "app/tables/ContestShopTables.h"
 #include "app/tables/EventGoodsTables.h"
 #include "app/tables/GiftTables.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/ChestWindow.h"
 #include "app/ports/Places.h"
 #include "engine/Button.h"
 #include "engine/Label.h"

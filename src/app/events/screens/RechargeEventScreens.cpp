@@ -23,6 +23,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/KitNeeds.h"
 #include "app/shell/core/Config.h"
+#include "app/events/EventRewards.h"
 #include "app/ports/login/Purchase.h"
 #include "app/ports/Places.h"
 #include "engine/Button.h"
@@ -282,7 +283,7 @@ void ActivityAnnualRechargePanel::showItemList() {
             d->set_id(it.item);
             d->set_count(it.count);
         }
-        rechargekit::showRewards(drops, 20);
+        eventrewards::showDrops(drops, 20);
         return;
     }
 }

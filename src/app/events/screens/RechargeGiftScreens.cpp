@@ -8,6 +8,7 @@
 #include "app/tables/CashDataLib.h"
 #include "app/tables/ShopTables.h"
 #include "app/tables/TableEngine.h"
+#include "app/ports/Places.h"
 #include "app/ports/activities/RechargeGiftOffered.h"
 #include "app/ports/activities/RechargePoints.h"
 #include "app/ports/activities/RechargePointsGaveWay.h"

@@ -11,7 +11,7 @@
 #include "app/events/screens/RewardGiftScreens.h"
 #include "app/tables/ShopTables.h"
 #include "app/kit/List.h"
-#include "app/ports/RewardWindows.h"
+#include "app/ports/rewards/ChestWindow.h"
 #include "app/ports/services/Recharge.h"
 #include "app/ports/services/RechargeHint.h"
 #include "app/ports/Places.h"

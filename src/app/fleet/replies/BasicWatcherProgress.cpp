@@ -8,7 +8,7 @@
 
 #include <variant>
 
-#include "app/base/RewardWindows.h"
+#include "app/base/BagTenOpenPanel.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"

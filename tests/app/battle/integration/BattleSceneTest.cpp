@@ -14,6 +14,7 @@
 #include "ScreenshotCompare.h"
 #include "TutorialFake.h"
 #include "app/models/PlayerOptData.h"
+#include "app/ports/BattleTypes.h"
 #include "app/tables/VirtualBattleTables.h"
 #include "platform/Contract.h"
 #include "app/campaign/MainWorldSystem.h"

@@ -37,6 +37,7 @@
 #include "EventsFake.h"
 #include "MapWarsFake.h"
 #include "ServicesFake.h"
+#include "WorldPorts.h"
 #include "app/base/BuffSystem.h"
 #include "app/base/SceneKit.h"
 #include "app/base/TutorialManager.h"
@@ -54,7 +55,6 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/ports/Battle.h"
-#include "app/ports/PortModules.h"
 #include "app/ports/battle/BATTLE_ACTION_END.h"
 #include "app/shell/core/Config.h"
 #include "app/shell/managers/EventManager.h"
@@ -149,7 +149,7 @@ public:
         set.add<Alerts>();
         set.add<PanelStack>();
         set.add<StartupGlobals>();
-        ports::addPortModules(set);
+        kh::test::addWorldPorts(set);
         tutorial = &TutorialFake::bindIn(set);
         home = &HomeFake::bindIn(set);
         // The contests and the map wars, which this world leaves out.

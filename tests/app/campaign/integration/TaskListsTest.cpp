@@ -15,7 +15,7 @@
 #include "app/campaign/screens/ChengJiuPanel.h"
 #include "app/campaign/screens/DayMissionPanel.h"
 #include "app/campaign/screens/DayMissionTaskScreens.h"
-#include "app/base/RewardWindows.h"
+#include "app/base/BagTenOpenPanel.h"
 #include "app/fleet/screens/AtlasScreens.h"
 
 namespace kh::test {

@@ -6,6 +6,8 @@
 
 #include "CampaignFake.h"
 #include "BagTestWorld.h"
+#include "app/base/BagChestOpenPanel.h"
+#include "app/base/BagTenOpenPanel.h"
 #include "app/ports/activities/ChoicePack.h"
 #include "app/ports/activities/ChoicePackChosen.h"
 #include "app/ports/events/PickOnePack.h"

@@ -31,7 +31,6 @@
 #include "app/services/screens/BagPanel.h"
 #include "app/services/screens/BagSellPanel.h"
 #include "app/services/screens/ShopPanel.h"
-#include "app/base/RewardWindows.h"
 #include "app/fleet/screens/AtlasScreens.h"
 #include "StateKit.h"
 #include "WorldRuleAnswer.h"

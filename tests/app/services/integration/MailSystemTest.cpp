@@ -16,6 +16,7 @@
 #include "app/base/CanUseSystem.h"
 #include "app/models/ChatOptData.h"
 #include "app/models/EmailOptData.h"
+#include "app/ports/BattleTypes.h"
 #include "app/ports/battle/FightKind.h"
 #include "app/ports/battle/FightReported.h"
 #include "../MailWorld.h"

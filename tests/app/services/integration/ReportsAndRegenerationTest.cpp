@@ -6,6 +6,7 @@
 #include "../MailWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "BattleModeKit.h"
+#include "app/ports/BattleTypes.h"
 #include "app/ports/HomeEntries.h"
 #include "TickRowRun.h"
 #include "app/services/PersonInfSystem.h"
