@@ -28,7 +28,6 @@
 #include "app/models/ServerClock.h"
 #include "app/ports/activities/ActivitySwitches.h"
 #include "app/ports/HomeEntries.h"
-#include "app/ports/HomeEntryLookup.h"
 #include "app/ports/home/EVENT_MONTH_CARD_REFRESH.h"
 #include "app/base/SceneKit.h"
 #include "app/home/Cursor.h"

@@ -34,8 +34,8 @@
 //     "friendsDot", "chatFeed" (the strip it fills), "chatDot", "guild";
 //   - the client's order: "recentRoles" (at each build).
 // An offer named "...Dot" lights a dot, "...Shown" says whether its control
-// shows; the others open what their name says. Reading an offer's record,
-// opening it and asking for its dot are in HomeEntryLookup.h.
+// shows; the others open what their name says. Opening an offer and
+// asking for its dot by its name are in HomeEntryLookup.h.
 
 #include <functional>
 #include <initializer_list>
@@ -85,5 +85,8 @@ struct HomeEntry {
 
 // Adds entries to the live registry.
 void addHomeEntries(std::initializer_list<HomeEntry> entries);
+
+// The live record of an offer, or nullptr.
+const HomeEntry* homeEntry(const std::string& offer);
 
 }  // namespace kh::ports

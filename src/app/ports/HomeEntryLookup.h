@@ -1,17 +1,12 @@
 #pragma once
-// What the home port and its callers read of the offers the features added
-// (HomeEntries.h): an offer's record, a tap on it and its dot, by the
-// offer's name. The ports define them over the records, so a source that
-// only opens an offer or asks for its dot does not compile the record.
+// What the home port and its callers ask of the offers the features added
+// (HomeEntries.h), by the offer's name: a tap on it and its dot. The ports
+// define them over the records, so a source that only opens an offer or
+// asks for its dot does not compile the record.
 
 #include <string>
 
 namespace kh::ports {
-
-struct HomeEntry;
-
-// The live record of an offer, or nullptr.
-const HomeEntry* homeEntry(const std::string& offer);
 
 // Runs the opener of an offer's record; without one nothing happens.
 void openHomeEntry(const std::string& offer);

@@ -12,7 +12,6 @@
 #include "GuildTestWorld.h"
 #include "app/base/CanUseSystem.h"
 #include "app/ports/HomeEntries.h"
-#include "app/ports/HomeEntryLookup.h"
 #include "app/models/EVENT_REFERSH_USERDATA.h"
 #include "app/ports/services/GuildRobberyRefused.h"
 #include "app/ports/services/GuildTransportKept.h"
