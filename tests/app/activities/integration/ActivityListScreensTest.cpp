@@ -12,7 +12,7 @@
 #include "../WelfareWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "ActivityEntryTaps.h"
-#include "app/ports/HomeEntries.h"
+#include "app/ports/HomeEntryLookup.h"
 #include "../WelfareWorld.h"
 #include "TickRowRun.h"
 #include "app/activities/ActivityHub.h"

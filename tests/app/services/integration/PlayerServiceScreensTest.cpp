@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "app/ports/HomeEntries.h"
+#include "app/ports/HomeEntryLookup.h"
 #include "BagTestWorld.h"
 #include "app/tables/CashDataLib.h"
 #include "app/tables/VipTables.h"
