@@ -28,7 +28,16 @@ Channel& Book::entry(Kind kind, const std::type_info& type, std::string_view nam
     return it->second;
 }
 
-void Book::seen(Channel& c, Role role, const Where& at) {
+Channel& entry(Kind kind, const std::type_info& type, std::string_view name) {
+    return Book::get().entry(kind, type, name);
+}
+
+bool markInCode(Channel& c, Role role) {
+    c.inCode[static_cast<int>(role)] = true;
+    return true;
+}
+
+void seen(Channel& c, Role role, const Where& at) {
     c.inCode[static_cast<int>(role)] = true;
     c.seen[static_cast<int>(role)].insert(Site{at.file, at.line});
 }

@@ -13,6 +13,10 @@
 //   defaulted `Where` of the caller): the adders register and listen at the
 //   start, the rest as the player goes.
 //
+// The marks themselves, what every adder's template takes, are in
+// ChannelMarks.h; this header is the book that the marks fill, read by the
+// development start's check and `--list-channels`.
+//
 // `problems()` lists the channels that cannot work: a place opened that
 // nobody registered (once the adders have run), a place registered that no
 // code opens, an event told that no code hears, an event heard that no code
@@ -20,29 +24,16 @@
 // program to none; `--list-channels` prints the whole book.
 
 #include <array>
-#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <typeinfo>
-#include <utility>
 #include <vector>
 
+#include "platform/ChannelMarks.h"
+
 namespace kh::channels {
-
-// Where a call was made: a defaulted argument of this type is made at the
-// caller's line (the compilers' own builtins, as std::source_location does
-// where the standard library has it).
-struct Where {
-    const char* file;
-    unsigned line;
-    constexpr Where(const char* f = __builtin_FILE(), unsigned l = __builtin_LINE()) : file(f), line(l) {}
-};
-
-enum class Kind : std::uint8_t { Place, Event };
-// A place is registered and opened; an event is heard and told.
-enum class Role : std::uint8_t { Register = 0, Open = 1, Hear = 2, Tell = 3 };
 
 struct Site {
     const char* file = "";
@@ -63,7 +54,6 @@ public:
 
     // The channel of a type, made on its first mention (a map's entries stay put).
     Channel& entry(Kind kind, const std::type_info& type, std::string_view name);
-    static void seen(Channel& c, Role role, const Where& at);
 
     // Keyed by the channel's type (two types may share a display name).
     const std::map<std::string, Channel>& channels() const { return channels_; }
@@ -80,25 +70,5 @@ std::vector<std::string> problems(const std::set<std::string>& allowed = {});
 // place) or heard and told (an event); "in the code" for a role whose code
 // has not run yet.
 std::string listing();
-
-template <class T, Kind K>
-constexpr std::string_view nameOf() {
-    if constexpr (K == Kind::Place) return T::kPlace;
-    else return T::kName;
-}
-
-// Names T's role in the book before main runs (see above): a template that
-// takes the role reads `InCode<T, K, R>::mark`.
-template <class T, Kind K, Role R>
-struct InCode {
-    static inline const bool mark = (Book::get().entry(K, typeid(T), nameOf<T, K>()).inCode[static_cast<int>(R)] = true);
-};
-
-template <class T, Kind K, Role R>
-void taken(const Where& at) {
-    (void)InCode<T, K, R>::mark;
-    static Channel& channel = Book::get().entry(K, typeid(T), nameOf<T, K>());
-    Book::seen(channel, R, at);
-}
 
 }  // namespace kh::channels

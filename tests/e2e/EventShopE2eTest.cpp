@@ -189,12 +189,13 @@ TEST(EventShopE2e, TheAlloyFurnaceSmeltsOutAndShowsThePartWithItsGrade) {
     ASSERT_TRUE(w.runUntil([] { return !ActivityAlloySmeltDetailPanel::isOpen(); }, 10)) << "the smelt-out closes the detail";
     ASSERT_TRUE(w.runUntil([] { return BagChestOpenPanel::isOpen(); }, 10)) << "the part, once the animation ends";
     auto chest = BagChestOpenPanel::panel();
-    ASSERT_TRUE(chest->stamp);
+    auto* stamp = dynamic_cast<engine::Label*>(test::at(*chest, "stamp/txt"));
+    ASSERT_TRUE(stamp) << "the part's grade stamped over it";
     auto& alloy = ActivityAlloySmeltSystem::instance();
     const int grade = (*alloy.params)[0].outResult;
     EXPECT_EQ(grade, 1) << "an empty furnace gives its base alloy";
     ASSERT_GE(grade, 1);
-    EXPECT_EQ(chest->stamp->text, kh::test::english("panel_activity_alloy_smelt_" + std::to_string(grade)));
+    EXPECT_EQ(stamp->getString(), kh::test::english("panel_activity_alloy_smelt_" + std::to_string(grade)));
     EXPECT_TRUE(test::at(*furnaces, "right/alloy_1/complete")->isVisible());
     EXPECT_FALSE(test::at(*furnaces, "ten_dice_bg")->isVisible());
     const auto s = run.state();

@@ -18,7 +18,6 @@
 #include "EnglishText.h"
 #include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
-#include "app/ports/Places.h"
 #include "app/client/KeelHaven.h"
 #include "app/fleet/JianZhangSystem.h"
 #include "app/login/LoginSystem.h"

@@ -26,8 +26,6 @@
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/campaign/DayMissionSystem.h"
 #include "app/tables/CruiseTaskTables.h"
-#include "app/ports/Places.h"
-#include "app/ports/Places.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/DayMissionPanel.h"

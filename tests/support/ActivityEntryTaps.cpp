@@ -7,7 +7,7 @@
 namespace kh::test {
 
 const ports::ActivityEntry* activityEntry(int id) {
-    return Module<ports::Records<ports::ActivityEntry>>::find() ? ports::activityEntries().find(id) : nullptr;
+    return Module<ports::Records<ports::ActivityEntry>>::find() ? ports::activityEntry(id) : nullptr;
 }
 
 bool openActivityEntry(int id) {

@@ -4,12 +4,11 @@
 
 #include "app/ports/BattleHost.h"
 #include "app/ports/BattleModes.h"
-#include "app/ports/Records.h"
 
 namespace kh::test {
 
 void takeWayBack(int type, ports::BattleHost& host) {
-    const auto* mode = ports::records<ports::BattleMode>().find(type);
+    const auto* mode = ports::battleMode(type);
     ASSERT_TRUE(mode && mode->wayBack) << "no way back for battle type " << type;
     mode->wayBack(host);
 }

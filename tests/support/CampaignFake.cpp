@@ -2,7 +2,7 @@
 
 #include "ModelNeedsFakes.h"
 #include "app/ports/Campaign.h"
-#include "app/ports/Places.h"
+#include "app/ports/PlaceOpeners.h"
 #include "app/ports/rewards/ChestWindow.h"
 #include "app/ports/campaign/CampaignOnMap.h"
 #include "app/ports/campaign/CloseCombatHub.h"

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "ChannelLog.h"
-#include "app/ports/Places.h"
+#include "app/ports/PlaceOpeners.h"
 
 namespace kh::test {
 
@@ -15,9 +15,9 @@ template <class P>
 ChannelLog& ChannelLog::standIn() {
     static_assert(ports::PlaceType<P>);
     if constexpr (std::is_void_v<ports::PlaceAnswerOf<P>>) {
-        ports::Places::instance().add<P>([this](const P& p) { note(P::kPlace, p); });
+        ports::addPlace<P>([this](const P& p) { note(P::kPlace, p); });
     } else {
-        ports::Places::instance().add<P>([this](const P& p) {
+        ports::addPlace<P>([this](const P& p) {
             note(P::kPlace, p);
             return ports::PlaceAnswerOf<P>{};
         });
@@ -29,7 +29,7 @@ template <class P, class Answer>
 ChannelLog& ChannelLog::standIn(Answer answer) {
     static_assert(ports::PlaceType<P> && !std::is_void_v<ports::PlaceAnswerOf<P>>);
     std::function<ports::PlaceAnswerOf<P>(const P&)> answers = std::move(answer);
-    ports::Places::instance().add<P>([this, answers = std::move(answers)](const P& p) {
+    ports::addPlace<P>([this, answers = std::move(answers)](const P& p) {
         note(P::kPlace, p);
         return answers ? answers(p) : ports::PlaceAnswerOf<P>{};
     });

@@ -7,6 +7,7 @@
 #include "app/ports/contests/GlobalArenaWayBack.h"
 #include "app/ports/contests/RushHourLadder.h"
 #include "app/ports/contests/WorldBattleWhereLeft.h"
+#include "app/ports/PlaceRegistry.h"
 #include "ChannelStandIns.h"
 
 namespace kh::test {

@@ -9,6 +9,7 @@
 #include "app/ports/services/BattleReportsChanged.h"
 #include "app/ports/services/ChatHistoryArrived.h"
 #include "app/ports/StateChanges.h"
+#include "app/ports/PlaceRegistry.h"
 #include "ChannelStandIns.h"
 
 namespace kh::test {

@@ -11,6 +11,7 @@
 #include "app/ports/login/ShareCard.h"
 #include "app/ports/login/SupportReport.h"
 #include "app/ports/login/TutorialFinishReport.h"
+#include "app/ports/PlaceRegistry.h"
 #include "ChannelStandIns.h"
 
 namespace kh::test {

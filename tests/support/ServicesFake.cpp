@@ -22,6 +22,7 @@
 #include "app/ports/services/RechargeHint.h"
 #include "app/ports/services/ShipDetail.h"
 #include "app/ports/services/Shop.h"
+#include "app/ports/PlaceRegistry.h"
 #include "ChannelStandIns.h"
 
 namespace kh::test {

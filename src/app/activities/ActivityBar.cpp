@@ -11,8 +11,6 @@
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/shell/utils/IntMath.h"
 #include "app/ports/ActivityEntries.h"
-#include "app/ports/Records.h"
-#include "app/ports/Places.h"
 #include "app/ports/ActivityEntryFace.h"
 #include "platform/Log.h"
 
@@ -142,7 +140,7 @@ std::vector<int> ActivityBar::getOpenList() const {
     std::set<int> online;
     for (int id : source_.onlineIds ? source_.onlineIds() : std::vector<int>{}) online.insert(id);
     std::vector<const ports::ActivityEntry*> listed;
-    for (const auto& entry : ports::activityEntries().all()) {
+    for (const auto& entry : ports::activityEntries()) {
         const bool on = online.erase(entry.key) > 0;
         if (entry.needsSwitch && !on) continue;
         if (!entry.offered || entry.offered(stateOf(entry.key, on))) listed.push_back(&entry);
@@ -161,7 +159,7 @@ std::vector<int> ActivityBar::getOpenList() const {
 // ============================================================ catalogue
 
 void ActivityBar::initList() {
-    for (const auto& r : ports::activityEntries().all()) {
+    for (const auto& r : ports::activityEntries()) {
         ActivityBarEntry e;
         e.id = r.key;
         e.normal = r.normal;

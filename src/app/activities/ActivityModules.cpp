@@ -17,7 +17,7 @@
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/TutorialAnchors.h"
 #include "app/ports/Records.h"
-#include "app/ports/Places.h"
+#include "app/ports/PlaceOpeners.h"
 #include "festival.pb.h"
 #include "lottery.pb.h"
 

@@ -19,8 +19,7 @@
 #include "app/ports/events/RechargeGiftScreenAsked.h"
 #include "app/models/PlayerDataEvents.h"
 #include "app/ports/ActivityEntries.h"
-#include "app/ports/Records.h"
-#include "app/ports/Places.h"
+#include "app/ports/PlaceOpeners.h"
 #include "app/models/PlayerOptData.h"
 #include "app/shell/managers/EventManager.h"
 
@@ -62,7 +61,7 @@ void addActivityRewardModules(ModuleSet& set) {
     // The daily discount shop on the activity bar: from the switch's day
     // (value 1) and level (value 2); a tap asks for the shop, whose reply opens it.
     auto& dayDay = set.add<ShopDayDayData>();
-    ports::activityEntries().add(
+    ports::addActivityEntry(
         {.key = 54, .nameKey = "panel_activity_tttj_title", .normal = "main_tttj_dh_icon.png",
          .press = "main_tttj_dh_icon_p.png",
          .offered = [](const ports::ActivityEntryState& s) { return s.value(1) <= s.daysOpen && s.level >= s.value(2); },

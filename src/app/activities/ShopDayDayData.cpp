@@ -4,7 +4,6 @@
 
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Places.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh {

@@ -11,14 +11,16 @@
 //   description. A second open while it is shown replaces the rows.
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/base/ReplyScreen.h"
 #include "app/kit/List.h"
-#include "app/ports/rewards/ChestStamp.h"
 #include "common.pb.h"
+
+namespace kh::ports {
+struct ChestStamp;
+}
 
 namespace kh {
 
@@ -49,11 +51,11 @@ public:
 
     int itemId = 0, kind = 0;
     std::vector<Entry> entries;
-    std::optional<ports::ChestStamp> stamp;
 
 private:
     void redraw();
-    void drawStamp();
+    // Draws the stamp over the drops afresh; none clears it.
+    void drawStamp(const ports::ChestStamp* stamp);
     std::shared_ptr<List> list_;
 };
 

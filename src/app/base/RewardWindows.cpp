@@ -9,9 +9,10 @@
 #include "app/base/ScreenRows.h"
 #include "app/kit/DropNames.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/ports/Places.h"
+#include "app/ports/PlaceOpeners.h"
 #include "app/tables/ItemDataLib.h"
 #include "app/ports/rewards/DropsWindow.h"
+#include "app/ports/rewards/ChestStamp.h"
 #include "app/ports/rewards/ChestWindow.h"
 #include "app/ports/rewards/GiftWindow.h"
 #include "engine/Label.h"
@@ -87,8 +88,7 @@ std::shared_ptr<BagChestOpenPanel> BagChestOpenPanel::open(const std::vector<msg
                                                            const ports::ChestStamp& stamp) {
     auto p = open(drops, itemId, kind);
     if (!p) return nullptr;
-    p->stamp = stamp;
-    p->drawStamp();
+    p->drawStamp(&stamp);
     return p;
 }
 
@@ -100,7 +100,6 @@ std::shared_ptr<BagChestOpenPanel> BagChestOpenPanel::open(const std::vector<msg
     p->itemId = itemId;
     p->kind = kind;
     p->entries.clear();
-    p->stamp.reset();
     for (const auto& d : drops) p->entries.push_back(entryOf(d));
     if (fresh) {
         auto* root = p->layout.get();
@@ -134,12 +133,12 @@ void BagChestOpenPanel::redraw() {
     screenpath::label(root, "txt_name", screenpath::text("panel_bag_chest_title"));
     screenpath::label(root, "btn_buy/txt_name", screenpath::text("panel_bag_chest_ok"));
     if (list_) list_->reset();
-    drawStamp();
+    drawStamp(nullptr);
 }
 
 // The stamp drawn afresh in "stamp": its mark, and above it the text in the
 // colour of its grade, pressed on aslant; empty without one.
-void BagChestOpenPanel::drawStamp() {
+void BagChestOpenPanel::drawStamp(const ports::ChestStamp* stamp) {
     auto holder = layout ? layout->findPath("stamp") : nullptr;
     if (!holder) return;
     holder->removeAllChildren();

@@ -7,7 +7,7 @@
 #include "app/battle/screens/PlayerLevelUpPanel.h"
 #include "app/kit/KitEvents.h"
 #include "app/shell/managers/EventManager.h"
-#include "app/ports/Places.h"
+#include "app/ports/PlaceOpeners.h"
 #include "app/ports/battle/DemoFight.h"
 #include "app/ports/battle/Fight.h"
 #include "app/ports/battle/FightEnd.h"

@@ -21,7 +21,6 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/ports/Places.h"
-#include "app/ports/Records.h"
 #include "app/ports/battle/BATTLE_ACTION_END.h"
 #include "app/ports/battle/BATTLE_ENTER.h"
 #include "app/ports/battle/BATTLE_START.h"
@@ -280,7 +279,7 @@ void BattleSystem::endBattle(std::optional<int> type) {
     if (!kept) {
         clearBattle();
         // No chain outlives a battle that ended without a next one.
-        for (const auto& other : ports::records<ports::BattleMode>().all())
+        for (const auto& other : ports::battleModes())
             if (other.clearChain) other.clearChain();
     }
 }

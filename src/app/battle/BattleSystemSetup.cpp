@@ -17,7 +17,6 @@
 #include "app/base/SceneKit.h"
 #include "app/shell/core/Config.h"
 #include "app/ports/BattleModes.h"
-#include "app/ports/Records.h"
 #include "app/ports/BattleEntries.h"
 #include "platform/Log.h"
 
@@ -47,11 +46,11 @@ BattleResultRecord zeros(int star = 0) {
 }  // namespace
 
 const ports::BattleMode* BattleSystem::modeOf(int type) {
-    return ports::records<ports::BattleMode>().find(type);
+    return ports::battleMode(type);
 }
 
 const ports::BattleEntry* BattleSystem::entryOf(int type) {
-    return ports::records<ports::BattleEntry>().find(type);
+    return ports::battleEntry(type);
 }
 
 void BattleSystem::buildTeams(const msg::TacticInfo& atk, const msg::TacticInfo& def, ports::BattleSides sides) {

@@ -22,7 +22,7 @@
 #include "app/campaign/screens/OilSupplyPanel.h"
 #include "app/campaign/screens/QuickSweepScreens.h"
 #include "app/ports/Campaign.h"
-#include "app/ports/Places.h"
+#include "app/ports/PlaceOpeners.h"
 #include "app/ports/campaign/CampaignOnMap.h"
 #include "app/ports/campaign/FightAgainStage.h"
 #include "app/ports/battle/FightLeft.h"

@@ -10,6 +10,7 @@
 #include "app/campaign/PveCommon.h"
 #include "app/campaign/screens/DramaEncounterScreens.h"
 #include "app/ports/battle/BATTLE_START.h"
+#include "app/ports/Places.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh {

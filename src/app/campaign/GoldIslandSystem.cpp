@@ -8,6 +8,7 @@
 #include "app/base/SceneKit.h"
 #include "app/campaign/PveCommon.h"
 #include "app/ports/battle/BATTLE_START.h"
+#include "app/ports/Places.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/EventManager.h"
 #include "battle.pb.h"

@@ -29,6 +29,7 @@
 #include "app/ports/campaign/MAINWORLD_OPEN_CAMPAIGN.h"
 #include "app/ports/campaign/MAINWORLD_SHOW_CAMPAIGN.h"
 #include "app/ports/campaign/MAINWORLD_UPDATE_STAGE.h"
+#include "app/ports/Places.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/tables/CampaignTables.h"

@@ -16,7 +16,7 @@
 #include "app/campaign/GuardSystem.h"
 #include "app/ports/campaign/ScoutedFleet.h"
 #include "app/models/PlayerDataEvents.h"
-#include "app/ports/Places.h"
+#include "app/ports/PlaceOpeners.h"
 #include "app/campaign/OceanCruiseSystem.h"
 #include "app/campaign/PveCommon.h"
 #include "app/campaign/OffshoreExerciseSystem.h"

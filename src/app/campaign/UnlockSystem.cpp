@@ -4,6 +4,7 @@
 #include "app/ports/battle/StageFight.h"
 #include "app/ports/battle/StageFightKind.h"
 #include "app/ports/Battle.h"
+#include "app/ports/Places.h"
 
 #include "app/campaign/MainWorldSystem.h"
 #include "app/base/SceneSystem.h"

@@ -19,7 +19,7 @@
 #include "app/ports/Contests.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/TutorialAnchors.h"
-#include "app/ports/Places.h"
+#include "app/ports/PlaceOpeners.h"
 
 namespace kh {
 

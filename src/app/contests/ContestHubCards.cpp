@@ -27,7 +27,6 @@
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Places.h"
-#include "app/ports/Records.h"
 #include "app/ports/HubList.h"
 
 namespace kh {
@@ -184,115 +183,115 @@ std::function<ports::CardLine()> described(std::vector<std::string> keys) {
 }
 
 void addArenaHubRecords() {
-    auto& cards = ports::records<HubCard>();
-    cards.add({"arena", HubList::Versus, 5, "panel_active_game_arena_title", "arena",
-               [] {
-                   auto g = ports::levelGate(level(), kArenaLevel);
-                   g.ribbon = ports::EventBanners::get().GetIfAnnualDoubleOneOpen();
-                   return g;
-               },
-               // "Attempts left: N today", the day's arena fights, N green above 0, red otherwise.
-               [](LayoutNode&) {
-                   auto& a = ArenaSystem::instance();
-                   return ports::CardLine{std::vector<ports::CardPiece>{
-                       {scenekit::text("panel_active_game_defence_desc_2")},
-                       ports::countPiece(std::max(0, a.remaincount())),
-                       {scenekit::text("panel_active_game_defence_desc_2_3")}}};
-               },
-               openArena, {}, described({"panel_active_game_arena_desc_1", "panel_active_game_arena_desc_1_2"})});
+    const auto addCard = ports::addHubCard;
+    addCard({"arena", HubList::Versus, 5, "panel_active_game_arena_title", "arena",
+             [] {
+                 auto g = ports::levelGate(level(), kArenaLevel);
+                 g.ribbon = ports::EventBanners::get().GetIfAnnualDoubleOneOpen();
+                 return g;
+             },
+             // "Attempts left: N today", the day's arena fights, N green above 0, red otherwise.
+             [](LayoutNode&) {
+                 auto& a = ArenaSystem::instance();
+                 return ports::CardLine{std::vector<ports::CardPiece>{
+                     {scenekit::text("panel_active_game_defence_desc_2")},
+                     ports::countPiece(std::max(0, a.remaincount())),
+                     {scenekit::text("panel_active_game_defence_desc_2_3")}}};
+             },
+             openArena, {}, described({"panel_active_game_arena_desc_1", "panel_active_game_arena_desc_1_2"})});
     // The weekly tournament: grey with its gate's text (its level, or the days
     // until it first opens), which a tap shows.
-    cards.add({"biwu", HubList::Versus, 17, "panel_guard_biwu_title", "guard_biwu",
-               [] {
-                   auto& b = BiwuSystem::instance();
-                   return ports::textGate(b.getBiwuCanUse(), false);
-               },
-               [](LayoutNode&) { return scenekit::text("panel_guard_biwu_comment_82"); }, openBiwu, {},
-               described({"panel_guard_biwu_comment_83", "panel_guard_biwu_comment_84", "panel_guard_biwu_comment_85",
-                          "panel_guard_biwu_comment_86"}),
-               true});
-    auto& targets = ports::records<JumpTarget>();
-    targets.add({mode(11), {}, startBiwu, HubList::Versus});
-    targets.add({mode(20), {}, startBiwu});
+    addCard({"biwu", HubList::Versus, 17, "panel_guard_biwu_title", "guard_biwu",
+             [] {
+                 auto& b = BiwuSystem::instance();
+                 return ports::textGate(b.getBiwuCanUse(), false);
+             },
+             [](LayoutNode&) { return scenekit::text("panel_guard_biwu_comment_82"); }, openBiwu, {},
+             described({"panel_guard_biwu_comment_83", "panel_guard_biwu_comment_84", "panel_guard_biwu_comment_85",
+                        "panel_guard_biwu_comment_86"}),
+             true});
+    const auto addTarget = ports::addJumpTarget;
+    addTarget({mode(11), {}, startBiwu, HubList::Versus});
+    addTarget({mode(20), {}, startBiwu});
     // The daily task's (2) and the achievement's (19) link to the arena: the
     // arena opens above the hub the link brought the player to.
-    targets.add(hubLink(2, [] { ArenaPanel::open(); }));
-    targets.add(hubLink(19, [] { ArenaPanel::open(); }));
+    addTarget(hubLink(2, [] { ArenaPanel::open(); }));
+    addTarget(hubLink(19, [] { ArenaPanel::open(); }));
 }
 
 void addPlunderHubRecords() {
     // The plunder card counts the plunder tokens.
-    ports::records<HubCard>().add({"plunder", HubList::Versus, 4, "panel_active_game_newadd_title_1", "guard_new_add_2",
-                                   [] { return ports::levelGate(level(), kPlunderLevel); },
-                                   // The tokens, green above 0, red otherwise.
-                                   [](LayoutNode&) {
-                                       const auto* player = PlayerOptData::find();
-                                       return ports::CardLine{std::vector<ports::CardPiece>{
-                                           {scenekit::text("panel_active_game_lueduo_1")},
-                                           ports::countPiece(player ? player->getElectric() : 0),
-                                           {scenekit::text("panel_active_game_lueduo_1_2")}}};
-                                   },
-                                   openPlunder, {},
-                                   described({"panel_active_game_newadd_desc_1", "panel_active_game_newadd_desc_1_2"}), false,
-                                   // Pieces that make a whole part or medal: green over the picture, locked or not.
-                                   [](LayoutNode& card) {
-                                       scenekit::cardBadge(card,
-                                                           PlunderPanel::OneKeyHeChengRedFlag()
-                                                               ? scenekit::text("panel_paper_txt_show_comment_1")
-                                                               : std::string{},
-                                                           engine::Color3B{0, 255, 0});
-                                   }});
-    ports::records<JumpTarget>().add({mode(4), {}, getPlunderList, HubList::Versus});
-    ports::records<JumpTarget>().add(hubLink(1, getPlunderList));
+    ports::addHubCard({"plunder", HubList::Versus, 4, "panel_active_game_newadd_title_1", "guard_new_add_2",
+                       [] { return ports::levelGate(level(), kPlunderLevel); },
+                       // The tokens, green above 0, red otherwise.
+                       [](LayoutNode&) {
+                           const auto* player = PlayerOptData::find();
+                           return ports::CardLine{std::vector<ports::CardPiece>{
+                               {scenekit::text("panel_active_game_lueduo_1")},
+                               ports::countPiece(player ? player->getElectric() : 0),
+                               {scenekit::text("panel_active_game_lueduo_1_2")}}};
+                       },
+                       openPlunder, {},
+                       described({"panel_active_game_newadd_desc_1", "panel_active_game_newadd_desc_1_2"}), false,
+                       // Pieces that make a whole part or medal: green over the picture, locked or not.
+                       [](LayoutNode& card) {
+                           scenekit::cardBadge(card,
+                                               PlunderPanel::OneKeyHeChengRedFlag()
+                                                   ? scenekit::text("panel_paper_txt_show_comment_1")
+                                                   : std::string{},
+                                               engine::Color3B{0, 255, 0});
+                       }});
+    ports::addJumpTarget({mode(4), {}, getPlunderList, HubList::Versus});
+    ports::addJumpTarget(hubLink(1, getPlunderList));
 }
 
 void addCrossServerHubRecords() {
-    auto& cards = ports::records<HubCard>();
+    const auto addCard = ports::addHubCard;
     // The global arena: its gate's text is the counter line, open or not.
     auto globalGate = [] {
         auto& arena = GlobalAreanSystem::instance();
         return arena.getGlobalAreanCanUse();
     };
-    cards.add({"global", HubList::Versus, 16, "panel_guard_global_arean_title", "guard_global_arean_icon",
-               [globalGate] { return ports::textGate(globalGate(), false); },
-               [globalGate](LayoutNode&) { return globalGate().second; }, [] { openGlobalArean(false); }, {},
-               described({"panel_guard_global_arean_txt_36", "panel_guard_global_arean_txt_37"}), true});
+    addCard({"global", HubList::Versus, 16, "panel_guard_global_arean_title", "guard_global_arean_icon",
+             [globalGate] { return ports::textGate(globalGate(), false); },
+             [globalGate](LayoutNode&) { return globalGate().second; }, [] { openGlobalArean(false); }, {},
+             described({"panel_guard_global_arean_txt_36", "panel_guard_global_arean_txt_37"}), true});
     // The world battle waits for its server age, then for its level.
-    cards.add({"worldbattle", HubList::Versus, 18, "panel_active_game_newadd_title_4", "worldbattle_zhengba_bg",
-               [] {
-                   auto row = GlobalArenaBaseDataLib::getDataById(1);
-                   return ports::ageLevelGate(row ? scenekit::serverDaysLeft(row->beginDay) : 0, level(),
-                                              row ? row->reqLevel : 0);
-               },
-               {}, openWorldBattle, {},
-               described({"panel_guildBattle_ui_5", "panel_active_game_globalCampBattle_desc_1_2",
-                          "panel_active_game_globalCampBattle_desc_1_3", "panel_active_game_globalCampBattle_desc_1_4"}),
-               true});
-    ports::records<JumpTarget>().add({mode(12), crossServerAge, openWorldBattle, HubList::Versus});
+    addCard({"worldbattle", HubList::Versus, 18, "panel_active_game_newadd_title_4", "worldbattle_zhengba_bg",
+             [] {
+                 auto row = GlobalArenaBaseDataLib::getDataById(1);
+                 return ports::ageLevelGate(row ? scenekit::serverDaysLeft(row->beginDay) : 0, level(),
+                                            row ? row->reqLevel : 0);
+             },
+             {}, openWorldBattle, {},
+             described({"panel_guildBattle_ui_5", "panel_active_game_globalCampBattle_desc_1_2",
+                        "panel_active_game_globalCampBattle_desc_1_3", "panel_active_game_globalCampBattle_desc_1_4"}),
+             true});
+    ports::addJumpTarget({mode(12), crossServerAge, openWorldBattle, HubList::Versus});
     // The rush-hour ladder: grey with its level while the gate refuses, which a tap shows.
-    cards.add({"rushhour", HubList::Versus, 19, "panel_rushhour_ui_main_title", "main_rushhour",
-               [] { return ports::textGate(RushHourSystem::instance().getBattleCanUse(), true); }, {}, openRushHour});
+    addCard({"rushhour", HubList::Versus, 19, "panel_rushhour_ui_main_title", "main_rushhour",
+             [] { return ports::textGate(RushHourSystem::instance().getBattleCanUse(), true); }, {}, openRushHour});
 }
 
 void addChampionshipHubRecords() {
-    auto& cards = ports::records<HubCard>();
+    const auto addCard = ports::addHubCard;
     // The all-server championship has no card: the cross-server activity
     // list opens it. The peak challenge's card: grey with the gate's text while it refuses.
-    cards.add({"dianfengtiaozhan", HubList::Versus, 22, "panel_dftz_main_title", "dianfengtiaozhan_ac_icon",
-               [] { return ports::textGate(peakGate(), false); },
-               [](LayoutNode&) { return scenekit::text("panel_dftz_ac_game_comment_1"); }, openPeak, {},
-               described({"panel_dftz_ac_txt_1", "panel_dftz_ac_txt_2"}), true});
+    addCard({"dianfengtiaozhan", HubList::Versus, 22, "panel_dftz_main_title", "dianfengtiaozhan_ac_icon",
+             [] { return ports::textGate(peakGate(), false); },
+             [](LayoutNode&) { return scenekit::text("panel_dftz_ac_game_comment_1"); }, openPeak, {},
+             described({"panel_dftz_ac_txt_1", "panel_dftz_ac_txt_2"}), true});
 }
 
 void addGuildTournamentHubRecords() {
     // The guild tournament's card: grey with the gate's text, which a tap shows.
-    ports::records<HubCard>().add({"guildtournament", HubList::Versus, 20, "panel_GuildBattlePVPPanel_main_title",
-                                   "arean_games_globalGuildBattle", [] { return ports::textGate(guildTournamentGate(), true); },
-                                   {}, openGuildTournament, {},
-                                   described({"panel_globalGuildBattle_txt_82", "panel_guard_biwu_comment_84",
-                                              "panel_guard_biwu_comment_85", "panel_globalGuildBattle_txt_72"}),
-                                   true});
-    ports::records<JumpTarget>().add({mode(27), {}, openGuildTournament, HubList::Versus});
+    ports::addHubCard({"guildtournament", HubList::Versus, 20, "panel_GuildBattlePVPPanel_main_title",
+                       "arean_games_globalGuildBattle", [] { return ports::textGate(guildTournamentGate(), true); },
+                       {}, openGuildTournament, {},
+                       described({"panel_globalGuildBattle_txt_82", "panel_guard_biwu_comment_84",
+                                  "panel_guard_biwu_comment_85", "panel_globalGuildBattle_txt_72"}),
+                       true});
+    ports::addJumpTarget({mode(27), {}, openGuildTournament, HubList::Versus});
 }
 
 }  // namespace contesthub

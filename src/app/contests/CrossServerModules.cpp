@@ -10,6 +10,7 @@
 #include "app/ports/contests/CrossServerActivity.h"
 #include "app/ports/contests/GlobalArenaWayBack.h"
 #include "app/ports/contests/WorldBattleWhereLeft.h"
+#include "app/ports/PlaceOpeners.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/models/EVENT_REFERSH_USERDATA.h"
 #include "app/models/PlayerOptData.h"

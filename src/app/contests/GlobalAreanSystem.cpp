@@ -10,6 +10,7 @@
 #include "app/ports/battle/Fight.h"
 #include "app/ports/battle/FightKind.h"
 #include "app/ports/battle/FightRounds.h"
+#include "app/ports/Places.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 

@@ -15,6 +15,7 @@
 #include "app/ports/battle/Fight.h"
 #include "app/ports/battle/FightKind.h"
 #include "app/ports/battle/FightRounds.h"
+#include "app/ports/Places.h"
 
 namespace kh {
 

@@ -7,7 +7,7 @@
 #include "app/ports/contests/RushHourLadder.h"
 #include "app/ports/contests/RushHourTypeSent.h"
 #include "app/ports/services/StoredReportReplayed.h"
-#include "app/ports/Places.h"
+#include "app/ports/PlaceOpeners.h"
 
 namespace kh {
 

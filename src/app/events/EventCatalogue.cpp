@@ -7,7 +7,6 @@
 #include "app/shell/managers/ModelManager.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "platform/Log.h"
-#include "app/ports/Records.h"
 #include "app/ports/ActivityEntries.h"
 #include "app/ports/ActivityEntryFace.h"
 
@@ -171,7 +170,7 @@ void add(int id, Entry entry) {
     else if (entry.face)
         e.face = [face = std::move(entry.face)](const State&) { return face(); };
     e.open = gated(*row, std::move(entry.open));
-    ports::activityEntries().add(std::move(e));
+    ports::addActivityEntry(std::move(e));
 }
 
 }  // namespace eventcatalogue

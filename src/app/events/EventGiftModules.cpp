@@ -33,8 +33,9 @@
 #include "app/ports/events/MaterialExchange.h"
 #include "app/ports/events/PickOnePack.h"
 #include "app/ports/events/PickOnePackChosen.h"
+#include "app/ports/ActivityEntries.h"
+#include "app/ports/PlaceOpeners.h"
 #include "app/ports/ActivityEntryFace.h"
-#include "app/ports/Places.h"
 #include "login.pb.h"
 #include "platform/ModuleSet.h"
 

@@ -18,8 +18,9 @@
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/activities/RechargeExchangeKept.h"
 #include "app/ports/events/RechargeExchange.h"
+#include "app/ports/ActivityEntries.h"
+#include "app/ports/PlaceOpeners.h"
 #include "app/ports/ActivityEntryFace.h"
-#include "app/ports/Places.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {

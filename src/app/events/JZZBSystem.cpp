@@ -7,6 +7,7 @@
 #include "app/events/screens/GoodsScreens.h"
 #include "app/ports/activities/RewardDisplay.h"
 #include "app/ports/activities/RewardDisplayList.h"
+#include "app/ports/Places.h"
 #include "app/tables/EventGoodsTables.h"
 #include "app/tables/ShopPackTables.h"
 

@@ -4,6 +4,7 @@
 #include "app/events/GiftEventKit.h"
 #include "app/events/screens/GiftScreens.h"
 #include "app/ports/services/Recharge.h"
+#include "app/ports/Places.h"
 #include "app/shell/core/Alerts.h"
 
 namespace kh {

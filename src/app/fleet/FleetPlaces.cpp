@@ -21,7 +21,7 @@
 #include "app/fleet/screens/PersonInfPanel.h"
 #include "app/fleet/screens/RefitPanel.h"
 #include "app/ports/Fleet.h"
-#include "app/ports/Places.h"
+#include "app/ports/PlaceOpeners.h"
 #include "app/ports/fleet/Atlas.h"
 #include "app/ports/fleet/BlueprintDraw.h"
 #include "app/ports/fleet/CaptainShop.h"

@@ -13,7 +13,6 @@
 #include "app/ports/campaign/PlaneStagesEntered.h"
 #include "app/ports/JumpTargets.h"
 #include "app/shell/managers/EventManager.h"
-#include "app/ports/Records.h"
 #include "app/fleet/screens/MarinePanel.h"
 #include "app/fleet/screens/ScienceCenterPanel.h"
 
@@ -29,9 +28,9 @@ void addGearModules(ModuleSet& set) {
     set.add<DecorationListSystem>();
     // The adviser's medal item: the medal list on its second tab, once the
     // combat-mode hub it passes through is up.
-    ports::records<ports::JumpTarget>().add({{ports::JumpKind::HubMode, 24}, {}, [] {
-                                                 DecorationListSystem::instance().openPanel(false, 2);
-                                             }});
+    ports::addJumpTarget({{ports::JumpKind::HubMode, 24}, {}, [] {
+                              DecorationListSystem::instance().openPanel(false, 2);
+                          }});
     set.add<DecorationChangeSystem>();
     addMedalModules(set);
     set.add<AlloySystem>();

@@ -29,7 +29,6 @@
 #include "app/ports/activities/ActivitySwitches.h"
 #include "app/ports/HomeEntries.h"
 #include "app/ports/home/EVENT_MONTH_CARD_REFRESH.h"
-#include "app/ports/HomeEntries.h"
 #include "app/base/SceneKit.h"
 #include "app/home/Cursor.h"
 #include "app/home/screens/SmrzPanel.h"

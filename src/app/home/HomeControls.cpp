@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/ports/HomeEntries.h"
+#include "app/ports/HomeEntryLookup.h"
 
 namespace kh {
 

@@ -30,6 +30,7 @@
 #include "app/kit/KitEvents.h"
 #include "app/ports/activities/ActivityButtons.h"
 #include "app/ports/Places.h"
+#include "app/ports/PlaceOpeners.h"
 #include "app/ports/Home.h"
 #include "app/ports/StateChanges.h"
 #include "app/home/HomeDots.h"

@@ -12,7 +12,6 @@
 #include "app/ports/ActivityEntries.h"
 #include "app/ports/Places.h"
 #include "app/ports/rewards/GiftWindow.h"
-#include "app/ports/Records.h"
 #include "common.pb.h"
 #include "engine/EditBox.h"
 #include "engine/TouchDispatcher.h"
@@ -253,7 +252,7 @@ void bindAccountBindSurvey() {
     // Entry 55 of the activity bar: listing it sends the bind check while
     // none has been sent; it is offered once the web host answered that the
     // account is not bound.
-    ports::activityEntries().add({.key = 55, .nameKey = "panel_activity_blind_title", .normal = "activity_blind_user.png",
+    ports::addActivityEntry({.key = 55, .nameKey = "panel_activity_blind_title", .normal = "activity_blind_user.png",
                                   .press = "activity_blind_user_press.png",
                                   .offered = [](const ports::ActivityEntryState& s) {
                                       if (!ActivityBlindUser::IsAsk) ActivityBlindUser::askBlind();

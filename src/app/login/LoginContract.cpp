@@ -17,7 +17,7 @@
 #include "app/login/SDKManager.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/Login.h"
-#include "app/ports/Places.h"
+#include "app/ports/PlaceOpeners.h"
 #include "app/models/PlayerDataEvents.h"
 #include "app/ports/login/CommentReward.h"
 #include "app/ports/login/FriendsShare.h"

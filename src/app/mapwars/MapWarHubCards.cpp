@@ -25,7 +25,6 @@
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/Places.h"
-#include "app/ports/Records.h"
 #include "app/ports/HubList.h"
 
 namespace kh {
@@ -167,22 +166,22 @@ std::vector<std::string> warDescription(const char* first) {
 }
 
 void addWarCards() {
-    auto& cards = ports::records<HubCard>();
+    const auto addCard = ports::addHubCard;
     // The camp battle: its badge from VIP 4 on Tuesdays and Fridays.
-    cards.add({"camp", HubList::Versus, 13, "panel_active_game_campBattle_title", "pacific_ocean",
-               campGate<CampBattleBaseDataLib>,
-               campCounter<CampBattleBaseDataLib>("panel_active_game_campBattle_desc_2_3", 4, {2, 5}, 0), enterCampBattle, {},
-               described({"panel_active_game_campBattle_desc_1", "panel_active_game_campBattle_desc_1_2",
-                          "panel_active_game_campBattle_desc_1_3", "panel_active_game_campBattle_desc_1_4"})});
+    addCard({"camp", HubList::Versus, 13, "panel_active_game_campBattle_title", "pacific_ocean",
+             campGate<CampBattleBaseDataLib>,
+             campCounter<CampBattleBaseDataLib>("panel_active_game_campBattle_desc_2_3", 4, {2, 5}, 0), enterCampBattle, {},
+             described({"panel_active_game_campBattle_desc_1", "panel_active_game_campBattle_desc_1_2",
+                        "panel_active_game_campBattle_desc_1_3", "panel_active_game_campBattle_desc_1_4"})});
     // The cross-server camp battle: from VIP 6 on Wednesdays and Saturdays.
-    cards.add({"crossCamp", HubList::Versus, 14, "panel_active_game_globalCampBattle_title", "globalCampbattle_icon",
-               campGate<GlobalCampBattleBaseDataLib>,
-               campCounter<GlobalCampBattleBaseDataLib>("panel_active_game_globalCampBattle_desc", 6, {3, 6}, 1),
-               enterGlobalCampBattle, {}, described(warDescription("panel_active_game_globalCampBattle_desc_1")), true});
+    addCard({"crossCamp", HubList::Versus, 14, "panel_active_game_globalCampBattle_title", "globalCampbattle_icon",
+             campGate<GlobalCampBattleBaseDataLib>,
+             campCounter<GlobalCampBattleBaseDataLib>("panel_active_game_globalCampBattle_desc", 6, {3, 6}, 1),
+             enterGlobalCampBattle, {}, described(warDescription("panel_active_game_globalCampBattle_desc_1")), true});
     // The island guild battle: from VIP 3 on Mondays and Thursdays, for a
     // guild that has signed up among the first 20; prepared shows in blue.
-    cards.add({"guild", HubList::Versus, 15, "panel_active_game_newadd_title_2", "guard_new_add_1", guildGate, guildCounter,
-               enterGuildWar, {}, described(warDescription("panel_guildBattle_ui_4"))});
+    addCard({"guild", HubList::Versus, 15, "panel_active_game_newadd_title_2", "guard_new_add_1", guildGate, guildCounter,
+             enterGuildWar, {}, described(warDescription("panel_guildBattle_ui_4"))});
 }
 
 void addMapWarHubRecords() {
@@ -199,49 +198,49 @@ void addMapWarHubRecords() {
                   },
                   {}, openOceanBattle};
     ocean.opensOnReply = [] { AtlanticeBattleSystem::instance().setShowActiviPanel(true); };
-    ports::records<HubCard>().add(std::move(ocean));
+    ports::addHubCard(std::move(ocean));
 
-    auto& targets = ports::records<ports::JumpTarget>();
+    const auto addTarget = ports::addJumpTarget;
     auto mode = [](int number) { return ports::JumpKey{JumpKind::HubMode, number}; };
     const char* daysLeft = "panel_active_game_campBattle_desc_2_1";
-    targets.add({mode(6), [daysLeft] { return campAge<CampBattleBaseDataLib>(daysLeft, true); }, enterCampBattle,
-                 HubList::Versus});
-    targets.add({mode(19), [] { return campAge<CampBattleBaseDataLib>("panel_active_game_txt_comment_1", false); },
-                 enterCampBattle});
-    targets.add({mode(8), [daysLeft] { return campAge<GlobalCampBattleBaseDataLib>(daysLeft, true); },
-                 enterGlobalCampBattle, HubList::Versus});
+    addTarget({mode(6), [daysLeft] { return campAge<CampBattleBaseDataLib>(daysLeft, true); }, enterCampBattle,
+               HubList::Versus});
+    addTarget({mode(19), [] { return campAge<CampBattleBaseDataLib>("panel_active_game_txt_comment_1", false); },
+               enterCampBattle});
+    addTarget({mode(8), [daysLeft] { return campAge<GlobalCampBattleBaseDataLib>(daysLeft, true); },
+               enterGlobalCampBattle, HubList::Versus});
     // The island guild battle: only for a guild member, and only while the
     // guild war runs.
-    targets.add({mode(7),
-                 [] {
-                     const bool guild = PlayerOptData::instance().getHaveGuild();
-                     return std::pair{guild, guild ? std::string{} : scenekit::text("panel_guildBattle_contribute_25")};
-                 },
-                 enterGuildWar, HubList::Versus});
+    addTarget({mode(7),
+               [] {
+                   const bool guild = PlayerOptData::instance().getHaveGuild();
+                   return std::pair{guild, guild ? std::string{} : scenekit::text("panel_guildBattle_contribute_25")};
+               },
+               enterGuildWar, HubList::Versus});
 
     // The daily tasks' links into the camp battles (6, 7) and the island guild
     // battle's contribution ranking (8) and its panels (9, 10), taken once by
     // the hub's build.
-    targets.add(ports::oneShotHubLink(6, enterCampBattle));
-    targets.add(ports::oneShotHubLink(7, enterGlobalCampBattle));
-    targets.add(ports::oneShotHubLink(8, [] {
-        GuildBattleSystem::instance().isOpenContributeRank = true;
-        scenekit::send([](SocketSender& s) {
-            s.getGuildData();
-            s.getGuildBattleData();
-        });
-    }));
+    addTarget(ports::oneShotHubLink(6, enterCampBattle));
+    addTarget(ports::oneShotHubLink(7, enterGlobalCampBattle));
+    addTarget(ports::oneShotHubLink(8, [] {
+      GuildBattleSystem::instance().isOpenContributeRank = true;
+      scenekit::send([](SocketSender& s) {
+          s.getGuildData();
+          s.getGuildBattleData();
+      });
+  }));
     for (const int panel : {1, 2})
-        targets.add(ports::oneShotHubLink(8 + panel, [panel] {
-            auto& war = GuildBattleSystem::instance();
-            war.isOpenContributeRank = true;
-            war.isOpenPanelIndex = panel;
-            scenekit::send([](SocketSender& s) {
-                s.getGuildData();
-                s.enterGuildCampBattle();
-                s.getGuildBattleData();
-            });
-        }));
+        addTarget(ports::oneShotHubLink(8 + panel, [panel] {
+          auto& war = GuildBattleSystem::instance();
+          war.isOpenContributeRank = true;
+          war.isOpenPanelIndex = panel;
+          scenekit::send([](SocketSender& s) {
+              s.getGuildData();
+              s.enterGuildCampBattle();
+              s.getGuildBattleData();
+          });
+      }));
 }
 
 }  // namespace warhub

@@ -1,6 +1,7 @@
 #include "app/ports/ActivityEntries.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/shell/core/Alerts.h"
 #include "app/models/PlayerOptData.h"
@@ -9,7 +10,9 @@
 
 namespace kh::ports {
 
-Records<ActivityEntry>& activityEntries() { return records<ActivityEntry>(); }
+void addActivityEntry(ActivityEntry entry) { records<ActivityEntry>().add(std::move(entry)); }
+const ActivityEntry* activityEntry(int key) { return records<ActivityEntry>().find(key); }
+const std::vector<ActivityEntry>& activityEntries() { return records<ActivityEntry>().all(); }
 
 long long switchPara(const std::string& text, int n) {
     if (n < 1) return 0;

@@ -8,12 +8,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 
 namespace kh::ports {
 
-template <class R>
-class Records;
 struct ActivityEntryFace;  // ActivityEntryFace.h
 
 // Value n (from 1) of a switch's parameter text split at "|"; 0 when missing
@@ -83,7 +82,11 @@ inline std::function<bool(const ActivityEntryState&)> offeredFromLevel(int level
     return [level](const ActivityEntryState& s) { return s.level >= level; };
 }
 
-// The bar's records (a source that adds or reads them includes Records.h).
-Records<ActivityEntry>& activityEntries();
+// Adds an entry to the bar (a later entry of one key replaces the earlier one).
+void addActivityEntry(ActivityEntry entry);
+// The entry of a catalogue id, or nullptr.
+const ActivityEntry* activityEntry(int key);
+// Every entry, in the order they were added.
+const std::vector<ActivityEntry>& activityEntries();
 
 }  // namespace kh::ports

@@ -30,5 +30,7 @@ struct BattleEntry {
 
 // A feature's entry, added to the live registry.
 void addBattleEntry(BattleEntry entry);
+// The record that takes the start reply of battle `type`, or nullptr.
+const BattleEntry* battleEntry(int type);
 
 }  // namespace kh::ports

@@ -3,7 +3,7 @@
 // controller plays every battle alike; how a type is laid out, which result
 // screen it shows, how it replays, fights again and goes back afterwards is
 // the record of its mode, which the feature owning the mode registers in its
-// adder (ports::records<BattleMode>()). A type without a record gets the
+// adder (`ports::addBattleMode`). A type without a record gets the
 // battle's own behaviour: the plain win and loss screens, a fight again and a
 // way back that do nothing.
 //
@@ -212,5 +212,9 @@ struct BattleMode {
 
 // A feature's mode, added to the live registry.
 void addBattleMode(BattleMode mode);
+// The mode of battle `type`, or nullptr.
+const BattleMode* battleMode(int type);
+// Every mode.
+const std::vector<BattleMode>& battleModes();
 
 }  // namespace kh::ports

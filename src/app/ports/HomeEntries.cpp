@@ -1,4 +1,5 @@
 #include "app/ports/HomeEntries.h"
+#include "app/ports/HomeEntryLookup.h"
 
 #include "app/ports/Records.h"
 

@@ -34,7 +34,8 @@
 //     "friendsDot", "chatFeed" (the strip it fills), "chatDot", "guild";
 //   - the client's order: "recentRoles" (at each build).
 // An offer named "...Dot" lights a dot, "...Shown" says whether its control
-// shows; the others open what their name says.
+// shows; the others open what their name says. Opening an offer and
+// asking for its dot by its name are in HomeEntryLookup.h.
 
 #include <functional>
 #include <initializer_list>
@@ -87,11 +88,5 @@ void addHomeEntries(std::initializer_list<HomeEntry> entries);
 
 // The live record of an offer, or nullptr.
 const HomeEntry* homeEntry(const std::string& offer);
-
-// Runs the opener of an offer's record; without one nothing happens.
-void openHomeEntry(const std::string& offer);
-
-// Whether an offer's record lights its dot: no record, no dot.
-bool homeEntryDot(const std::string& offer);
 
 }  // namespace kh::ports

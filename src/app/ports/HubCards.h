@@ -1,6 +1,6 @@
 #pragma once
 // The combat-mode hub's cards. Each mode brings its card as a record
-// (`ports::records<HubCard>()`), added in its feature's adder; the hub builds
+// (`ports::addHubCard`), added in its feature's adder; the hub builds
 // its two lists from them, open cards first and each group by `order`, and
 // names no mode.
 
@@ -154,5 +154,12 @@ inline HubCardGate textGate(const std::pair<bool, std::string>& gate, bool tapSh
     if (tapShows) g.refusal = gate.second;
     return g;
 }
+
+// Adds a card (a later card of one key replaces the earlier one).
+void addHubCard(HubCard card);
+// The card of `key`, or nullptr.
+const HubCard* hubCard(const std::string& key);
+// Every card, by rising order.
+const std::vector<HubCard>& hubCards();
 
 }  // namespace kh::ports

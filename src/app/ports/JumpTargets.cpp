@@ -22,6 +22,8 @@ JumpTarget oneShotHubLink(int number, std::function<void()> open) {
             std::nullopt, [armed] { *armed = true; }};
 }
 
+void addJumpTarget(JumpTarget target) { records<JumpTarget>().add(std::move(target)); }
 const JumpTarget* jumpTarget(JumpKind kind, int number) { return records<JumpTarget>().find(JumpKey{kind, number}); }
+const std::vector<JumpTarget>& jumpTargets() { return records<JumpTarget>().all(); }
 
 }  // namespace kh::ports

@@ -1,6 +1,6 @@
 #pragma once
 // The places a player is sent to by a number. The mode that owns a target
-// registers it (`ports::records<JumpTarget>()`) in its feature's adder; a
+// registers it (`ports::addJumpTarget`) in its feature's adder; a
 // caller looks the number up and runs it, and a number without a record does
 // what that caller does for an unknown number.
 
@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 
 namespace kh::ports {
@@ -59,7 +60,11 @@ bool armHubLink(int number);
 // to the hub, taken by the hub's next build, which then runs `open`.
 JumpTarget oneShotHubLink(int number, std::function<void()> open);
 
+// Adds a target (a later target of one key replaces the earlier one).
+void addJumpTarget(JumpTarget target);
 // The target of a number, or nullptr.
 const JumpTarget* jumpTarget(JumpKind kind, int number);
+// Every target, in the order they were added.
+const std::vector<JumpTarget>& jumpTargets();
 
 }  // namespace kh::ports

@@ -38,105 +38,41 @@
 // Where each place is registered and opened is written in the channels'
 // book (platform/Channels.h), which a development start checks.
 //
-// The registry is a module added with the ports (`addPortModules`), before
-// every feature, so it outlives every opener. What it keeps and how it reports
-// a replaced or a missing opener is in Places.cpp: this header is included by
-// every screen that opens a place, and an edit of the registry then rebuilds
-// only the registry.
+// This header is what opening needs, and every screen that opens a place
+// includes it; an owner's adder registers with PlaceOpeners.h. The registry
+// itself is a module added with the ports (`addPortModules`), before every
+// feature, so it outlives every opener (PlaceRegistry.h); what it keeps and
+// how it reports a replaced or a missing opener is in Places.cpp, so an edit
+// of the registry rebuilds only the registry.
 
-#include <functional>
-#include <memory>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
-#include <utility>
+#include <typeinfo>
 
-#include "platform/Channels.h"
-#include "platform/ModuleSet.h"
+#include "app/ports/PlaceType.h"
+#include "platform/ChannelMarks.h"
 
 namespace kh::ports {
 
-template <class P>
-concept PlaceType = requires {
-    { P::kPlace } -> std::convertible_to<std::string_view>;
-};
+namespace detail {
+// Runs the opener registered for `type`, which writes its answer (if the place
+// has one) at `answer`; a place nobody registered is reported as an unbound
+// call and leaves the answer as it was (Places.cpp).
+void openPlace(const std::type_info& type, std::string_view name, const void* place, void* answer);
+}  // namespace detail
 
-// What opening P answers: P::Answer, or nothing.
-template <class P>
-struct PlaceAnswer {
-    using type = void;
-};
-template <class P>
-    requires requires { typename P::Answer; }
-struct PlaceAnswer<P> {
-    using type = typename P::Answer;
-};
-template <class P>
-using PlaceAnswerOf = typename PlaceAnswer<P>::type;
-
-class Places : public Module<Places> {
-public:
-    Places();
-    ~Places();
-    Places(const Places&) = delete;
-    Places& operator=(const Places&) = delete;
-
-    template <PlaceType P>
-    void add(std::function<PlaceAnswerOf<P>(const P&)> open,
-             const channels::Where& at = channels::Where()) {
-        channels::taken<P, channels::Kind::Place, channels::Role::Register>(at);
-        addOpener(typeid(P), P::kPlace, [open = std::move(open)](const void* place, void* answer) {
-            if constexpr (std::is_void_v<PlaceAnswerOf<P>>) {
-                (void)answer;
-                open(*static_cast<const P*>(place));
-            } else {
-                *static_cast<PlaceAnswerOf<P>*>(answer) = open(*static_cast<const P*>(place));
-            }
-        });
-    }
-    template <PlaceType P>
-    bool has() const {
-        return hasOpener(typeid(P));
-    }
-    // Opens the place; a place with an answer answers it (its value-initialised
-    // answer where nobody registered the place).
-    template <PlaceType P>
-    PlaceAnswerOf<P> open(const P& place, const channels::Where& at = channels::Where()) const {
-        channels::taken<P, channels::Kind::Place, channels::Role::Open>(at);
-        if constexpr (std::is_void_v<PlaceAnswerOf<P>>) {
-            openWith(typeid(P), P::kPlace, &place, nullptr);
-        } else {
-            PlaceAnswerOf<P> answer{};
-            openWith(typeid(P), P::kPlace, &place, &answer);
-            return answer;
-        }
-    }
-
-private:
-    // Opens the place at the first pointer, writing its answer (if it has one)
-    // at the second.
-    using Opener = std::function<void(const void*, void*)>;
-    void addOpener(std::type_index type, std::string_view name, Opener open);
-    bool hasOpener(std::type_index type) const;
-    // Runs the place's opener; a place nobody registered is reported as an
-    // unbound call and leaves the answer as it was.
-    void openWith(std::type_index type, std::string_view name, const void* place, void* answer) const;
-
-    struct Openers;
-    std::unique_ptr<Openers> openers_;
-};
-
-// Registers the opener of P (the owner, in its adder).
-template <PlaceType P>
-void addPlace(std::function<PlaceAnswerOf<P>(const P&)> open,
-              const channels::Where& at = channels::Where()) {
-    Places::instance().add<P>(std::move(open), at);
-}
-
-// Opens a place (any feature).
+// Opens a place (any feature); a place with an answer answers it (its
+// value-initialised answer where nobody registered the place).
 template <PlaceType P>
 PlaceAnswerOf<P> open(const P& place, const channels::Where& at = channels::Where()) {
-    return Places::instance().open(place, at);
+    channels::taken<P, channels::Kind::Place, channels::Role::Open>(at);
+    if constexpr (std::is_void_v<PlaceAnswerOf<P>>) {
+        detail::openPlace(typeid(P), P::kPlace, &place, nullptr);
+    } else {
+        PlaceAnswerOf<P> answer{};
+        detail::openPlace(typeid(P), P::kPlace, &place, &answer);
+        return answer;
+    }
 }
 
 }  // namespace kh::ports

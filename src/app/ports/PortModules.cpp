@@ -5,7 +5,7 @@
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
 #include "app/shell/managers/EventManager.h"
-#include "app/ports/Places.h"
+#include "app/ports/PlaceRegistry.h"
 #include "app/ports/Records.h"
 #include "app/ports/RequestTakers.h"
 #include "app/ports/TutorialAnchors.h"

@@ -23,5 +23,7 @@ struct ProfileEntry {
 };
 
 void addProfileEntry(ProfileEntry entry);
+// The entry of `key`, or nullptr.
+const ProfileEntry* profileEntry(const std::string& key);
 
 }  // namespace kh::ports

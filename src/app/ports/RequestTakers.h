@@ -21,7 +21,6 @@
 #include <string>
 
 #include "app/protocol/PkgMap.h"
-#include "app/ports/Records.h"
 
 namespace kh::ports {
 
@@ -35,10 +34,8 @@ struct RequestTaker {
     std::function<bool(int id, const Pkg& request)> wants;
 };
 
-inline void addRequestTaker(std::string key, std::function<bool(int id, const Pkg& request)> take,
-                            std::function<bool(int id, const Pkg& request)> wants = {}) {
-    records<RequestTaker>().add({std::move(key), std::move(take), std::move(wants)});
-}
+void addRequestTaker(std::string key, std::function<bool(int id, const Pkg& request)> take,
+                     std::function<bool(int id, const Pkg& request)> wants = {});
 
 class PlainRequests {
 public:
@@ -55,26 +52,11 @@ private:
     }
 };
 
-// Whether a taker answers yes, asked in order until one does; no taker is
-// asked while a PlainRequests is alive.
-template <class Ask>
-bool anyRequestTaker(Ask ask) {
-    if (PlainRequests::active()) return false;
-    auto* takers = Module<Records<RequestTaker>>::find();
-    if (takers == nullptr) return false;
-    for (const auto& t : takers->all())
-        if (ask(t)) return true;
-    return false;
-}
-
 // Whether a taker took the request; the first that takes it ends the search.
-inline bool requestTaken(int id, const Pkg& request) {
-    return anyRequestTaker([&](const RequestTaker& t) { return t.take && t.take(id, request); });
-}
+// No taker is asked while a PlainRequests is alive.
+bool requestTaken(int id, const Pkg& request);
 
 // Whether a taker would take the request if it went out now; nothing is sent.
-inline bool requestWanted(int id, const Pkg& request) {
-    return anyRequestTaker([&](const RequestTaker& t) { return t.wants && t.wants(id, request); });
-}
+bool requestWanted(int id, const Pkg& request);
 
 }  // namespace kh::ports

@@ -1,7 +1,6 @@
 #include "app/ports/TickRows.h"
 #include "app/ports/TickStarts.h"
 
-#include "app/ports/Records.h"
 
 namespace kh::ports {
 

@@ -30,8 +30,7 @@
 #include "app/ports/Places.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Campaign.h"
-#include "app/ports/Places.h"
-#include "app/ports/Records.h"
+#include "app/ports/HubCards.h"
 #include "app/ports/HubList.h"
 #include "app/services/ShopSystem.h"
 #include "app/services/screens/AdviserPanel.h"
@@ -348,8 +347,8 @@ void AdviserSystem::goToWindow(int book, int index) {
 void addAdviserHubLink() {
     // The hub, once built and its other links run, finishes the jump the
     // adviser took there.
-    ports::records<ports::JumpTarget>().add(
-        {{ports::JumpKind::HubLink, 26}, {}, [] { AdviserSystem::instance().EnterPanelForResource(); }});
+    ports::addJumpTarget(
+{{ports::JumpKind::HubLink, 26}, {}, [] { AdviserSystem::instance().EnterPanelForResource(); }});
 }
 
 }  // namespace kh

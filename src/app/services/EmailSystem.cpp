@@ -13,6 +13,7 @@
 #include "app/ports/battle/FightReported.h"
 #include "app/ports/battle/FightRounds.h"
 #include "app/ports/Contests.h"
+#include "app/ports/Places.h"
 #include "app/services/screens/EmailPanel.h"
 
 namespace kh {

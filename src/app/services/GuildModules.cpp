@@ -1,4 +1,4 @@
-#include "app/ports/Places.h"
+#include "app/ports/PlaceOpeners.h"
 #include "app/ports/Services.h"
 #include "app/models/EVENT_REFERSH_USERDATA.h"
 #include "app/ports/services/GuildGivenWay.h"

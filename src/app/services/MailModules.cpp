@@ -6,7 +6,7 @@
 #include "app/ports/services/ActiveGame.h"
 #include "app/ports/services/MailGivenWay.h"
 #include "app/shell/managers/EventManager.h"
-#include "app/ports/Places.h"
+#include "app/ports/PlaceOpeners.h"
 #include "app/ports/Services.h"
 #include "app/services/screens/EmailPanel.h"
 #include "app/services/screens/PlayerServiceScreens.h"

@@ -19,7 +19,6 @@
 #include "app/kit/UiLayers.h"
 #include "app/ports/services/BroadcastStarted.h"
 #include "app/ports/services/WarBroadcast.h"
-#include "app/ports/Places.h"
 #include "app/shell/managers/EventManager.h"
 #include "engine/Animation.h"
 #include "engine/CompositeActions.h"

@@ -6,7 +6,7 @@
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/services/Chat.h"
 #include "app/ports/services/Friends.h"
-#include "app/ports/Places.h"
+#include "app/ports/PlaceOpeners.h"
 #include "app/ports/Services.h"
 #include "app/services/ServicesContract.h"
 #include "app/services/ServicesModelNeeds.h"

@@ -11,6 +11,7 @@
 #include "app/ports/campaign/FightAgainStage.h"
 #include "app/ports/home/MainTicksStart.h"
 #include "app/ports/tutorial/DEMO_STEP.h"
+#include "app/ports/Places.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/tutorial/CampChoice.h"
 #include "app/tutorial/TutorialContract.h"

@@ -17,6 +17,7 @@
 #include "app/base/CanUseSystem.h"
 #include "app/ports/activities/RewardDisplay.h"
 #include "app/ports/activities/RewardDisplayList.h"
+#include "app/ports/Places.h"
 #include "bag.pb.h"
 #include "engine/Button.h"
 #include "engine/TouchDispatcher.h"

@@ -3,7 +3,7 @@
 // compared with the committed reference in data/. KH_UPDATE_REFERENCE=1
 // rewrites it.
 
-#include "app/ports/HomeEntries.h"
+#include "app/ports/HomeEntryLookup.h"
 #include "ScreenshotCompare.h"
 #include "TestPaths.h"
 #include "WelfareWorld.h"

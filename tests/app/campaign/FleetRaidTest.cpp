@@ -2,7 +2,7 @@
 // taken by every reply of their kind, refusals shown by code), a bought
 // attack that chains into a sweep, and the raid fleet's slots in storage.
 
-#include "app/ports/HomeEntries.h"
+#include "app/ports/HomeEntryLookup.h"
 #include "PveWorld.h"
 #include "app/campaign/FleetRaidSystem.h"
 #include "app/models/ShipOptData.h"

@@ -2,7 +2,7 @@
 // red mark, the replies by operation (the ultimate reward keeps the task and
 // shows four items at most), and the jump that keeps the board open.
 
-#include "app/ports/HomeEntries.h"
+#include "app/ports/HomeEntryLookup.h"
 #include "PveWorld.h"
 #include "ServicesFake.h"
 #include "EventsFake.h"

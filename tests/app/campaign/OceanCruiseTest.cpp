@@ -2,7 +2,7 @@
 // the tick's red dot over the held islands, the achievement total that only
 // rises, the reward cache, the refusal texts and the one-key plan in storage.
 
-#include "app/ports/HomeEntries.h"
+#include "app/ports/HomeEntryLookup.h"
 #include "PveWorld.h"
 #include "app/campaign/OceanCruiseSystem.h"
 #include "app/campaign/screens/OceanCruiseScreens.h"

@@ -14,7 +14,6 @@
 #include "app/contests/screens/RushHourStoreScreens.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/HubCards.h"
-#include "app/ports/Records.h"
 #include "app/base/ScreenPaths.h"
 #include "app/kit/LayoutRowList.h"
 #include "login.pb.h"
@@ -283,7 +282,7 @@ TEST(RushHourRedDots, TheSecondPeriodRewardIsItsGradePlusSixteen) {
 // never lists it.
 TEST(RushHourEntry, TheHubsCardOpensTheLadderAndTheCrossServerListNeverListsIt) {
     RushHourWorld w;
-    const auto* card = ports::records<ports::HubCard>().find("rushhour");
+    const auto* card = ports::hubCard("rushhour");
     ASSERT_NE(card, nullptr);
     loadShippedTexts({"ui_main_function_scientific"});
     const std::string locked = english("ui_main_function_scientific", {std::string("30")});

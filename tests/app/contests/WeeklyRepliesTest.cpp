@@ -6,7 +6,6 @@
 #include "ArenaTestWorld.h"
 #include "EnglishText.h"
 #include "app/ports/HubCards.h"
-#include "app/ports/Records.h"
 #include "app/contests/PlunderSystem.h"
 #include "app/contests/screens/GuardBiwuScreens.h"
 #include "app/contests/screens/PlunderScreens.h"
@@ -290,7 +289,7 @@ TEST(WeeklyTournament, ItOpensAtLevel40OnTheEighthDayAfterTheServerOpened) {
 TEST(WeeklyTournament, TheHubsCardTellsTheGateOrOpensTheTournament) {
     ArenaTestWorld w;
     // The card the tournament registers for the combat-mode hub.
-    const auto* card = ports::records<ports::HubCard>().find("biwu");
+    const auto* card = ports::hubCard("biwu");
     ASSERT_NE(card, nullptr);
     loadShippedTexts({"ui_main_function_scientific"});
     w.level(30);
@@ -311,7 +310,7 @@ TEST(WeeklyTournament, TheHubsCardTellsTheGateOrOpensTheTournament) {
 // refused without a word).
 TEST(WeeklyTournament, TheHubsCardAsksTheServerWhateverThePhaseStored) {
     ArenaTestWorld w;
-    const auto* card = ports::records<ports::HubCard>().find("biwu");
+    const auto* card = ports::hubCard("biwu");
     ASSERT_NE(card, nullptr);
     w.level(40);
     w.clockAt(1798848000, 30);

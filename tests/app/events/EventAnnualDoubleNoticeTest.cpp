@@ -20,7 +20,7 @@
 #include "app/ports/events/EventRedDots.h"
 #include "app/ports/events/AnnualDoubleMarked.h"
 #include "app/ports/services/ActiveGame.h"
-#include "app/ports/Places.h"
+#include "app/ports/PlaceOpeners.h"
 #include "ServicesFake.h"
 #include "ActivitiesFake.h"
 #include "engine/Label.h"

@@ -11,7 +11,7 @@
 #include "ActivityEntryTaps.h"
 #include "app/events/screens/Activity1111Panel.h"
 #include "app/ports/services/Recharge.h"
-#include "app/ports/Places.h"
+#include "app/ports/PlaceOpeners.h"
 #include "ServicesFake.h"
 #include "engine/Button.h"
 #include "engine/Label.h"

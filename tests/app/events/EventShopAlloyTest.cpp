@@ -13,7 +13,6 @@
 #include "app/base/ScreenRows.h"
 #include "app/ports/rewards/ChestStamp.h"
 #include "app/ports/services/ActiveGame.h"
-#include "app/ports/Records.h"
 #include "app/events/ActivityAlloySmeltSystem.h"
 #include "app/events/screens/AlloySmeltScreens.h"
 #include "engine/Sprite.h"

@@ -4,7 +4,7 @@
 // the committed references in data/. KH_UPDATE_REFERENCE=1 rewrites them.
 
 #include "app/ports/Fleet.h"
-#include "app/ports/HomeEntries.h"
+#include "app/ports/HomeEntryLookup.h"
 #include "FleetWorld.h"
 #include "ScreenshotCompare.h"
 #include "GameServer.h"

@@ -3,7 +3,7 @@
 // which they hold back), and what the replies do to it while it is open or
 // closed.
 
-#include "app/ports/HomeEntries.h"
+#include "app/ports/HomeEntryLookup.h"
 #include "EnglishText.h"
 #include "FleetWorld.h"
 #include "login.pb.h"

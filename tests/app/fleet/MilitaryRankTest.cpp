@@ -4,7 +4,7 @@
 // their replies show their texts and ask for the record again; the record
 // feeds the rank red dot.
 
-#include "app/ports/HomeEntries.h"
+#include "app/ports/HomeEntryLookup.h"
 #include "FleetWorld.h"
 #include "app/base/CanUseSystem.h"
 #include "app/fleet/MilitarySystem.h"

@@ -22,7 +22,7 @@
 #include "app/tables/GiftTables.h"
 #include "app/ports/rewards/GiftWindow.h"
 #include "app/ports/ActivityEntries.h"
-#include "app/ports/Places.h"
+#include "app/ports/PlaceOpeners.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"

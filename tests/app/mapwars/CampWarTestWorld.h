@@ -29,7 +29,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/MapWarModules.h"
-#include "app/ports/Records.h"
+#include "app/ports/BattleModes.h"
 #include "app/ports/BattleEntries.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -42,7 +42,7 @@ namespace kh::test {
 // A war map's battle as the battle replay hands it over: the start reply goes
 // to the record its type names, which the map wars registered.
 inline void handOverBattle(const msg::DseBattleStart& b) {
-    const auto* entry = ports::records<ports::BattleEntry>().find(b.type());
+    const auto* entry = ports::battleEntry(b.type());
     ASSERT_TRUE(entry && entry->enter) << "no record takes a start reply of type " << b.type();
     EXPECT_EQ(entry->enter(b), 0) << "the war map shows the battle itself";
 }

@@ -54,7 +54,7 @@ TEST(WhatTheMapWarsHear, TheDramaEncounterLeftStartsTheCampWarAfresh) {
 TEST(WhatTheMapWarsHear, TheCombatHubOverTheOceanBattleArmsItsData) {
     CampWarWorld w(std::make_unique<engine::HeadlessBackend>(), guildWarOptions());
     AtlanticeBattleSystem::instance().setShowActiviPanel(false);
-    const auto* card = ports::records<ports::HubCard>().find("atlantice");
+    const auto* card = ports::hubCard("atlantice");
     ASSERT_TRUE(card && card->opensOnReply);
     card->opensOnReply();
     EXPECT_TRUE(AtlanticeBattleSystem::instance().getShowActiviPanel());

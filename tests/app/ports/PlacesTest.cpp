@@ -13,6 +13,8 @@
 
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/Places.h"
+#include "app/ports/PlaceOpeners.h"
+#include "app/ports/PlaceRegistry.h"
 #include "platform/Contract.h"
 #include "platform/Log.h"
 #include "platform/ModuleSet.h"

@@ -10,7 +10,7 @@
 #include "MailWorld.h"
 #include "TestPaths.h"
 #include "CampaignFake.h"
-#include "app/ports/HomeEntries.h"
+#include "app/ports/HomeEntryLookup.h"
 #include "app/services/AdviserSystem.h"
 #include "app/services/screens/AdviserPanel.h"
 #include "platform/Files.h"

@@ -6,7 +6,7 @@
 
 #include "EnglishText.h"
 #include "ShippedCaptions.h"
-#include "app/ports/HomeEntries.h"
+#include "app/ports/HomeEntryLookup.h"
 #include "MailWorld.h"
 #include "app/kit/AudioManager.h"
 #include "app/services/screens/SystemSetingPanel.h"

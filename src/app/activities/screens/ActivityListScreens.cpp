@@ -27,6 +27,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/activities/ShopDayDayData.h"
 #include "app/ports/services/Shop.h"
+#include "app/ports/Places.h"
 #include "app/ports/events/EventWindowPages.h"
 #include "engine/Button.h"
 #include "engine/Label.h"

@@ -24,6 +24,7 @@
 #include "app/kit/LayoutRowList.h"
 #include "app/ports/events/EventWindowPages.h"
 #include "app/ports/home/GiftRow.h"
+#include "app/ports/Places.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 

@@ -12,7 +12,6 @@
 #include "app/shell/managers/EventManager.h"
 #include "app/battle/BattleScene.h"
 #include "app/base/SceneKit.h"
-#include "app/ports/Places.h"
 #include "app/ports/battle/FightStoryBeat.h"
 
 namespace kh::battleview {

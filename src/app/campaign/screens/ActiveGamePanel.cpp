@@ -20,7 +20,6 @@
 #include "app/ports/campaign/CombatHubSettled.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/JumpTargets.h"
-#include "app/ports/Records.h"
 #include "app/ports/TutorialAnchors.h"
 #include "app/ports/HubList.h"
 #include "app/base/SceneKit.h"
@@ -164,7 +163,7 @@ void drawPicture(LayoutNode& card, const ShownCard& c) {
 
 std::vector<ShownCard> hubCards(ports::HubList list) {
     std::vector<ShownCard> out;
-    for (const auto& card : ports::records<ports::HubCard>().all())
+    for (const auto& card : ports::hubCards())
         if (card.list == list) out.push_back({card, card.gate ? card.gate() : ports::HubCardGate{}});
     // The registry lists the records by rising order; the open cards come
     // first, each group keeping that order.
@@ -198,7 +197,7 @@ engine::Node* ActiveGamePanel::getGuidestep() {
 // screen's, the adviser's), each taken once, by rising number.
 void ActiveGamePanel::followJumps() {
     std::vector<const ports::JumpTarget*> links;
-    for (const auto& t : ports::records<ports::JumpTarget>().all())
+    for (const auto& t : ports::jumpTargets())
         if (t.key.kind == ports::JumpKind::HubLink && t.go) links.push_back(&t);
     std::stable_sort(links.begin(), links.end(), [](const auto* a, const auto* b) { return a->key.number < b->key.number; });
     for (const auto* t : links) t->go();

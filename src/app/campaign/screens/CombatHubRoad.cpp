@@ -7,7 +7,6 @@
 #include "app/ports/contests/CombatHubOverContests.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
-#include "app/ports/Records.h"
 #include "app/ports/Places.h"
 #include "app/ports/HubList.h"
 #include "app/requests/SocketSender.h"
@@ -28,7 +27,7 @@ void requestCombatHub(bool pve) {
     hubOnArenaReply(true);
     // The modes of the list whose data replies open the hub arm them.
     const auto list = pve ? ports::HubList::Pve : ports::HubList::Versus;
-    for (const auto& card : ports::records<ports::HubCard>().all())
+    for (const auto& card : ports::hubCards())
         if (card.list == list && card.opensOnReply) card.opensOnReply();
     const int plot = DramaEncounterSystem::instance().getCurPolt();
     send([plot](SocketSender& ss) { ss.PlotCopyWarOpen(plot); });

@@ -31,7 +31,6 @@
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
-#include "app/ports/Records.h"
 #include "app/ports/HubList.h"
 #include "app/shell/core/Config.h"
 #include "engine/Label.h"
@@ -220,7 +219,7 @@ std::function<ports::CardLine()> described(std::vector<std::string> keys) {
 }
 
 void addCards() {
-    auto& cards = ports::records<HubCard>();
+    const auto addCard = ports::addHubCard;
     auto byLevel = [](int needed) { return [needed] { return ports::levelGate(level(), needed); }; };
     auto withRibbon = [](int line) {
         return [line] {
@@ -229,83 +228,83 @@ void addCards() {
             return g;
         };
     };
-    cards.add({"pirate", HubList::Pve, 2, "panel_pirate_text_title_1", "pirate", withRibbon(1),
-               [](LayoutNode&) { return linesCounter(1); }, [] { openLines(GuardSystem::PIRATE_TYPE); }, {},
-               described({"panel_active_game_transportLine_comment_2_1", "panel_active_game_transportLine_comment_2_2"})});
-    cards.add({"line", HubList::Pve, 3, "panel_pirate_text_title_2", "stage_tran_line", withRibbon(4),
-               [](LayoutNode&) { return linesCounter(4); }, [] { openLines(GuardSystem::TRAN_LINE_TYPE); }, {},
-               described({"panel_active_game_pirate_comment_2_1", "panel_active_game_pirate_comment_2_2"})});
-    cards.add({"defence", HubList::Pve, 6, "panel_active_game_defence_title", "defence",
-               [] {
-                   auto g = ports::levelGate(level(), kOilLevel);
-                   g.ribbon = annualDouble();
-                   return g;
-               },
-               defenceCounter, openDefence, {},
-               described({"panel_active_game_defence_desc_1", "panel_active_game_defence_desc_1_2"})});
+    addCard({"pirate", HubList::Pve, 2, "panel_pirate_text_title_1", "pirate", withRibbon(1),
+             [](LayoutNode&) { return linesCounter(1); }, [] { openLines(GuardSystem::PIRATE_TYPE); }, {},
+             described({"panel_active_game_transportLine_comment_2_1", "panel_active_game_transportLine_comment_2_2"})});
+    addCard({"line", HubList::Pve, 3, "panel_pirate_text_title_2", "stage_tran_line", withRibbon(4),
+             [](LayoutNode&) { return linesCounter(4); }, [] { openLines(GuardSystem::TRAN_LINE_TYPE); }, {},
+             described({"panel_active_game_pirate_comment_2_1", "panel_active_game_pirate_comment_2_2"})});
+    addCard({"defence", HubList::Pve, 6, "panel_active_game_defence_title", "defence",
+             [] {
+                 auto g = ports::levelGate(level(), kOilLevel);
+                 g.ribbon = annualDouble();
+                 return g;
+             },
+             defenceCounter, openDefence, {},
+             described({"panel_active_game_defence_desc_1", "panel_active_game_defence_desc_1_2"})});
     // The race card looks open on the level alone but sorts among the closed
     // ones while the race is switched off.
-    cards.add({"race", HubList::Pve, 7, "panel_raceship_title", "jianduijingcai_rukou",
-               [] {
-                   auto g = ports::levelGate(level(), RaceShipSystem::enterLevel());
-                   g.open = g.open && RaceShipSystem::isEnabled();
-                   return g;
-               },
-               raceBadge,
-               [] {
-                   live<RaceShipSystem>().enter();
-               },
-               {}, described({"panel_active_game_raceship_comment_2_1"})});
-    cards.add({"drama", HubList::Pve, 10, "panel_guard_drama_title", "polt_copy_icon",
-               [] {
-                   auto& d = live<DramaEncounterSystem>();
-                   const bool open = d.PoltCopyIsOpen().first;
-                   return HubCardGate{open, !open, 0};
-               },
-               // The current plot's attempts left today.
-               [](LayoutNode&) {
-                   return countLine("panel_active_game_defence_desc_2", DramaEncounterSystem::getCurPoltLastTimes(),
-                                    "panel_active_game_defence_desc_2_3");
-               },
-               openPlotEntry,
-               // Titled by the current plot.
-               [] {
-                   auto& d = live<DramaEncounterSystem>();
-                   auto plot = d.getCurPoltBaseData();
-                   return plot && !plot->name.empty() ? plot->name : pvescreen::text("panel_guard_drama_title");
-               },
-               // The plot's name, then what the copy holds.
-               [] {
-                   auto& d = live<DramaEncounterSystem>();
-                   auto plot = d.getCurPoltBaseData();
-                   return ports::alternating({pvescreen::text("panel_guard_biwu_comment_92", {plot ? plot->name : std::string{}}),
-                                              pvescreen::text("panel_guard_drama_lable_txt_comment_22_1"),
-                                              pvescreen::text("panel_guard_biwu_comment_85"),
-                                              pvescreen::text("panel_guard_drama_lable_txt_comment_22")});
-               }});
-    cards.add({"armada", HubList::Pve, 11, "panel_active_game_newadd_title_3", "challengeship_bg_2", armadaGate,
-               [](LayoutNode&) { return armadaSchedule(); }, openArmada, {},
-               described({"panel_challengs_ui_1", "panel_challengs_ui_2"})});
-    cards.add({"question", HubList::Pve, 12, "panel_question_txt_title", "question", {},
-               [](LayoutNode&) { return pvescreen::text("panel_active_game_questiontxt_comment_1"); }, openQuestion, {},
-               described({"panel_active_game_questiontxt_comment_2", "panel_active_game_questiontxt_comment_2_2"})});
+    addCard({"race", HubList::Pve, 7, "panel_raceship_title", "jianduijingcai_rukou",
+             [] {
+                 auto g = ports::levelGate(level(), RaceShipSystem::enterLevel());
+                 g.open = g.open && RaceShipSystem::isEnabled();
+                 return g;
+             },
+             raceBadge,
+             [] {
+                 live<RaceShipSystem>().enter();
+             },
+             {}, described({"panel_active_game_raceship_comment_2_1"})});
+    addCard({"drama", HubList::Pve, 10, "panel_guard_drama_title", "polt_copy_icon",
+             [] {
+                 auto& d = live<DramaEncounterSystem>();
+                 const bool open = d.PoltCopyIsOpen().first;
+                 return HubCardGate{open, !open, 0};
+             },
+             // The current plot's attempts left today.
+             [](LayoutNode&) {
+                 return countLine("panel_active_game_defence_desc_2", DramaEncounterSystem::getCurPoltLastTimes(),
+                                  "panel_active_game_defence_desc_2_3");
+             },
+             openPlotEntry,
+             // Titled by the current plot.
+             [] {
+                 auto& d = live<DramaEncounterSystem>();
+                 auto plot = d.getCurPoltBaseData();
+                 return plot && !plot->name.empty() ? plot->name : pvescreen::text("panel_guard_drama_title");
+             },
+             // The plot's name, then what the copy holds.
+             [] {
+                 auto& d = live<DramaEncounterSystem>();
+                 auto plot = d.getCurPoltBaseData();
+                 return ports::alternating({pvescreen::text("panel_guard_biwu_comment_92", {plot ? plot->name : std::string{}}),
+                                            pvescreen::text("panel_guard_drama_lable_txt_comment_22_1"),
+                                            pvescreen::text("panel_guard_biwu_comment_85"),
+                                            pvescreen::text("panel_guard_drama_lable_txt_comment_22")});
+             }});
+    addCard({"armada", HubList::Pve, 11, "panel_active_game_newadd_title_3", "challengeship_bg_2", armadaGate,
+             [](LayoutNode&) { return armadaSchedule(); }, openArmada, {},
+             described({"panel_challengs_ui_1", "panel_challengs_ui_2"})});
+    addCard({"question", HubList::Pve, 12, "panel_question_txt_title", "question", {},
+             [](LayoutNode&) { return pvescreen::text("panel_active_game_questiontxt_comment_1"); }, openQuestion, {},
+             described({"panel_active_game_questiontxt_comment_2", "panel_active_game_questiontxt_comment_2_2"})});
     // The ocean cruise stands first, ahead of the other side modes: the
     // level-11 tutorial leads a new commander through the first card of this
     // list to the cruise's islands. Its entry names the level when it refuses.
     // The stage tower, the offshore exercise, the fleet raid and the plane
     // stages have no card: their battles' way back, the daily tasks' links
     // and the adviser open them over the hub.
-    cards.add({"cruise", HubList::Pve, 1, "panel_ocean_cruise_title", "ocean_cruise_icon",
-               byLevel(OceanCruiseSystem::kEnterLevel),
-               [](LayoutNode&) {
-                   auto& c = live<OceanCruiseSystem>();
-                   const int state = c.GetActiveStateByIslandData();
-                   return state > 0 ? pvescreen::text("panel_ocean_cruise_warn_" + std::to_string(state)) : std::string{};
-               },
-               openCruiseOverHub});
-    cards.add({"gold", HubList::Versus, 9, "panel_guard_goldisland_title", "gold_island",
-               byLevel(GoldIslandSystem::kEnterLevel), goldCounter, openGold, {},
-               described({"panel_guard_goldisland_comment_20", "panel_guard_goldisland_comment_21"})});
+    addCard({"cruise", HubList::Pve, 1, "panel_ocean_cruise_title", "ocean_cruise_icon",
+             byLevel(OceanCruiseSystem::kEnterLevel),
+             [](LayoutNode&) {
+                 auto& c = live<OceanCruiseSystem>();
+                 const int state = c.GetActiveStateByIslandData();
+                 return state > 0 ? pvescreen::text("panel_ocean_cruise_warn_" + std::to_string(state)) : std::string{};
+             },
+             openCruiseOverHub});
+    addCard({"gold", HubList::Versus, 9, "panel_guard_goldisland_title", "gold_island",
+             byLevel(GoldIslandSystem::kEnterLevel), goldCounter, openGold, {},
+             described({"panel_guard_goldisland_comment_20", "panel_guard_goldisland_comment_21"})});
 }
 
 // A flag of its owner's, taken once (an unset optional flag reads as down).
@@ -334,57 +333,57 @@ JumpTarget flagLink(int number, Flag Owner::*flag, std::function<void()> open) {
 
 // The side modes the adviser's gain-resource items lead to, run once the hub is up.
 void addJumpTargets() {
-    auto& targets = ports::records<JumpTarget>();
+    const auto addTarget = ports::addJumpTarget;
     auto mode = [](int number) { return ports::JumpKey{JumpKind::HubMode, number}; };
-    targets.add({mode(2), {}, [] { openLines(GuardSystem::PIRATE_TYPE); }, HubList::Pve});
-    targets.add({mode(3), {}, openQuestion, HubList::Pve});
-    targets.add({mode(5), {}, openOilField, HubList::Pve});
-    targets.add({mode(9), {}, [] { goldIslandOverHub(0, 0, false, std::nullopt); }, HubList::Versus});
-    targets.add({mode(10),
-                 [] {
-                     auto row = bigSevenDataLib::first();
-                     const long long left = row ? scenekit::serverDaysLeft(row->delayDay) : 0;
-                     return std::pair{left <= 0, scenekit::text("panel_active_game_campBattle_desc_2_1", {left})};
-                 },
-                 openArmada, HubList::Pve});
-    targets.add({mode(23), {}, [] { openLines(GuardSystem::TRAN_LINE_TYPE); }, HubList::Pve});
-    targets.add({mode(25),
-                 [] {
-                     auto& d = live<DramaEncounterSystem>();
-                     return std::pair{d.PoltCopyIsOpen().first, std::string{}};
-                 },
-                 openPlotEntry, HubList::Pve});
-    targets.add({mode(26), {}, openTower, HubList::Pve});
+    addTarget({mode(2), {}, [] { openLines(GuardSystem::PIRATE_TYPE); }, HubList::Pve});
+    addTarget({mode(3), {}, openQuestion, HubList::Pve});
+    addTarget({mode(5), {}, openOilField, HubList::Pve});
+    addTarget({mode(9), {}, [] { goldIslandOverHub(0, 0, false, std::nullopt); }, HubList::Versus});
+    addTarget({mode(10),
+               [] {
+                   auto row = bigSevenDataLib::first();
+                   const long long left = row ? scenekit::serverDaysLeft(row->delayDay) : 0;
+                   return std::pair{left <= 0, scenekit::text("panel_active_game_campBattle_desc_2_1", {left})};
+               },
+               openArmada, HubList::Pve});
+    addTarget({mode(23), {}, [] { openLines(GuardSystem::TRAN_LINE_TYPE); }, HubList::Pve});
+    addTarget({mode(25),
+               [] {
+                   auto& d = live<DramaEncounterSystem>();
+                   return std::pair{d.PoltCopyIsOpen().first, std::string{}};
+               },
+               openPlotEntry, HubList::Pve});
+    addTarget({mode(26), {}, openTower, HubList::Pve});
 
     // The daily tasks' and the achievements' links into a side mode: a screen
     // arms one and opens the hub, whose build takes each armed flag once,
     // before its mode opens above the hub.
     auto pirates = [] { openLines(GuardSystem::PIRATE_TYPE); };
     auto transport = [] { openLines(GuardSystem::TRAN_LINE_TYPE); };
-    targets.add(flagLink(3, &DayMissionSystem::haidao_flag, pirates));
-    targets.add(flagLink(4, &DayMissionSystem::yunshuxian_flag, transport));
-    targets.add(flagLink(5, &DayMissionSystem::youtian_flag, openOilField));
-    targets.add(flagLink(11, &DayMissionSystem::qijutou_flag, openArmada));
-    targets.add(flagLink(12, &DayMissionSystem::qijutourank_flag, [] {
-        live<ChallengeShipSystem>().socketRankList();
-    }));
-    targets.add(flagLink(13, &DayMissionSystem::zhsh_flag,
-                         [] { scenekit::send([](SocketSender& s) { s.EnterStageTower(); }); }));
-    targets.add(flagLink(14, &DayMissionSystem::question_flag, openQuestion));
-    targets.add(flagLink(15, &DayMissionSystem::offshore_exercise_flag, openExerciseOverHub));
-    targets.add(flagLink(16, &DayMissionSystem::fleet_raid_flag, openRaid));
-    targets.add(flagLink(17, &DayMissionSystem::leytebay_flag, openLeyte));
-    targets.add(flagLink(18, &DayMissionSystem::ocean_cruise_flag, openCruiseOverHub));
-    targets.add(flagLink(20, &ChengJiuSystem::swyt_flag, openOilField));
-    targets.add(flagLink(21, &ChengJiuSystem::hdbz_flag, pirates));
-    targets.add(flagLink(22, &ChengJiuSystem::dxyysx_flag, transport));
-    targets.add(flagLink(23, &ChengJiuSystem::goldIsland, [] { goldIslandOverHub(0, 0, false, std::nullopt); }));
-    targets.add(flagLink(24, &ChengJiuSystem::midwayIsland, openPlotEntry));
+    addTarget(flagLink(3, &DayMissionSystem::haidao_flag, pirates));
+    addTarget(flagLink(4, &DayMissionSystem::yunshuxian_flag, transport));
+    addTarget(flagLink(5, &DayMissionSystem::youtian_flag, openOilField));
+    addTarget(flagLink(11, &DayMissionSystem::qijutou_flag, openArmada));
+    addTarget(flagLink(12, &DayMissionSystem::qijutourank_flag, [] {
+      live<ChallengeShipSystem>().socketRankList();
+  }));
+    addTarget(flagLink(13, &DayMissionSystem::zhsh_flag,
+                       [] { scenekit::send([](SocketSender& s) { s.EnterStageTower(); }); }));
+    addTarget(flagLink(14, &DayMissionSystem::question_flag, openQuestion));
+    addTarget(flagLink(15, &DayMissionSystem::offshore_exercise_flag, openExerciseOverHub));
+    addTarget(flagLink(16, &DayMissionSystem::fleet_raid_flag, openRaid));
+    addTarget(flagLink(17, &DayMissionSystem::leytebay_flag, openLeyte));
+    addTarget(flagLink(18, &DayMissionSystem::ocean_cruise_flag, openCruiseOverHub));
+    addTarget(flagLink(20, &ChengJiuSystem::swyt_flag, openOilField));
+    addTarget(flagLink(21, &ChengJiuSystem::hdbz_flag, pirates));
+    addTarget(flagLink(22, &ChengJiuSystem::dxyysx_flag, transport));
+    addTarget(flagLink(23, &ChengJiuSystem::goldIsland, [] { goldIslandOverHub(0, 0, false, std::nullopt); }));
+    addTarget(flagLink(24, &ChengJiuSystem::midwayIsland, openPlotEntry));
     // The refit screen's link, armed as it opens the hub.
-    targets.add({{JumpKind::HubLink, 25}, {}, [] {
-                     auto& raid = live<FleetRaidSystem>();
-                     if (std::exchange(raid.ifGotoFleet, false)) openRaid();
-                 }});
+    addTarget({{JumpKind::HubLink, 25}, {}, [] {
+                   auto& raid = live<FleetRaidSystem>();
+                   if (std::exchange(raid.ifGotoFleet, false)) openRaid();
+               }});
 }
 
 void openCruiseOverHub() {

@@ -9,7 +9,7 @@
 #include "app/campaign/MainWorldSystem.h"
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/campaign/screens/CombatHubRoad.h"
-#include "app/ports/HomeEntries.h"
+#include "app/ports/HomeEntryLookup.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/HubList.h"
 #include "platform/Log.h"

@@ -20,7 +20,6 @@
 #include "app/ports/contests/ArenaLeft.h"
 #include "app/ports/contests/ArenaShown.h"
 #include "app/ports/fleet/LineUp.h"
-#include "app/ports/Places.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/tables/ArenaTables.h"

@@ -25,6 +25,7 @@
 #include "app/events/screens/RewardGiftScreens.h"
 #include "app/ports/Places.h"
 #include "app/ports/activities/RewardDisplay.h"
+#include "app/ports/Places.h"
 #include "bag.pb.h"
 #include "festival.pb.h"
 #include "lottery.pb.h"

@@ -5,6 +5,7 @@
 #include "app/kit/ColorLabel.h"
 #include "app/kit/GuiManager.h"
 #include "app/ports/services/Recharge.h"
+#include "app/ports/Places.h"
 
 namespace kh {
 

@@ -8,6 +8,7 @@
 #include "app/kit/ColorLabel.h"
 #include "app/kit/GuiManager.h"
 #include "app/ports/services/ActiveGame.h"
+#include "app/ports/Places.h"
 
 namespace kh {
 

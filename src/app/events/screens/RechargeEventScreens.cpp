@@ -25,6 +25,7 @@
 #include "app/shell/core/Config.h"
 #include "app/events/EventRewards.h"
 #include "app/ports/login/Purchase.h"
+#include "app/ports/Places.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"

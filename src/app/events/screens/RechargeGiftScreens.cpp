@@ -14,6 +14,7 @@
 #include "app/ports/activities/RechargePointsGaveWay.h"
 #include "app/ports/events/RechargeGiftScreenAsked.h"
 #include "app/ports/services/Recharge.h"
+#include "app/ports/Places.h"
 #include "app/shell/managers/EventManager.h"
 #include "engine/Button.h"
 #include "platform/ModuleSet.h"

@@ -10,7 +10,6 @@
 #include "app/models/PlayerOptData.h"
 #include "app/ports/ProfileEntries.h"
 #include "app/ports/fleet/EVENT_MARINE_REFRESH.h"
-#include "app/ports/Records.h"
 #include "app/requests/SocketSender.h"
 #include "app/tables/TalentTables.h"
 
@@ -39,7 +38,7 @@ std::shared_ptr<PersonInfPanel> PersonInfPanel::open() {
     const std::pair<const char*, std::string> buttons[] = {{"campChange", "btn_changeCamp"},
                                                            {"invitationCode", "btn_invitation"}};
     for (const auto& [offer, button] : buttons) {
-        const auto* e = ports::records<ports::ProfileEntry>().find(offer);
+        const auto* e = ports::profileEntry(offer);
         const bool offered = e && e->open && (!e->offered || e->offered());
         if (offered) screen::onTap(root, button, e->open);
         for (const std::string& name : {button, button + "_txt"})

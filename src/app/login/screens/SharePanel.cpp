@@ -4,7 +4,6 @@
 #include "app/login/FenXiangSystem.h"
 #include "app/requests/SocketSender.h"
 #include "app/ports/ActivityEntries.h"
-#include "app/ports/Records.h"
 #include "platform/KeyValueStore.h"
 
 namespace kh {
@@ -65,7 +64,7 @@ bool shareOffered() {
 }  // namespace
 
 void bindShareEntry() {
-    ports::activityEntries().add({.key = SharePanel::kActivityId,
+    ports::addActivityEntry({.key = SharePanel::kActivityId,
                                   .nameKey = "panel_share_title",
                                   .normal = "activity_share.png",
                                   .press = "activity_share_press.png",

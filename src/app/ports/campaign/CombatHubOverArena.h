@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "app/ports/Places.h"
 
 namespace kh::ports {
 

@@ -7,10 +7,8 @@
 
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "app/ports/Records.h"
 #include "common.pb.h"
 
 namespace kh::ports {
@@ -22,18 +20,9 @@ struct ScriptedRobberyTargets {
     std::function<std::vector<msg::RankPlayer>()> targets;
 };
 
-inline void addScriptedRobberyTargets(std::string key, std::function<std::vector<msg::RankPlayer>()> targets) {
-    records<ScriptedRobberyTargets>().add({std::move(key), std::move(targets)});
-}
+void addScriptedRobberyTargets(std::string key, std::function<std::vector<msg::RankPlayer>()> targets);
 
 // The first script's targets that are not empty; empty when none scripts.
-inline std::vector<msg::RankPlayer> scriptedRobberyTargets() {
-    auto* scripts = Module<Records<ScriptedRobberyTargets>>::find();
-    if (scripts == nullptr) return {};
-    for (const auto& s : scripts->all())
-        if (s.targets)
-            if (auto targets = s.targets(); !targets.empty()) return targets;
-    return {};
-}
+std::vector<msg::RankPlayer> scriptedRobberyTargets();
 
 }  // namespace kh::ports

@@ -1,6 +1,6 @@
 #pragma once
 // The stamp the chest window shows over its drops (ports/rewards/ChestWindow.h).
-// Apart from the window, as the chest screen holds it (base/BagChestOpenPanel.h):
+// Apart from the window, as the chest screen takes it (base/BagChestOpenPanel.h):
 // a source that only reads that screen does not compile the window's place.
 
 #include <string>

@@ -8,7 +8,6 @@
 #include "app/kit/LayoutRowList.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
-#include "app/ports/Records.h"
 #include "app/ports/HubList.h"
 #include "app/services/GuardGuildBossSystem.h"
 #include "social.pb.h"
@@ -169,13 +168,13 @@ void bindGuildBossPorts() {
     // The hub's card: grey with the gate's text, which a tap shows; the
     // adviser's guild-boss item leads to the same entry.
     auto open = [] { gbBoss().openFromHub(); };
-    ports::records<ports::HubCard>().add({"guildboss", ports::HubList::Pve, 21, "panel_guard_guild_boss_1",
-                                          "guard_guild_boss_main_icon",
-                                          [] { return ports::textGate(gbBoss().getGuildBossCanUse(), true); },
-                                          {}, open, {},
-                                          ports::pieces([](const std::string& k) { return scenekit::text(k); },
-                                                        {"panel_guard_guild_boss_12", "panel_guard_guild_boss_13"})});
-    ports::records<ports::JumpTarget>().add({{ports::JumpKind::HubMode, 28}, {}, open, ports::HubList::Pve});
+    ports::addHubCard({"guildboss", ports::HubList::Pve, 21, "panel_guard_guild_boss_1",
+                       "guard_guild_boss_main_icon",
+                       [] { return ports::textGate(gbBoss().getGuildBossCanUse(), true); },
+                       {}, open, {},
+                       ports::pieces([](const std::string& k) { return scenekit::text(k); },
+                                     {"panel_guard_guild_boss_12", "panel_guard_guild_boss_13"})});
+    ports::addJumpTarget({{ports::JumpKind::HubMode, 28}, {}, open, ports::HubList::Pve});
 }
 
 }  // namespace kh

@@ -16,7 +16,7 @@
 // not called any more, and no other listener is skipped because of a removal.
 //
 // Where each event is heard and told is written in the channels' book
-// (platform/Channels.h), which a development start checks.
+// (platform/Channels.h; the marks in platform/ChannelMarks.h), which a development start checks.
 //
 // A listener stands while its Subscription lives (or until its reset()), so
 // an owner that goes away takes its listeners with it; a subscription that
@@ -32,7 +32,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Channels.h"
+#include "platform/ChannelMarks.h"
 #include "platform/ModuleSet.h"
 
 namespace kh {

@@ -29,7 +29,6 @@
 #include "app/login/ActivityBlindUser.h"
 #include "app/ports/activities/ActivityFrameworkStarted.h"
 #include "app/ports/activities/ActivityButtons.h"
-#include "app/ports/Records.h"
 #include "app/ports/ActivityEntries.h"
 #include "app/services/ServicesModules.h"
 #include "app/shell/core/StartupGlobals.h"
@@ -318,7 +317,7 @@ TEST(ActivityBar, EveryNameKeyOfTheCatalogueHasItsText) {
         if (auto tab = line.find('\t'); tab != std::string::npos) keys.insert(line.substr(0, tab));
     BarWorld w;
     ASSERT_GT(ports::activityEntries().size(), 0u);
-    for (const auto& e : ports::activityEntries().all()) {
+    for (const auto& e : ports::activityEntries()) {
         if (e.nameKey.empty()) continue;
         EXPECT_TRUE(keys.contains(e.nameKey)) << "entry " << e.key << ": " << e.nameKey;
     }

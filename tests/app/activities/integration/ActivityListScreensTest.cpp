@@ -12,7 +12,7 @@
 #include "../WelfareWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "ActivityEntryTaps.h"
-#include "app/ports/HomeEntries.h"
+#include "app/ports/HomeEntryLookup.h"
 #include "../WelfareWorld.h"
 #include "TickRowRun.h"
 #include "app/activities/ActivityHub.h"
@@ -25,7 +25,6 @@
 #include "engine/Label.h"
 #include "app/ports/ActivityEntries.h"
 #include "app/ports/services/FirstChargeNotice.h"
-#include "app/ports/Places.h"
 #include "app/models/PlayerOptData.h"
 #include "app/kit/DropNames.h"
 #include "app/kit/GlobalSystem.h"
@@ -301,7 +300,7 @@ TEST(ActivityListScreens, TheLimitedShopSellsWhatItsLimitLeaves) {
 // The shop opened as its bar entry asks for it: the entry's tap asks for the
 // shop, whose reply opens it.
 std::shared_ptr<ActivityTJPanel> openDailyDiscount(WelfareWorld& w, const std::string& reply) {
-    const auto* entry = ports::activityEntries().find(54);
+    const auto* entry = ports::activityEntry(54);
     if (!entry || !entry->open) return nullptr;
     w.clearSent();
     entry->open();

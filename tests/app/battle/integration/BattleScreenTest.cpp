@@ -24,7 +24,6 @@
 #include "engine/NodeDump.h"
 #include "platform/KeyValueStore.h"
 #include "app/ports/BattleModes.h"
-#include "app/ports/Records.h"
 
 namespace kh::test {
 namespace {
@@ -61,7 +60,7 @@ protected:
         for (int i = 1; i <= BattleUI::kLineUp; ++i) board.fighters.push_back({"u" + std::to_string(i), i <= 5 ? 1 : 2, 101});
         ports::BattleMode peak{.key = BattleSystem::BATTLE_TYPE_DFTZ};
         peak.lineUp = [board] { return board; };
-        ports::records<ports::BattleMode>().add(std::move(peak));
+        ports::addBattleMode(std::move(peak));
     }
 
     BattleSceneWorld w;

@@ -14,7 +14,6 @@
 #include "app/campaign/screens/ActiveGamePanel.h"
 #include "app/contests/screens/ArenaPanel.h"
 #include "app/ports/BattleModes.h"
-#include "app/ports/Records.h"
 #include "app/ports/BattleEntries.h"
 #include "app/ports/BattleHost.h"
 #include "engine/Label.h"
@@ -349,7 +348,7 @@ TEST(BattleModes, ARegisteredModesWayBackRunsFromTheResultScreen) {
     BattleSceneWorld w;
     constexpr int kType = 90;
     int wayBacks = 0;
-    ports::records<ports::BattleEntry>().add({.key = kType, .enter = [](const msg::DseBattleStart&) { return kType; }});
+    ports::addBattleEntry({.key = kType, .enter = [](const msg::DseBattleStart&) { return kType; }});
     ports::BattleMode mode{.key = kType};
     mode.result = [](const ports::BattleOutcome& o) {
         return ports::BattleResult{o.win ? ports::BattleOverScreen::BattleOverPvpWinPanel
@@ -359,7 +358,7 @@ TEST(BattleModes, ARegisteredModesWayBackRunsFromTheResultScreen) {
         ++wayBacks;
         host.home();
     };
-    ports::records<ports::BattleMode>().add(std::move(mode));
+    ports::addBattleMode(std::move(mode));
     auto pkg = recordedStart();
     pkg.set_type(kType);
     w.start(pkg, recordedReport(), 3);
@@ -395,11 +394,11 @@ TEST(BattleModes, AModesFiguresFillTheResultInOrderAndAValuelessOneReadsBelow) {
     constexpr int kType = 91;
     for (const auto& c : cases) {
         BattleSceneWorld w;
-        ports::records<ports::BattleEntry>().add({.key = kType, .enter = [](const msg::DseBattleStart&) { return kType; }});
+        ports::addBattleEntry({.key = kType, .enter = [](const msg::DseBattleStart&) { return kType; }});
         ports::BattleMode mode{.key = kType};
         mode.result = [](const ports::BattleOutcome&) { return ports::BattleResult{ports::BattleOverScreen::BattleOverPvpWinPanel}; };
         mode.figures = [&c] { return c.figures; };
-        ports::records<ports::BattleMode>().add(std::move(mode));
+        ports::addBattleMode(std::move(mode));
         auto pkg = recordedStart();
         pkg.set_type(kType);
         w.start(pkg, recordedReport(), 3);

@@ -25,7 +25,6 @@
 #include "app/campaign/screens/GoldIslandScreens.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/HubCards.h"
-#include "app/ports/Records.h"
 #include "app/ports/HubList.h"
 #include "app/campaign/screens/ShownCards.h"
 #include "app/requests/SocketSender.h"
@@ -233,23 +232,23 @@ TEST_F(HubCards, ARegisteredCardShowsAtItsOrderWithItsGateAndATapRunsItsOpener) 
     int opened = 0;
     bool open = false;
     // (Its picture one the development build draws, so that its grey look can be made.)
-    ports::records<ports::HubCard>().add({"trial", ports::HubList::Versus, 3, "trial_title", "arena",
-                                          [&open] { return ports::HubCardGate{open, !open, 45}; },
-                                          [](LayoutNode& card) {
-                                              // A status line running past the card's right edge, as a
-                                              // long line of a mode may.
-                                              if (!card.getChildByName("longLine")) {
-                                                  auto line = engine::Label::create("a status line longer than its card", "", 16,
-                                                                                    {300, 20}, engine::TextHAlign::Left,
-                                                                                    engine::TextVAlign::Center);
-                                                  line->setName("longLine");
-                                                  line->setAnchorPoint({0, 0.5f});
-                                                  line->setPosition(0, -120);
-                                                  card.addChild(line);
-                                              }
-                                              return std::string("three left");
-                                          },
-                                          [&opened] { ++opened; }});
+    ports::addHubCard({"trial", ports::HubList::Versus, 3, "trial_title", "arena",
+                       [&open] { return ports::HubCardGate{open, !open, 45}; },
+                       [](LayoutNode& card) {
+                           // A status line running past the card's right edge, as a
+                           // long line of a mode may.
+                           if (!card.getChildByName("longLine")) {
+                               auto line = engine::Label::create("a status line longer than its card", "", 16,
+                                                                 {300, 20}, engine::TextHAlign::Left,
+                                                                 engine::TextVAlign::Center);
+                               line->setName("longLine");
+                               line->setAnchorPoint({0, 0.5f});
+                               line->setPosition(0, -120);
+                               card.addChild(line);
+                           }
+                           return std::string("three left");
+                       },
+                       [&opened] { ++opened; }});
     w.level(40);
     ASSERT_TRUE(w.openHub(false));
     EXPECT_EQ(w.shownCards(),

@@ -18,6 +18,7 @@
 #include "app/events/screens/ActivityAnnualDoublePanel.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/campaign/CombatHubOverArena.h"
+#include "app/ports/Places.h"
 #include "app/kit/BasePanel.h"
 #include "app/services/AdviserSystem.h"
 

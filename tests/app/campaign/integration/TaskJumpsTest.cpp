@@ -21,6 +21,7 @@
 #include "app/kit/LayoutRowList.h"
 #include "app/kit/BasePanel.h"
 #include "app/ports/HomeEntries.h"
+#include "app/ports/HomeEntryLookup.h"
 #include "engine/Engine.h"
 #include "engine/TouchDispatcher.h"
 #include "platform/Files.h"

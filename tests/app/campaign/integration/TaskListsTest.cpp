@@ -7,7 +7,7 @@
 #include "TouchPress.h"
 #include <functional>
 #include "../../client/ProductionReplies.h"
-#include "app/ports/HomeEntries.h"
+#include "app/ports/HomeEntryLookup.h"
 #include "app/campaign/ChengJiuSystem.h"
 #include "app/campaign/DayMissionSystem.h"
 #include "app/campaign/DayMissionTiaoZhanSystem.h"

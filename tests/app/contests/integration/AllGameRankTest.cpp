@@ -6,7 +6,7 @@
 
 #include "../ArenaTestWorld.h"
 #include "../../client/ProductionReplies.h"
-#include "app/ports/HomeEntries.h"
+#include "app/ports/HomeEntryLookup.h"
 #include "app/ports/Contests.h"
 #include "app/contests/screens/AllGameRankPanel.h"
 #include "app/kit/LayoutRowList.h"

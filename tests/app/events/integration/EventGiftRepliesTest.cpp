@@ -18,7 +18,6 @@
 #include "app/ports/events/EventRedDots.h"
 #include "app/ports/ActivityEntryFace.h"
 #include "app/ports/ProfileEntries.h"
-#include "app/ports/Records.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/events/EventDescriptorSystems.h"
 #include "app/events/InvitationCodeSystem.h"
@@ -285,7 +284,7 @@ TEST(EventGiftInvitation, AnEmptyCodeIsRefusedAndAFailedBindingShowsTwoToastsInO
     test::EventGiftWorld w;
     auto& s = InvitationCodeSystem::instance();
     // The profile's button is offered from level 10 and opens the code screen.
-    const auto* entry = ports::records<ports::ProfileEntry>().find("invitationCode");
+    const auto* entry = ports::profileEntry("invitationCode");
     ASSERT_TRUE(entry && entry->open && entry->offered);
     w.level(9);
     EXPECT_FALSE(InvitationCodeSystem::unlock());

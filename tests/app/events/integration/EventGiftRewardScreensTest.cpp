@@ -23,6 +23,7 @@
 #include "app/ports/events/EventRules.h"
 #include "app/ports/events/LikeRecharge.h"
 #include "app/ports/events/MaterialExchange.h"
+#include "app/ports/Places.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/services/ShopSystem.h"
 #include "equipment.pb.h"

@@ -33,7 +33,6 @@
 #include "app/home/HomeControls.h"
 #include "app/ports/HomeEntries.h"
 #include "app/ports/StateChanges.h"
-#include "app/ports/Records.h"
 #include "app/ports/services/RadioMessage.h"
 #include "app/services/ShopSystem.h"
 #include "app/services/screens/PlayerServiceScreens.h"
@@ -297,7 +296,7 @@ TEST_F(HomeScreen, CombatHubGatesAndRequestOrder) {
     for (const auto& [key, list] : {std::pair{"versusMode", ports::HubList::Versus}, std::pair{"sideMode", ports::HubList::Pve}}) {
         ports::HubCard card{key, list};
         card.opensOnReply = [&armed, k = std::string(key)] { armed.push_back(k); };
-        ports::records<ports::HubCard>().add(std::move(card));
+        ports::addHubCard(std::move(card));
     }
     auto& contests = ContestsFake::instance().places;
     contests.clear();

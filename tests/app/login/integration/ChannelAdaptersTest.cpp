@@ -10,6 +10,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "engine/Director.h"
 #include "app/ports/login/QiHooExit.h"
+#include "app/ports/Places.h"
 #include "app/login/PaySystem.h"
 #include "app/shell/core/Channels.h"
 #include "app/login/ChannelAdapters.h"

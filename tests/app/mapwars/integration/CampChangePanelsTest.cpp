@@ -11,7 +11,6 @@
 #include "app/mapwars/screens/CampChangePanels.h"
 #include "app/mapwars/screens/WarScreenKit.h"
 #include "app/ports/ProfileEntries.h"
-#include "app/ports/Records.h"
 #include "login.pb.h"
 
 namespace kh::test {
@@ -35,7 +34,7 @@ protected:
 
 TEST_F(CampChangePanels, AChosenCampAsksForTheChangeAndThenItsPortrait) {
     // The profile's camp-change button, as the map wars offer it.
-    const auto* entry = ports::records<ports::ProfileEntry>().find("campChange");
+    const auto* entry = ports::profileEntry("campChange");
     ASSERT_TRUE(entry && entry->open && !entry->offered) << "offered always";
     entry->open();
     ASSERT_TRUE(ChangeCampPanel::isOpen());

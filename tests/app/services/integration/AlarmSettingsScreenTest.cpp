@@ -13,7 +13,7 @@
 #include "TouchPress.h"
 #include "app/services/screens/SetAlarmPanel.h"
 #include "app/models/ServerClock.h"
-#include "app/ports/HomeEntries.h"
+#include "app/ports/HomeEntryLookup.h"
 #include "app/services/AlarmSystem.h"
 #include "app/services/screens/SystemSetingPanel.h"
 #include "engine/Label.h"

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "app/ports/HomeEntries.h"
+#include "app/ports/HomeEntryLookup.h"
 #include "BagTestWorld.h"
 #include "app/tables/CashDataLib.h"
 #include "app/tables/VipTables.h"
@@ -17,6 +17,7 @@
 #include "app/ports/services/Recharge.h"
 #include "app/ports/services/RechargeGivenWay.h"
 #include "app/ports/services/RechargeHint.h"
+#include "app/ports/Places.h"
 #include "app/services/screens/PlayerServiceScreens.h"
 #include "app/services/screens/ShopSpyScreens.h"
 

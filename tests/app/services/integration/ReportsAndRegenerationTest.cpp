@@ -8,6 +8,7 @@
 #include "BattleModeKit.h"
 #include "app/ports/BattleTypes.h"
 #include "app/ports/HomeEntries.h"
+#include "app/ports/HomeEntryLookup.h"
 #include "TickRowRun.h"
 #include "app/services/PersonInfSystem.h"
 #include "app/services/ZhanBaoSystem.h"

@@ -10,6 +10,7 @@
 #include "BagTestWorld.h"
 #include "app/ports/activities/RewardDisplay.h"
 #include "app/ports/services/Shop.h"
+#include "app/ports/Places.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "ContestsFake.h"
 #include "MapWarsFake.h"

@@ -10,6 +10,7 @@
 #include "TestPaths.h"
 #include "app/home/screens/ChoosePersonPanel.h"
 #include "app/ports/home/ChoosePerson.h"
+#include "app/ports/Places.h"
 #include "app/services/PlayerNameSystem.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
