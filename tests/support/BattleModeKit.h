@@ -41,7 +41,6 @@
 #include "app/mapwars/MapWarModules.h"
 #include "app/mapwars/PortModels.h"
 #include "app/services/ServicesModules.h"
-#include "app/ports/BattleModes.h"
 #include "app/ports/BattleHost.h"
 
 #include <functional>

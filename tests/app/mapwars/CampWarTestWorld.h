@@ -29,7 +29,6 @@
 #include "app/models/PlayerOptData.h"
 #include "app/mapwars/GuildBattleSystem.h"
 #include "app/mapwars/MapWarModules.h"
-#include "app/ports/BattleModes.h"
 #include "app/ports/BattleEntries.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
