@@ -5,7 +5,6 @@
 #include "app/ports/battle/DemoFight.h"
 #include "app/ports/battle/Fight.h"
 #include "app/ports/battle/FightEnd.h"
-#include "app/ports/battle/FightKind.h"
 #include "app/ports/battle/FightReported.h"
 #include "app/ports/battle/FightRounds.h"
 #include "app/ports/battle/HomeSea.h"

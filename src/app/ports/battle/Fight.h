@@ -3,13 +3,16 @@
 #include <vector>
 
 #include <common.pb.h>
-#include "app/ports/battle/FightKind.h"
 
 namespace kh::ports {
 
+// The kinds are listed in FightKind.h; a source that names one includes it,
+// one that only hands a fight over or compares kinds does not need to.
+enum class FightKind;
+
 struct Fight {
     static constexpr const char* kPlace = "Fight";
-    FightKind kind = FightKind::MailReplay;
+    FightKind kind{};  // the first kind, a report's replay
     const msg::TacticInfo* attacker = nullptr;
     const msg::TacticInfo* defender = nullptr;
     int outcome = 0;

@@ -6,7 +6,7 @@ namespace kh::ports {
 // scene with the two line-ups, the attacker on the left unless the kind's
 // mode says otherwise. `outcome` is what the kind's result screen reads.
 enum class FightKind {
-    MailReplay,             // a battle report's replay
+    MailReplay = 0,         // a battle report's replay (a Fight's kind unless set)
     PortBattle,             // the ocean battle's port battle: the grade of the whole record
     Plot,                   // a plot stage's encounter: the stars, and `drops`
     GoldIsland,             // the stars
