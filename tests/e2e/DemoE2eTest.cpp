@@ -25,7 +25,7 @@
 #include "app/base/TutorialManager.h"
 #include "app/battle/BattleScene.h"
 #include "../app/client/RunningBattle.h"
-#include "app/ports/BattleTypes.h"
+#include "app/protocol/BattleTypes.h"
 #include "app/battle/view/ViewUnit.h"
 #include "app/battle/view/ViewUnitTitle.h"
 #include "app/battle/screens/BattleOverPanels.h"
@@ -92,7 +92,7 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene") && narratorUp(); }, 30)) << run.state();
     EXPECT_EQ(PlayerOptData::instance().getLevel(), 1);
     EXPECT_TRUE(TutorialManager::instance().first);
-    EXPECT_EQ(test::battleType(), ports::BattleTypes::BATTLE_TYPE_VIRTUAL);
+    EXPECT_EQ(test::battleType(), BattleTypes::BATTLE_TYPE_VIRTUAL);
     EXPECT_TRUE(MainSystem::instance().started()) << "the main tick runs from the scripted battle on";
     // The two sides' names on the battle's top bar: the player's fleet and the enemy's.
     auto sideName = [](const char* path) {
@@ -191,7 +191,7 @@ TEST(DemoE2e, ALevelOneAccountGoesThroughTheDemoToTheHomePort) {
 
     // The first real battle: its narrator ends the demo.
     ASSERT_TRUE(w.runUntil([] { return test::sceneIs("BattleScene") && narratorUp(); }, 30)) << run.state();
-    EXPECT_EQ(test::battleType(), ports::BattleTypes::BATTLE_TYPE_MAIN_PVE);
+    EXPECT_EQ(test::battleType(), BattleTypes::BATTLE_TYPE_MAIN_PVE);
     // The player's ships float under their own names, each ship once.
     {
         std::vector<std::string> names;

@@ -36,7 +36,7 @@
 #include "app/base/BagChestOpenPanel.h"
 #include "app/base/ScreenRows.h"
 #include "../app/client/RunningBattle.h"
-#include "app/ports/BattleTypes.h"
+#include "app/protocol/BattleTypes.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/kit/LayoutRowList.h"
 #include "app/events/screens/BoardScreens.h"
@@ -185,7 +185,7 @@ TEST(EventBoardE2e, ARiraruFightPlaysItsBattleAndTheExitReopensTheStages) {
                                        !BattleScene::current()->units.empty(); },
                            20))
         << w.status();
-    EXPECT_EQ(test::battleType(), ports::BattleTypes::BATTLE_TYPE_RIRARU);
+    EXPECT_EQ(test::battleType(), BattleTypes::BATTLE_TYPE_RIRARU);
     // The line-up against the stage's fleet of its table: one Pirate Raider.
     const auto sides = test::battleSides();
     EXPECT_EQ(sides.mine, test::kStandardLineUp);

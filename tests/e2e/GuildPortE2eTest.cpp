@@ -17,7 +17,7 @@
 #include "app/base/SceneSystem.h"
 #include "app/battle/BattleScene.h"
 #include "../app/client/RunningBattle.h"
-#include "app/ports/BattleTypes.h"
+#include "app/protocol/BattleTypes.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/connection/IODefines.h"
 #include "app/models/PlayerOptData.h"
@@ -143,7 +143,7 @@ TEST(GuildPortE2e, ARobberyOfTheRivalTransportPlaysItsBattlesAndReturnsToThePort
                            20))
         << w.status();
     EXPECT_FALSE(GuildNewPortIntroductionPanel::isOpen()) << "the battle closes the transport's detail";
-    EXPECT_EQ(test::battleType(), ports::BattleTypes::BATTLE_TYPE_JTYS);
+    EXPECT_EQ(test::battleType(), BattleTypes::BATTLE_TYPE_JTYS);
     // The line-up robs: against the leader's fleet, of its level 28 (three Smuggler Escorts).
     const auto sides = test::battleSides();
     EXPECT_EQ(sides.mine, test::kStandardLineUp);

@@ -27,7 +27,7 @@
 #include "app/fleet/screens/ShipChangePanel.h"
 #include "app/battle/BattleScene.h"
 #include "../app/client/RunningBattle.h"
-#include "app/ports/BattleTypes.h"
+#include "app/protocol/BattleTypes.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/campaign/screens/FleetRaidScreens.h"
 #include "app/campaign/screens/OffshoreExerciseScreens.h"
@@ -415,7 +415,7 @@ TEST(PlayLoopCampaignModesE2e, TheFleetRaidsFightPlaysTheStageShownAndTheNextOne
     EXPECT_EQ(stage, english("panel_fleet_raid_stage", {3LL}));
     EXPECT_EQ(attacks, english("panel_fleet_raid_attacks", {2LL}));
     ASSERT_TRUE(run.tapOn<FleetRaidPanel>("btn_fight/btn_red"));
-    ASSERT_TRUE(foughtAndBack(run, ports::BattleTypes::BATTLE_TYPE_FLEET_RAID, "3", [] { return FleetRaidPanel::isOpen(); }))
+    ASSERT_TRUE(foughtAndBack(run, BattleTypes::BATTLE_TYPE_FLEET_RAID, "3", [] { return FleetRaidPanel::isOpen(); }))
         << "the stage the raid screen read";
     const auto asked = test::received(run.control, "DceFleetRaidOpt");
     EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [](const std::string& q) { return q.find("type: 3") != std::string::npos; }))
@@ -462,7 +462,7 @@ TEST(PlayLoopCampaignModesE2e, TheOffshoreExercisesFightPlaysTheStageShownAndThe
     EXPECT_EQ(shownAt<OffshoreExercisePanel>("page_exercise/txt_stage"), english("panel_offshore_exercise_stage_name", {3LL}));
     EXPECT_EQ(shownAt<OffshoreExercisePanel>("page_exercise/txt_max"), english("panel_offshore_exercise_best", {2LL}));
     ASSERT_TRUE(run.tapOn<OffshoreExercisePanel>("page_exercise/btn_fight/btn_red"));
-    ASSERT_TRUE(foughtAndBack(run, ports::BattleTypes::BATTLE_TYPE_OFFSHORE_EXERCISE, "3",
+    ASSERT_TRUE(foughtAndBack(run, BattleTypes::BATTLE_TYPE_OFFSHORE_EXERCISE, "3",
                               [] { return OffshoreExercisePanel::isOpen(); }))
         << "the stage the exercise page read";
     EXPECT_EQ(shownAt<OffshoreExercisePanel>("page_exercise/txt_stage"), english("panel_offshore_exercise_stage_name", {4LL}));

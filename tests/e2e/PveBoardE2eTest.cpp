@@ -22,7 +22,7 @@
 #include "app/home/BaseUI.h"
 #include "app/client/KeelHaven.h"
 #include "../app/client/RunningBattle.h"
-#include "app/ports/BattleTypes.h"
+#include "app/protocol/BattleTypes.h"
 #include "app/campaign/DramaEncounterSystem.h"
 #include "app/campaign/RaceShipSystem.h"
 #include "app/base/SceneSystem.h"
@@ -147,7 +147,7 @@ TEST(PlotBoardE2e, EnterRollMoveAndFightOnTheBoard) {
                                        !BattleScene::current()->units.empty(); },
                            20))
         << w.status();
-    EXPECT_EQ(test::battleType(), ports::BattleTypes::BATTLE_TYPE_POLT);
+    EXPECT_EQ(test::battleType(), BattleTypes::BATTLE_TYPE_POLT);
     // The line-up against the point's NPC fleet of the plot table (a Raider and a Frigate).
     const auto sides = test::battleSides();
     EXPECT_EQ(sides.mine, test::kStandardLineUp);

@@ -34,7 +34,7 @@
 #include "app/base/TutorialManager.h"
 #include "app/battle/BattleScene.h"
 #include "../app/client/RunningBattle.h"
-#include "app/ports/BattleTypes.h"
+#include "app/protocol/BattleTypes.h"
 #include "app/battle/screens/BattleOverPanels.h"
 #include "app/campaign/MainWorldCampaignScene.h"
 #include "app/campaign/screens/MainWorldCampaignUI.h"
@@ -646,7 +646,7 @@ static void throughTheDemo(TutorialRun& run) {
     ASSERT_TRUE(w.runUntil([] { return !ChoosePersonPanel::isOpen(); }, 10)) << w.status();
     // The first stage's battle: its narrator ends the demo.
     ASSERT_TRUE(w.runUntil([&] { return test::sceneIs("BattleScene") && narrator() &&
-                                        test::battleType() == ports::BattleTypes::BATTLE_TYPE_MAIN_PVE; },
+                                        test::battleType() == BattleTypes::BATTLE_TYPE_MAIN_PVE; },
                            30))
         << w.status();
     ASSERT_TRUE(touchNarrator()) << w.status();

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ports/BattleShipKinds.h"
+#include "app/protocol/BattleShipKinds.h"
 #include "common.pb.h"
 
 namespace kh {
@@ -31,9 +31,9 @@ struct BattleShipBase {
 };
 
 struct BattleShipOptData {
-    static constexpr int TYPE_PLAYER = ports::BattleShipKinds::TYPE_PLAYER;
-    static constexpr int TYPE_NPC = ports::BattleShipKinds::TYPE_NPC;
-    static constexpr int TYPE_VIRTUAL = ports::BattleShipKinds::TYPE_VIRTUAL;
+    static constexpr int TYPE_PLAYER = BattleShipKinds::TYPE_PLAYER;
+    static constexpr int TYPE_NPC = BattleShipKinds::TYPE_NPC;
+    static constexpr int TYPE_VIRTUAL = BattleShipKinds::TYPE_VIRTUAL;
 
     msg::BattleShip serverData;
     std::optional<BattleShipBase> baseData;

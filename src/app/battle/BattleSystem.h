@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "app/battle/BattleRecords.h"
-#include "app/ports/BattleTypes.h"
+#include "app/protocol/BattleTypes.h"
 #include "app/shell/managers/EventManager.h"
 #include "battle.pb.h"
 #include "engine/Scheduler.h"
@@ -45,8 +45,8 @@ namespace engine {
 class Node;
 }
 
-// The battle types (BATTLE_TYPE_*) are the modes' (ports::BattleTypes).
-class BattleSystem : public Module<BattleSystem>, public ports::BattleTypes {
+// The battle types (BATTLE_TYPE_*) are the server's numbering (protocol/BattleTypes.h).
+class BattleSystem : public Module<BattleSystem>, public BattleTypes {
 public:
     // ---- speed ----
     static constexpr double FRAME_NUM_24 = 24;

@@ -47,7 +47,6 @@
 #include "app/models/PlayerOptData.h"
 #include "app/ports/BattleModes.h"
 #include "app/ports/BattleSides.h"
-#include "app/ports/BattleTypes.h"
 #include "app/ports/Places.h"
 #include "app/ports/rewards/DropsWindow.h"
 #include "app/ports/battle/FirstClear.h"
@@ -57,6 +56,7 @@
 #include "app/ports/fleet/CloseFormation.h"
 #include "app/ports/BattleEntries.h"
 #include "app/ports/BattleHost.h"
+#include "app/protocol/BattleTypes.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/tables/ArenaTables.h"
@@ -73,7 +73,7 @@ namespace kh {
 
 namespace {
 
-using T = ports::BattleTypes;
+using T = BattleTypes;
 using ports::BattleMode;
 using ports::BattleEntry;
 using ports::BattleHost;
@@ -81,7 +81,7 @@ using ports::BattleSetUp;
 using Screen = ports::BattleOverScreen;
 namespace sides = ports::battlesides;
 
-constexpr int kNpc = ports::BattleShipKinds::TYPE_NPC;
+constexpr int kNpc = BattleShipKinds::TYPE_NPC;
 
 constexpr int kOpenSea = 1;  // the battle field of the open sea
 

@@ -38,26 +38,26 @@
 #include "app/kit/BasePanel.h"
 #include "app/ports/BattleModes.h"
 #include "app/ports/BattleSides.h"
-#include "app/ports/BattleTypes.h"
 #include "app/ports/campaign/CloseCombatHub.h"
 #include "app/ports/campaign/CombatHub.h"
 #include "app/ports/campaign/OilAttemptsOffer.h"
 #include "app/ports/Places.h"
 #include "app/ports/BattleEntries.h"
 #include "app/ports/BattleHost.h"
+#include "app/protocol/BattleTypes.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh {
 
 namespace {
 
-using T = ports::BattleTypes;
+using T = BattleTypes;
 using ports::BattleHost;
 using ports::BattleMode;
 using Screen = ports::BattleOverScreen;
 namespace sides = ports::battlesides;
 
-constexpr int kPlayer = ports::BattleShipKinds::TYPE_PLAYER;
+constexpr int kPlayer = BattleShipKinds::TYPE_PLAYER;
 
 // A start reply of `wire` sets up the battle type of the same number.
 void addEntry(ports::BattleEntry entry) {

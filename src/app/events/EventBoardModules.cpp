@@ -12,14 +12,14 @@
 #include "app/ports/BattleSides.h"
 #include "app/ports/BattleEntries.h"
 #include "app/ports/BattleHost.h"
-#include "app/ports/BattleTypes.h"
+#include "app/protocol/BattleTypes.h"
 
 namespace kh {
 
 // A chapter stage's battle over the open sea, the player's fleet the attacker;
 // the way back is the chapter's screen.
 void addEventBoardBattleModes() {
-    constexpr int type = ports::BattleTypes::BATTLE_TYPE_RIRARU;
+    constexpr int type = BattleTypes::BATTLE_TYPE_RIRARU;
     ports::addBattleEntry(ports::BattleEntry{.key = type, .enter = [](const msg::DseBattleStart&) { return type; }});
     ports::BattleMode stage{.key = type};
     stage.layout = {.field = 1, .sides = ports::BattleSides::Attacker};
@@ -35,7 +35,7 @@ void addEventBoardBattleModes() {
         ActivityRiraruSystem::instance().OpenPanel();
     };
     stage.side = [](const msg::TacticInfo& t, bool) {
-        return ports::battlesides::ownLeft(t, ports::BattleShipKinds::TYPE_NPC, [] { return std::string("npcName"); });
+        return ports::battlesides::ownLeft(t, BattleShipKinds::TYPE_NPC, [] { return std::string("npcName"); });
     };
     stage.sweep = [](const msg::DseBattleStartBySweep& pkg) {
         ActivityRiraruSystem::instance().showSweepResult(pkg);

@@ -11,14 +11,14 @@
 #include "app/ports/ActivityEntryFace.h"
 #include "app/ports/BattleEntries.h"
 #include "app/ports/BattleHost.h"
-#include "app/ports/BattleTypes.h"
+#include "app/protocol/BattleTypes.h"
 
 namespace kh {
 
 // The anniversary review's battles over the open sea, against the fleet the
 // event screen chose; back on the event's screen while it is open.
 void addEventCardBattleModes() {
-    constexpr int type = ports::BattleTypes::BATTLE_TYPE_ANNIVERSARY_REVIEW;
+    constexpr int type = BattleTypes::BATTLE_TYPE_ANNIVERSARY_REVIEW;
     ports::addBattleEntry(ports::BattleEntry{.key = type, .enter = [](const msg::DseBattleStart&) { return type; }});
     ports::BattleMode review{.key = type};
     review.layout = {.field = 1, .sides = ports::BattleSides::Attacker};
@@ -33,7 +33,7 @@ void addEventCardBattleModes() {
     // The edition's enemy fleet that the event screen chose; the report's
     // name for an edition without enemy names.
     review.side = [](const msg::TacticInfo& t, bool) {
-        return ports::battlesides::ownLeft(t, ports::BattleShipKinds::TYPE_NPC, [&] {
+        return ports::battlesides::ownLeft(t, BattleShipKinds::TYPE_NPC, [&] {
             auto& r = ActivitySZNHGSystem::instance();
             const auto name = r.enemyName();
             return name.empty() ? t.name() : name;

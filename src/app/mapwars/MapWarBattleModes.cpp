@@ -6,7 +6,6 @@
 
 #include <utility>
 
-#include "app/ports/BattleTypes.h"
 #include "app/ports/campaign/CloseCombatHub.h"
 #include "app/ports/Places.h"
 #include "app/base/SceneKit.h"
@@ -19,12 +18,13 @@
 #include "app/ports/BattleSides.h"
 #include "app/ports/BattleEntries.h"
 #include "app/ports/BattleHost.h"
+#include "app/protocol/BattleTypes.h"
 
 namespace kh {
 
 namespace {
 
-using T = ports::BattleTypes;
+using T = BattleTypes;
 
 // A war map's battle: the map shows its result over itself, no replay scene.
 template <class War>

@@ -9,7 +9,7 @@
 
 #include <common.pb.h>
 
-#include "app/ports/BattleShipKinds.h"
+#include "app/protocol/BattleShipKinds.h"
 
 namespace kh::ports {
 

@@ -18,7 +18,6 @@
 #include "app/kit/BasePanel.h"
 #include "app/ports/BattleModes.h"
 #include "app/ports/BattleSides.h"
-#include "app/ports/BattleTypes.h"
 #include "app/ports/contests/GlobalArenaWayBack.h"
 #include "app/ports/contests/RushHourLadder.h"
 #include "app/ports/contests/WorldBattleWhereLeft.h"
@@ -28,6 +27,7 @@
 #include "app/ports/Places.h"
 #include "app/ports/BattleEntries.h"
 #include "app/ports/BattleHost.h"
+#include "app/protocol/BattleTypes.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/services/EmailSystem.h"
 #include "app/services/FriendsSystem.h"
@@ -45,7 +45,7 @@ namespace kh {
 
 namespace {
 
-using T = ports::BattleTypes;
+using T = BattleTypes;
 using ports::BattleHost;
 using ports::BattleMode;
 using Screen = ports::BattleOverScreen;
@@ -128,7 +128,7 @@ void reportWayBack(BattleHost& host) {
 // A stored report shown again: its sides by the review kind and where it was
 // opened from; a mail report shows the player's own side on the right.
 ports::BattleSide reviewSide(const msg::TacticInfo& t, bool left) {
-    const int npc = ports::BattleShipKinds::TYPE_NPC, player = ports::BattleShipKinds::TYPE_PLAYER;
+    const int npc = BattleShipKinds::TYPE_NPC, player = BattleShipKinds::TYPE_PLAYER;
     const auto& mail = EmailSystem::instance();
     const int review = mail.GetReviewType();
     if (review == 2) {
@@ -227,7 +227,7 @@ void addGuildBattleModes() {
         GuardGuildBossSystem::instance().openFromWindow();
     };
     boss.side = [](const msg::TacticInfo& t, bool) {
-        return sides::ownLeft(t, ports::BattleShipKinds::TYPE_NPC, [&] {
+        return sides::ownLeft(t, BattleShipKinds::TYPE_NPC, [&] {
             const auto row = guildBossInfoDataLib::get(static_cast<int>(sides::uidNumber(t)));
             return row ? row->bossName : t.name();
         });

@@ -5,8 +5,8 @@
 #include "MessageIds.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/WarehouseOptData.h"
-#include "app/ports/BattleTypes.h"
 #include "app/ports/RequestTakers.h"
+#include "app/protocol/BattleTypes.h"
 #include "app/tutorial/TutorialCheckpoints.h"
 #include "app/tutorial/TutorialSystem.h"
 #include "battle.pb.h"
@@ -17,8 +17,8 @@ namespace kh {
 
 namespace {
 
-constexpr int kMainStage = ports::BattleTypes::BATTLE_TYPE_MAIN_PVE;
-constexpr int kArenaFight = ports::BattleTypes::BATTLE_TYPE_ARENA;
+constexpr int kMainStage = BattleTypes::BATTLE_TYPE_MAIN_PVE;
+constexpr int kArenaFight = BattleTypes::BATTLE_TYPE_ARENA;
 // The scouting draw the first draw step points at, and its draw items.
 constexpr int kScoutDraw = 2;
 constexpr int kScoutItems[] = {1007, 1259};

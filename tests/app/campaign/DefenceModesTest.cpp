@@ -17,7 +17,7 @@
 #include "app/campaign/screens/BattleSweepResultPanel.h"
 #include "app/campaign/screens/GuardScreens.h"
 #include "app/ports/BattleModes.h"
-#include "app/ports/BattleTypes.h"
+#include "app/protocol/BattleTypes.h"
 #include "app/kit/DropNames.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -318,7 +318,7 @@ TEST_F(DefenceModes, APirateSweepReplacesThePirateScreenByItsResult) {
     w.level(15);
     GuardSystem::instance().openLines(GuardSystem::PIRATE_TYPE);
     ASSERT_TRUE(GuardPiratePanel::isOpen());
-    const auto* mode = ports::battleMode(ports::BattleTypes::BATTLE_TYPE_PRESSURE);
+    const auto* mode = ports::battleMode(BattleTypes::BATTLE_TYPE_PRESSURE);
     ASSERT_TRUE(mode && mode->sweep);
     mode->sweep(parsed<msg::DseBattleStartBySweep>("battlelist { type: 4 gold: 120 } battlelist { type: 4 }"));
     EXPECT_FALSE(GuardPiratePanel::isOpen());
@@ -335,7 +335,7 @@ TEST_F(DefenceModes, ALineSweepSpendsAnAttemptForEachWonFight) {
     list.set_type(3);
     w.deliver(list);
     ASSERT_EQ(guard().getGuardRemainTimes(1), 2);
-    const auto* mode = ports::battleMode(ports::BattleTypes::BATTLE_TYPE_PRESSURE);
+    const auto* mode = ports::battleMode(BattleTypes::BATTLE_TYPE_PRESSURE);
     ASSERT_TRUE(mode && mode->sweep);
     mode->sweep(parsed<msg::DseBattleStartBySweep>(
         "battlelist { type: 4 targetID: \"1\" result: 0 } battlelist { type: 4 targetID: \"1\" result: 1 } "

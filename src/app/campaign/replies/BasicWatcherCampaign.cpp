@@ -18,13 +18,13 @@
 #include "app/campaign/screens/LimitWarPanel.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
 #include "app/models/MainStageOptData.h"
-#include "app/ports/BattleTypes.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/Places.h"
 #include "app/ports/campaign/MAINWORLD_ENTER.h"
 #include "app/ports/campaign/MAINWORLD_OPEN_CAMPAIGN.h"
 #include "app/ports/campaign/MAINWORLD_UPDATE_STAGE.h"
 #include "app/ports/fleet/PieceSources.h"
+#include "app/protocol/BattleTypes.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/tables/ProgressRewardTables.h"
 #include "battle.pb.h"
@@ -124,15 +124,15 @@ void registerCampaign(BasicWatcher& t) {
     t.on<msg::DseBattleStart>([](msg::DseBattleStart& pkg) {
         // Every fight the battle sets up (a result of 0 or below) counts.
         const bool arenaOrPlunder =
-            pkg.type() == ports::BattleTypes::BATTLE_TYPE_ARENA || pkg.type() == ports::BattleTypes::BATTLE_TYPE_ROBBERY;
+            pkg.type() == BattleTypes::BATTLE_TYPE_ARENA || pkg.type() == BattleTypes::BATTLE_TYPE_ROBBERY;
         if (arenaOrPlunder && pkg.result() <= 0) {
             // A world may play the contests' replies without the campaign map.
             if (auto* world = MainWorldSystem::find()) world->oldStar = 0;
         }
         if (pkg.result() != 0) return;
-        if (pkg.type() == ports::BattleTypes::BATTLE_TYPE_WORLD_CAMPAIGN && pkg.star() > 0)
+        if (pkg.type() == BattleTypes::BATTLE_TYPE_WORLD_CAMPAIGN && pkg.star() > 0)
             MainWorldSystem::instance().addFightTimes();
-        if (pkg.type() == ports::BattleTypes::BATTLE_TYPE_FLEET_RAID) {
+        if (pkg.type() == BattleTypes::BATTLE_TYPE_FLEET_RAID) {
             auto& f = FleetRaidSystem::instance();
             f.justFinishBattle = true;
             f.ifWinBattle = pkg.star() != 0;

@@ -13,10 +13,10 @@
 #include "app/requests/SocketSender.h"
 #include "app/tables/GuildContestTables.h"
 #include "app/models/GuildOptData.h"
-#include "app/ports/BattleTypes.h"
 #include "app/ports/services/GuildRobberyRefused.h"
 #include "app/ports/services/GuildTransportKept.h"
 #include "app/ports/MapWars.h"
+#include "app/protocol/BattleTypes.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/services/GuardGuildBossSystem.h"
 #include "app/services/GuildActivitySystem.h"
@@ -205,7 +205,7 @@ void onTransformRobbery(msg::DseGuildTransformRobbery& pkg) {
 void registerGuildActivity(BasicWatcher& t) {
     // A started guild boss battle: its screen knows a fight is on.
     t.on<msg::DseBattleStart>([](msg::DseBattleStart& pkg) {
-        if (pkg.result() == 0 && pkg.type() == ports::BattleTypes::BATTLE_TYPE_GUILD_BOSS) GuardGuildBossFightPanel::setBattleFlag(true);
+        if (pkg.result() == 0 && pkg.type() == BattleTypes::BATTLE_TYPE_GUILD_BOSS) GuardGuildBossFightPanel::setBattleFlag(true);
     });
     t.on<msg::DseGuildBossEnter>(onBossEnter);
     t.on<msg::DseGuildBossOpen>(onBossOpen);

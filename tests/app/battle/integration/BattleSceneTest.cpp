@@ -14,7 +14,7 @@
 #include "ScreenshotCompare.h"
 #include "TutorialFake.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/BattleTypes.h"
+#include "app/protocol/BattleTypes.h"
 #include "app/tables/VirtualBattleTables.h"
 #include "platform/Contract.h"
 #include "app/campaign/MainWorldSystem.h"
@@ -677,8 +677,8 @@ TEST(BattleSceneEntry, TheSavedSpeedAndTheArenasMusic) {
         int speed;
         bool arena;
     } cases[] = {
-        {"campaign at x3", ports::BattleTypes::BATTLE_TYPE_MAIN_PVE, "3", 3, false},
-        {"arena at x2", ports::BattleTypes::BATTLE_TYPE_ARENA, "2", 2, true},
+        {"campaign at x3", BattleTypes::BATTLE_TYPE_MAIN_PVE, "3", 3, false},
+        {"arena at x2", BattleTypes::BATTLE_TYPE_ARENA, "2", 2, true},
     };
     for (const auto& c : cases) {
         BattleSceneWorld w;

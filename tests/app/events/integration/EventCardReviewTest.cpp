@@ -20,7 +20,7 @@
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "app/ports/ActivityEntryFace.h"
-#include "app/ports/BattleTypes.h"
+#include "app/protocol/BattleTypes.h"
 
 using namespace kh;
 
@@ -114,13 +114,13 @@ TEST(EventCardReview, AFinishedBattleReopensTheEventOnlyWhileItRuns) {
     w.switchOn(96, "1", 2000000);
     test::TestBattleHost host;
     w.clearSent();
-    test::takeWayBack(ports::BattleTypes::BATTLE_TYPE_ANNIVERSARY_REVIEW, host);
+    test::takeWayBack(BattleTypes::BATTLE_TYPE_ANNIVERSARY_REVIEW, host);
     EXPECT_EQ(host.homes, 1);
     EXPECT_EQ(w.sentCount("DceAnniversaryReview"), 1) << "the event opens again";
     EXPECT_EQ(host.sceneSwitches, 0) << "its screen opens the curtain";
     w.clockAt(2000001);
     w.clearSent();
-    test::takeWayBack(ports::BattleTypes::BATTLE_TYPE_ANNIVERSARY_REVIEW, host);
+    test::takeWayBack(BattleTypes::BATTLE_TYPE_ANNIVERSARY_REVIEW, host);
     EXPECT_EQ(w.sentCount("DceAnniversaryReview"), 0) << "past its end time";
     EXPECT_EQ(host.sceneSwitches, 1) << "the home port alone";
 }

@@ -16,13 +16,13 @@
 #include "app/base/CanUseSystem.h"
 #include "app/models/ChatOptData.h"
 #include "app/models/EmailOptData.h"
-#include "app/ports/BattleTypes.h"
 #include "app/ports/battle/FightKind.h"
 #include "app/ports/battle/FightReported.h"
 #include "../MailWorld.h"
 #include "app/models/ChatOptData.h"
 #include "app/models/EmailOptData.h"
 #include "app/ports/BattleModes.h"
+#include "app/protocol/BattleTypes.h"
 #include "app/services/EmailSystem.h"
 #include "app/services/screens/EmailPanel.h"
 #include "bag.pb.h"
@@ -285,7 +285,7 @@ TEST(MailReplay, AReviewWithoutRoundsTellsThePlayer) {
 TEST(MailReplay, TheBattleReadsTheReplayedReportsDefenderOnlyOnceAReportIsKept) {
     MailWorld w;
     loadShippedTexts({"panel_oilfiled_battle_ui_txt_"});  // the caption as the player reads it
-    const auto* mode = ports::battleMode(ports::BattleTypes::BATTLE_TYPE_EMAIL_REPLAY);
+    const auto* mode = ports::battleMode(BattleTypes::BATTLE_TYPE_EMAIL_REPLAY);
     ASSERT_TRUE(mode && mode->stageCaption);
     EmailSystem::instance().SetReviewType(2);
     EmailSystem::instance().SetBroadCastId(99);

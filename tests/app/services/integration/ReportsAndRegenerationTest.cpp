@@ -6,9 +6,9 @@
 #include "../MailWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "BattleModeKit.h"
-#include "app/ports/BattleTypes.h"
 #include "app/ports/HomeEntries.h"
 #include "app/ports/HomeEntryLookup.h"
+#include "app/protocol/BattleTypes.h"
 #include "TickRowRun.h"
 #include "app/services/PersonInfSystem.h"
 #include "app/services/ZhanBaoSystem.h"
@@ -58,7 +58,7 @@ TEST(BattleReports, AnAnnouncedKindKeepsItsIconAndItsListOpensTheReportList) {
     ZhanBaoInfoPanel::close();
     // The report replay's way back, as the mail's battle mode takes it.
     TestBattleHost host;
-    takeWayBack(ports::BattleTypes::BATTLE_TYPE_EMAIL_REPLAY, host);
+    takeWayBack(BattleTypes::BATTLE_TYPE_EMAIL_REPLAY, host);
     EXPECT_TRUE(ZhanBaoInfoPanel::isOpen());
     EXPECT_EQ(reports.curIndex, 2);
     EXPECT_FALSE(reports.battleFlag) << "the return takes the flag";

@@ -1,12 +1,12 @@
 #pragma once
-// The battle types, as the server and the battle controller name them. Apart
-// from the modes' records (BattleModes.h), so that a source that only names a
-// type does not compile what the modes hold.
+// The battle types, as the server's battle messages number them and the
+// battle controller names them (BattleSystem::BATTLE_TYPE_*). They are the
+// server's numbering rather than any feature's offer, so they live with the
+// message registry: a source that only names a type compiles neither the
+// battle modes' records nor a feature's header.
 
-namespace kh::ports {
+namespace kh {
 
-// The battle types, as the server and the battle controller name them
-// (BattleSystem::BATTLE_TYPE_*).
 struct BattleTypes {
     static constexpr int BATTLE_TYPE_MAIN_PVE = 1;
     static constexpr int BATTLE_TYPE_MAIN_SPECIAL = 2;
@@ -45,4 +45,4 @@ struct BattleTypes {
     static constexpr int BATTLE_TYPE_PLANE_STAGE = 47;
 };
 
-}  // namespace kh::ports
+}  // namespace kh
