@@ -5,6 +5,7 @@
 #include "app/battle/BattleScene.h"
 #include "app/battle/BattleSystem.h"
 #include "app/kit/GlobalSystem.h"
+#include "app/ports/BattleModes.h"
 #include "engine/CompositeActions.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
