@@ -1,6 +1,6 @@
 #pragma once
 // The marks the adders' templates leave in the channels' book (Channels.h):
-// a place's `addPlace` and `open` (app/ports), an event's `listen` and
+// a place's `add` and `open` (Places.h), an event's `listen` and
 // `dispatch` (the shell's EventManager) each name a mark of their type and
 // role, and pass where they were called. What the book keeps of them, and
 // how the development start checks it, is in Channels.h and Channels.cpp.

@@ -1,6 +1,6 @@
 #pragma once
 // The book of the channels between the parts of the client: the places
-// (ports/Places.h: registered by their owner, opened by anyone) and the
+// (Places.h: registered by their owner, opened by anyone) and the
 // events of the event bus (shell's EventManager: heard by their listeners,
 // told by whoever dispatches them).
 //

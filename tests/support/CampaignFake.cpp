@@ -2,7 +2,7 @@
 
 #include "ModelNeedsFakes.h"
 #include "app/ports/Campaign.h"
-#include "app/ports/PlaceOpeners.h"
+#include "platform/PlaceOpeners.h"
 #include "app/ports/rewards/ChestWindow.h"
 #include "app/ports/campaign/CampaignOnMap.h"
 #include "app/ports/campaign/CloseCombatHub.h"
@@ -37,24 +37,24 @@ CampaignFake& addCampaignFake(ModuleSet& set) {
 }
 
 void CampaignFake::standInForPlaces() {
-    ports::addPlace<ports::OilAttemptsOffer>([this](const ports::OilAttemptsOffer& o) { lueduolingBuys.push_back(o.kind); });
-    ports::addPlace<ports::OilSupply>([this](const ports::OilSupply& o) { oilSupplyOpens.push_back(o.from); });
-    ports::addPlace<ports::CombatHub>([this](const ports::CombatHub&) { ++hubOpens; });
-    ports::addPlace<ports::CombatHubList>([this](const ports::CombatHubList& l) { hubLists.push_back(l.pve); });
+    places::add<ports::OilAttemptsOffer>([this](const ports::OilAttemptsOffer& o) { lueduolingBuys.push_back(o.kind); });
+    places::add<ports::OilSupply>([this](const ports::OilSupply& o) { oilSupplyOpens.push_back(o.from); });
+    places::add<ports::CombatHub>([this](const ports::CombatHub&) { ++hubOpens; });
+    places::add<ports::CombatHubList>([this](const ports::CombatHubList& l) { hubLists.push_back(l.pve); });
     // "CombatHubOverArena(list, link)": list 1 the side modes, 0 the versus
     // modes, -1 the list left as it was.
-    ports::addPlace<ports::CombatHubOverArena>([this](const ports::CombatHubOverArena& h) {
+    places::add<ports::CombatHubOverArena>([this](const ports::CombatHubOverArena& h) {
         note("CombatHubOverArena", {h.pve ? (*h.pve ? 1 : 0) : -1, h.link});
     });
-    ports::addPlace<ports::CloseCombatHub>([this](const ports::CloseCombatHub&) { ++hubCloses; });
-    ports::addPlace<ports::CloseStageScreen>([this](const ports::CloseStageScreen&) { ++stageScreenCloses; });
-    ports::addPlace<ports::PieceStageLists>([this](const ports::PieceStageLists&) { note("PieceStageLists"); });
-    ports::addPlace<ports::PieceStage>([this](const ports::PieceStage& p) { note("PieceStage", {p.stageId, p.elite, p.area}); });
-    ports::addPlace<ports::ScoutedFleet>([this](const ports::ScoutedFleet& f) { note("ScoutedFleet", f.uid, f.level); });
-    ports::addPlace<ports::CountAsk>([this](const ports::CountAsk& ask) { note("openCountAsk", {ask.max}); });
-    ports::addPlace<ports::CampaignOnMap>([this](const ports::CampaignOnMap& c) { note("CampaignOnMap", {c.campaign}); });
-    ports::addPlace<ports::EliteOnNextMapEntry>([this](const ports::EliteOnNextMapEntry&) { note("EliteOnNextMapEntry"); });
-    ports::addPlace<ports::ChestWindow>([this](const ports::ChestWindow& c) {
+    places::add<ports::CloseCombatHub>([this](const ports::CloseCombatHub&) { ++hubCloses; });
+    places::add<ports::CloseStageScreen>([this](const ports::CloseStageScreen&) { ++stageScreenCloses; });
+    places::add<ports::PieceStageLists>([this](const ports::PieceStageLists&) { note("PieceStageLists"); });
+    places::add<ports::PieceStage>([this](const ports::PieceStage& p) { note("PieceStage", {p.stageId, p.elite, p.area}); });
+    places::add<ports::ScoutedFleet>([this](const ports::ScoutedFleet& f) { note("ScoutedFleet", f.uid, f.level); });
+    places::add<ports::CountAsk>([this](const ports::CountAsk& ask) { note("openCountAsk", {ask.max}); });
+    places::add<ports::CampaignOnMap>([this](const ports::CampaignOnMap& c) { note("CampaignOnMap", {c.campaign}); });
+    places::add<ports::EliteOnNextMapEntry>([this](const ports::EliteOnNextMapEntry&) { note("EliteOnNextMapEntry"); });
+    places::add<ports::ChestWindow>([this](const ports::ChestWindow& c) {
         if (!c.stamp) return note(callText("openChest", c.drops, c.style));
         note(callText("openStampedChest", c.drops, c.style, c.stamp->text, c.stamp->quality));
         stampedChests.push_back(*c.stamp);

@@ -10,7 +10,7 @@
 //     EXPECT_EQ(log.names(), (std::vector<std::string>{"RewardDisplay", "RechargePointsGaveWay"}));
 //     EXPECT_EQ(log.of<ports::RewardDisplay>().size(), 1u);
 //
-// A place nobody stands in for still fails loudly (ports/Places.h). A value
+// A place nobody stands in for still fails loudly (platform/Places.h). A value
 // is a copy made when it was opened or heard: a pointer it carries (a reply)
 // is valid only while that reply is, so read it before the next message.
 

@@ -7,19 +7,19 @@
 #include <utility>
 
 #include "ChannelLog.h"
-#include "app/ports/PlaceOpeners.h"
+#include "platform/PlaceOpeners.h"
 
 namespace kh::test {
 
 template <class P>
 ChannelLog& ChannelLog::standIn() {
-    static_assert(ports::PlaceType<P>);
-    if constexpr (std::is_void_v<ports::PlaceAnswerOf<P>>) {
-        ports::addPlace<P>([this](const P& p) { note(P::kPlace, p); });
+    static_assert(places::PlaceType<P>);
+    if constexpr (std::is_void_v<places::PlaceAnswerOf<P>>) {
+        places::add<P>([this](const P& p) { note(P::kPlace, p); });
     } else {
-        ports::addPlace<P>([this](const P& p) {
+        places::add<P>([this](const P& p) {
             note(P::kPlace, p);
-            return ports::PlaceAnswerOf<P>{};
+            return places::PlaceAnswerOf<P>{};
         });
     }
     return *this;
@@ -27,11 +27,11 @@ ChannelLog& ChannelLog::standIn() {
 
 template <class P, class Answer>
 ChannelLog& ChannelLog::standIn(Answer answer) {
-    static_assert(ports::PlaceType<P> && !std::is_void_v<ports::PlaceAnswerOf<P>>);
-    std::function<ports::PlaceAnswerOf<P>(const P&)> answers = std::move(answer);
-    ports::addPlace<P>([this, answers = std::move(answers)](const P& p) {
+    static_assert(places::PlaceType<P> && !std::is_void_v<places::PlaceAnswerOf<P>>);
+    std::function<places::PlaceAnswerOf<P>(const P&)> answers = std::move(answer);
+    places::add<P>([this, answers = std::move(answers)](const P& p) {
         note(P::kPlace, p);
-        return answers ? answers(p) : ports::PlaceAnswerOf<P>{};
+        return answers ? answers(p) : places::PlaceAnswerOf<P>{};
     });
     return *this;
 }

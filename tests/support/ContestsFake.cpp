@@ -7,7 +7,7 @@
 #include "app/ports/contests/GlobalArenaWayBack.h"
 #include "app/ports/contests/RushHourLadder.h"
 #include "app/ports/contests/WorldBattleWhereLeft.h"
-#include "app/ports/PlaceRegistry.h"
+#include "platform/PlaceRegistry.h"
 #include "ChannelStandIns.h"
 
 namespace kh::test {
@@ -16,7 +16,7 @@ const char* const ContestsFake::kContractName = ports::Contests::kContractName;
 
 ContestsFake& ContestsFake::bindIn(ModuleSet& set) {
     auto& fake = StandInFake::bindIn(set);
-    if (ports::Places::find() == nullptr) return fake;  // a world without the channels
+    if (places::Registry::find() == nullptr) return fake;  // a world without the channels
     fake.places.standIn<ports::RushHourLadder>()
         .standIn<ports::WorldBattleWhereLeft>()
         .standIn<ports::CombatHubOverContests>()

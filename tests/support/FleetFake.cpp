@@ -48,21 +48,21 @@ FleetFake& FleetFake::bindIn(ModuleSet& set) {
 }
 
 void FleetFake::standInAmongCalls() {
-    ports::addPlace<ports::DropsWindow>([this](const ports::DropsWindow& p) {
+    places::add<ports::DropsWindow>([this](const ports::DropsWindow& p) {
         const long long n = p.drops ? p.drops->droplist_size() : 0;
         if (p.itemId == 0) return note("DropsWindow", {n, p.source});
         note("DropsWindow", {n, p.source, p.itemId, p.mode});
     });
-    ports::addPlace<ports::FormationLearnt>([this](const auto& p) { note("FormationLearnt", {p.formation}); });
-    ports::addPlace<ports::MedalList>([this](const auto& p) { note("MedalList", {p.tab}); });
-    ports::addPlace<ports::Atlas>([this](const auto& p) { note("Atlas", {p.kind}); });
-    ports::addPlace<ports::BlueprintDraw>([this](const auto& p) {
+    places::add<ports::FormationLearnt>([this](const auto& p) { note("FormationLearnt", {p.formation}); });
+    places::add<ports::MedalList>([this](const auto& p) { note("MedalList", {p.tab}); });
+    places::add<ports::Atlas>([this](const auto& p) { note("Atlas", {p.kind}); });
+    places::add<ports::BlueprintDraw>([this](const auto& p) {
         note("BlueprintDraw", {static_cast<long long>(p.papers.size()), p.ten ? 1LL : 0LL, p.kind});
     });
-    ports::addPlace<ports::KeptAtlasNotices>([this](const auto&) { note("KeptAtlasNotices"); });
-    ports::addPlace<ports::PlayerProfile>([this](const auto&) { note("PlayerProfile"); });
-    ports::addPlace<ports::Captains>([this](const auto&) { note("Captains"); });
-    ports::addPlace<ports::CloseFormation>([this](const auto&) { note("CloseFormation"); });
+    places::add<ports::KeptAtlasNotices>([this](const auto&) { note("KeptAtlasNotices"); });
+    places::add<ports::PlayerProfile>([this](const auto&) { note("PlayerProfile"); });
+    places::add<ports::Captains>([this](const auto&) { note("Captains"); });
+    places::add<ports::CloseFormation>([this](const auto&) { note("CloseFormation"); });
 }
 
 }  // namespace kh::test

@@ -9,7 +9,7 @@
 #include "app/ports/services/BattleReportsChanged.h"
 #include "app/ports/services/ChatHistoryArrived.h"
 #include "app/ports/StateChanges.h"
-#include "app/ports/PlaceRegistry.h"
+#include "platform/PlaceRegistry.h"
 #include "ChannelStandIns.h"
 
 namespace kh::test {
@@ -26,7 +26,7 @@ HomeFake::HomeFake() {
 
 HomeFake& HomeFake::bindIn(ModuleSet& set) {
     auto& fake = StandInFake::bindIn(set);
-    if (ports::Places::find() == nullptr) return fake;  // a world without the channels
+    if (places::Registry::find() == nullptr) return fake;  // a world without the channels
     fake.places.standIn<ports::ChoosePerson>()
         .standIn<ports::MainTicksStart>();
     return fake;

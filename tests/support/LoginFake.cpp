@@ -11,7 +11,7 @@
 #include "app/ports/login/ShareCard.h"
 #include "app/ports/login/SupportReport.h"
 #include "app/ports/login/TutorialFinishReport.h"
-#include "app/ports/PlaceRegistry.h"
+#include "platform/PlaceRegistry.h"
 #include "ChannelStandIns.h"
 
 namespace kh::test {
@@ -24,7 +24,7 @@ LoginFake::LoginFake() {
 
 LoginFake& LoginFake::bindIn(ModuleSet& set) {
     auto& fake = StandInFake::bindIn(set);
-    if (ports::Places::find() == nullptr) return fake;  // a world without the channels
+    if (places::Registry::find() == nullptr) return fake;  // a world without the channels
     fake.places.standIn<ports::Purchase>()
         .standIn<ports::ShareCard>()
         .standIn<ports::FriendsShare>()

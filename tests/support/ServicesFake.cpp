@@ -22,7 +22,7 @@
 #include "app/ports/services/RechargeHint.h"
 #include "app/ports/services/ShipDetail.h"
 #include "app/ports/services/Shop.h"
-#include "app/ports/PlaceRegistry.h"
+#include "platform/PlaceRegistry.h"
 #include "ChannelStandIns.h"
 
 namespace kh::test {
@@ -40,7 +40,7 @@ ServicesFake::ServicesFake() {
 
 ServicesFake& ServicesFake::bindIn(ModuleSet& set) {
     auto& fake = StandInFake::bindIn(set);
-    if (ports::Places::find() == nullptr) return fake;  // a world without the channels
+    if (places::Registry::find() == nullptr) return fake;  // a world without the channels
     fake.places.standIn<ports::Recharge>()
         .standIn<ports::RechargeHint>()
         .standIn<ports::RechargeGivenWay>()

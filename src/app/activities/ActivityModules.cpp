@@ -17,7 +17,7 @@
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/TutorialAnchors.h"
 #include "app/ports/Records.h"
-#include "app/ports/PlaceOpeners.h"
+#include "platform/PlaceOpeners.h"
 #include "festival.pb.h"
 #include "lottery.pb.h"
 
@@ -46,9 +46,9 @@ void addActivityModules(ModuleSet& set) {
     set.add<ActivityBar>();
     addActivityContract(set);
     addActivityHubEntries();
-    ports::addPlace<ports::ActivityWindow>(
+    places::add<ports::ActivityWindow>(
         [](const ports::ActivityWindow&) { ActivityHub::instance().openWindow(ActivityPanelView::Normal); });
-    ports::addPlace<ports::InvitationCodeBinding>(
+    places::add<ports::InvitationCodeBinding>(
         [](const ports::InvitationCodeBinding& b) { ActivityHub::instance().bindBrothersCode(b.code, b.done); });
     addActivityPanelAnchors();
     // The general window's pages of the events' lists follow them.

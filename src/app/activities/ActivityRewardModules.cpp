@@ -19,7 +19,7 @@
 #include "app/ports/events/RechargeGiftScreenAsked.h"
 #include "app/models/PlayerDataEvents.h"
 #include "app/ports/ActivityEntries.h"
-#include "app/ports/PlaceOpeners.h"
+#include "platform/PlaceOpeners.h"
 #include "app/models/PlayerOptData.h"
 #include "app/shell/managers/EventManager.h"
 
@@ -36,19 +36,19 @@ void addActivityRewardModules(ModuleSet& set) {
     // The spending ranking opens on the rank list its bar entry asked for.
     ActivityFlags::instance().openMoneyRankPanel = [] { ActivityMoneyRankPanel::show(); };
     // The reward display and the recharge gift's points screen, which other features open.
-    ports::addPlace<ports::RewardDisplay>(
+    places::add<ports::RewardDisplay>(
         [](const ports::RewardDisplay& p) { ActivityShowPanel::open(p.activityId, p.giftId, p.count); });
-    ports::addPlace<ports::RewardDisplayList>(
+    places::add<ports::RewardDisplayList>(
         [](const ports::RewardDisplayList& p) { ActivityShowPanel::openList(p.activityId, p.rewards); });
-    ports::addPlace<ports::ChoicePack>([](const ports::ChoicePack& p) {
+    places::add<ports::ChoicePack>([](const ports::ChoicePack& p) {
         return CZ98_2Select1Panel::new_(p.itemId) || CZ328_2Select3Panel::new_(p.itemId);
     });
     // Both choice packs' screens answer; the closed one does nothing.
-    ports::addPlace<ports::ChoicePackChosen>([](const ports::ChoicePackChosen&) {
+    places::add<ports::ChoicePackChosen>([](const ports::ChoicePackChosen&) {
         CZ98_2Select1Panel::selectResult();
         CZ328_2Select3Panel::selectResult();
     });
-    ports::addPlace<ports::RechargePoints>([](const ports::RechargePoints&) { ActivityRechargePointPanel::open(); });
+    places::add<ports::RechargePoints>([](const ports::RechargePoints&) { ActivityRechargePointPanel::open(); });
     // A new player's first login asks for the recharge-every-day data silently.
     listen<FirstPlayerDataArrived>([](const FirstPlayerDataArrived&) {
         if (PlayerOptData::instance().getRegDayCount() <= 14) WelfareSystem::instance().SetRechargeEveryFlag(false);

@@ -9,7 +9,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/activities/RechargeExchangeKept.h"
 #include "app/ports/events/RechargeExchange.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh {
@@ -83,7 +83,7 @@ void WelfareSystem::showCzddhPanel(const msg::DseRechargeExchangeOpen& pkg) {
     exchangeTimes_.clear();
     for (const auto& u : pkg.exchangeunitinfo()) exchangeTimes_[u.id()] = u.times();
     if (czddhOpen_.take())
-        ports::open(ports::RechargeExchange{});
+        places::open(ports::RechargeExchange{});
     else
         dispatchGameEvent(ports::RechargeExchangeKept{});
 }

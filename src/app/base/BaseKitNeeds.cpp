@@ -9,7 +9,7 @@
 #include "app/ports/services/GameShare.h"
 #include "app/ports/services/ShipDetail.h"
 #include "app/ports/activities/ActivityWelfare.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/Home.h"
 #include "app/ports/Login.h"
 #include "engine/Engine.h"
@@ -36,13 +36,13 @@ void BaseKitNeeds::postBeacon(const std::string& url) {
     if (env && env->post) env->post(url, [](int, const std::string&) {});
 }
 
-void BaseKitNeeds::customerSupportReport() { ports::open(ports::SupportReport{}); }
-void BaseKitNeeds::scoutPlayer(const std::string& uid, int level) { ports::open(ports::ScoutedFleet{.uid = uid, .level = level}); }
+void BaseKitNeeds::customerSupportReport() { places::open(ports::SupportReport{}); }
+void BaseKitNeeds::scoutPlayer(const std::string& uid, int level) { places::open(ports::ScoutedFleet{.uid = uid, .level = level}); }
 std::optional<DropRecord> BaseKitNeeds::unnamedDrop(int id, int type) { return ports::ActivityWelfare::get().unnamedDrop(id, type); }
-void BaseKitNeeds::openShipDetail(int shipId) { ports::open(ports::ShipDetail{shipId}); }
-void BaseKitNeeds::requestCommentReward() { ports::open(ports::CommentReward{}); }
+void BaseKitNeeds::openShipDetail(int shipId) { places::open(ports::ShipDetail{shipId}); }
+void BaseKitNeeds::requestCommentReward() { places::open(ports::CommentReward{}); }
 
-void BaseKitNeeds::shareGame() { ports::open(ports::GameShare{}); }
+void BaseKitNeeds::shareGame() { places::open(ports::GameShare{}); }
 bool BaseKitNeeds::scenePictureAllowed() { return ports::Home::get().scenePictureAllowed(); }
 
 }  // namespace kh

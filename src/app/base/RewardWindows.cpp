@@ -9,7 +9,7 @@
 #include "app/base/ScreenRows.h"
 #include "app/kit/DropNames.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/ports/PlaceOpeners.h"
+#include "platform/PlaceOpeners.h"
 #include "app/tables/ItemDataLib.h"
 #include "app/ports/rewards/DropsWindow.h"
 #include "app/ports/rewards/ChestStamp.h"
@@ -22,14 +22,14 @@ namespace kh {
 
 void addRewardWindows() {
     // The plain list of a source, or a bag item's batch use.
-    ports::addPlace<ports::DropsWindow>([](const ports::DropsWindow& p) {
+    places::add<ports::DropsWindow>([](const ports::DropsWindow& p) {
         if (p.drops) BagTenOpenPanel::new_(*p.drops, p.source, p.itemId, p.mode);
     });
-    ports::addPlace<ports::ChestWindow>([](const ports::ChestWindow& c) {
+    places::add<ports::ChestWindow>([](const ports::ChestWindow& c) {
         if (c.stamp) BagChestOpenPanel::open(c.drops, 0, c.style, *c.stamp);
         else BagChestOpenPanel::open(c.drops, 0, c.style);
     });
-    ports::addPlace<ports::GiftWindow>([](const ports::GiftWindow& g) {
+    places::add<ports::GiftWindow>([](const ports::GiftWindow& g) {
         if (g.drops) VipBagOpenPanel::new_(*g.drops, g.randomIndex);
     });
 }

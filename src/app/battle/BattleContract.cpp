@@ -7,7 +7,7 @@
 #include "app/battle/screens/PlayerLevelUpPanel.h"
 #include "app/kit/KitEvents.h"
 #include "app/shell/managers/EventManager.h"
-#include "app/ports/PlaceOpeners.h"
+#include "platform/PlaceOpeners.h"
 #include "app/ports/battle/DemoFight.h"
 #include "app/ports/battle/Fight.h"
 #include "app/ports/battle/FightEnd.h"
@@ -75,18 +75,18 @@ void count(const ports::FightReported& e) {
 }  // namespace
 
 void addBattlePlaces() {
-    ports::addPlace<ports::Fight>(setUp);
-    ports::addPlace<ports::FightRounds>([](const ports::FightRounds& r) {
+    places::add<ports::Fight>(setUp);
+    places::add<ports::FightRounds>([](const ports::FightRounds& r) {
         if (r.info != nullptr) BattleSystem::instance().battlePlay(*r.info);
     });
-    ports::addPlace<ports::FightEnd>([](const ports::FightEnd& e) { BattleSystem::instance().endBattle(e.type); });
-    ports::addPlace<ports::StageFight>(askStage);
-    ports::addPlace<ports::PeakDuelResultClose>(
+    places::add<ports::FightEnd>([](const ports::FightEnd& e) { BattleSystem::instance().endBattle(e.type); });
+    places::add<ports::StageFight>(askStage);
+    places::add<ports::PeakDuelResultClose>(
         [](const ports::PeakDuelResultClose&) { BattleOverPanel::closePanelOnClick("BattleOverDFTZPanel"); });
-    ports::addPlace<ports::HomeSea>([](const ports::HomeSea& s) {
+    places::add<ports::HomeSea>([](const ports::HomeSea& s) {
         if (s.container != nullptr) BattleFieldSystem::instance().CreateMainSeaback(*s.container);
     });
-    ports::addPlace<ports::DemoFight>([](const ports::DemoFight&) { BattleSystem::instance().startVirtualBattle(); });
+    places::add<ports::DemoFight>([](const ports::DemoFight&) { BattleSystem::instance().startVirtualBattle(); });
     listen<ports::FightReported>(count);
     // An open level-up notice lets the touches through to the rating prompt over it.
     listen<RatingPromptShown>([](const RatingPromptShown& e) { PlayerLevelUpPanel::setSwallow(!e.open); });

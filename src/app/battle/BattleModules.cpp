@@ -21,7 +21,7 @@
 #include "app/ports/Battle.h"
 #include "app/ports/battle/DemoFightPrepared.h"
 #include "app/ports/campaign/CloseStageScreen.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/BattleHost.h"
 #include "app/ports/WhileLive.h"
 #include "app/ports/TickStarts.h"
@@ -36,7 +36,7 @@ void addBattleModes() {
     demo.layout = {.weather = std::vector<int>{WeatherSystem::SUNDOWN}, .field = BattleFieldSystem::MAP_NORMAL,
                    .sides = ports::BattleSides::Attacker, .tally = true};
     demo.prepare = [](ports::BattleSetUp&) { dispatchGameEvent(ports::DemoFightPrepared{}); };
-    demo.closeScreens = [] { ports::open(ports::CloseStageScreen{}); };
+    demo.closeScreens = [] { places::open(ports::CloseStageScreen{}); };
     demo.result = [](const ports::BattleOutcome&) {
         if (VirtualBattleShipDataLib::isReplaceVirtualData()) {
             // The scripted rounds of a campaign stage: their story, then the win.

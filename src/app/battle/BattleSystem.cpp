@@ -20,7 +20,7 @@
 #include "app/models/GuardOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/WarehouseOptData.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/battle/BATTLE_ACTION_END.h"
 #include "app/ports/battle/BATTLE_ENTER.h"
 #include "app/ports/battle/BATTLE_START.h"
@@ -118,10 +118,10 @@ void BattleSystem::onBattleEnter(const msg::DseBattleStart& pkg) {
                 touchesOn();
                 if (const auto* item = WarehouseOptData::instance().getBagitemById(1076);
                     item && item->serverData.count() > 0) {
-                    ports::open(ports::OilAttemptsOffer{.kind = 3});
+                    places::open(ports::OilAttemptsOffer{.kind = 3});
                     return;
                 }
-                ports::open(ports::OilSupply{.from = 1});
+                places::open(ports::OilSupply{.from = 1});
                 return;
             case 1: case 2: case 4: case 5: case 6: case 8: case 9: case 11:
             case 22: case 23: case 24: case 25: case 26:
@@ -275,7 +275,7 @@ void BattleSystem::endBattle(std::optional<int> type) {
         kept = result.keep;
         openResult(result);
     }
-    ports::open(ports::KeptAtlasNotices{.power = battleInfoCopy ? battleInfoCopy->atktac().power() : 0});
+    places::open(ports::KeptAtlasNotices{.power = battleInfoCopy ? battleInfoCopy->atktac().power() : 0});
     if (!kept) {
         clearBattle();
         // No chain outlives a battle that ended without a next one.
@@ -322,7 +322,7 @@ void BattleSystem::levelUpStep() {
         return;
     }
     if (FormationOptData::instance().getNewFormation() != 0) {
-        ports::open(ports::FormationLearnt{.formation = FormationOptData::instance().getNewFormation()});
+        places::open(ports::FormationLearnt{.formation = FormationOptData::instance().getNewFormation()});
         FormationOptData::instance().setNewFormation(0);
     }
 }

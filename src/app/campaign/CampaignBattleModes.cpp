@@ -47,7 +47,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/ports/BattleModes.h"
 #include "app/ports/BattleSides.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/rewards/DropsWindow.h"
 #include "app/ports/battle/FirstClear.h"
 #include "app/ports/battle/StageFight.h"
@@ -185,7 +185,7 @@ void addStageModes() {
             u.NextStageID = *next;
             u.StageId = *next;
             u.nextStageFight = true;
-            ports::open(ports::StageFight{.stage = *next, .firstClear = ports::FirstClear{exp, gold}});
+            places::open(ports::StageFight{.stage = *next, .firstClear = ports::FirstClear{exp, gold}});
             MainWorldStageSelectNormalPanel::setstageindex();
             // The map behind the battle moves on to the next stage's campaign.
             campaignModule<MainWorldSystem>().enterCampaignOfStage(*next);
@@ -194,7 +194,7 @@ void addStageModes() {
                 EventDefines::MAINWORLD_SHOW_CAMPAIGN{StageDataLib::getCurrentActiveArea(place.area, place.campaign)});
             dispatchGameEvent(EventDefines::MAINWORLD_BAKE{MainWorldSystem::BATTLE_TYPE_NORMAL, place.campaign});
         } else if (const auto current = host.currentStage()) {
-            ports::open(ports::StageFight{.stage = *current});
+            places::open(ports::StageFight{.stage = *current});
         }
     };
     // A won stage offers the one after it.
@@ -436,7 +436,7 @@ void addArmadaMode() {
 void addTowerMode() {
     addEntry(T::BATTLE_TYPE_ZONGHENG);
     auto tower = sideMode(T::BATTLE_TYPE_ZONGHENG, [] {
-        ports::open(ports::CloseFormation{});
+        places::open(ports::CloseFormation{});
         GuardZonghengFight::close();
         GuardZonghengPanel::close();
     });
@@ -566,7 +566,7 @@ void addExerciseModes() {
         });
     };
     offshore.sweep = [](const msg::DseBattleStartBySweep& pkg) {
-        ports::open(ports::DropsWindow{.drops = &pkg.battlelist(0).droplist()});
+        places::open(ports::DropsWindow{.drops = &pkg.battlelist(0).droplist()});
     };
     ports::addBattleMode(std::move(offshore));
 

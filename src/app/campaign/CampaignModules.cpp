@@ -22,7 +22,7 @@
 #include "app/campaign/screens/OilSupplyPanel.h"
 #include "app/campaign/screens/QuickSweepScreens.h"
 #include "app/ports/Campaign.h"
-#include "app/ports/PlaceOpeners.h"
+#include "platform/PlaceOpeners.h"
 #include "app/ports/campaign/CampaignOnMap.h"
 #include "app/ports/campaign/FightAgainStage.h"
 #include "app/ports/battle/FightLeft.h"
@@ -125,10 +125,10 @@ void followThePlayerRecord() {
 // What the others tell or set of the campaign's state: the campaign the map
 // opens on (the first-start demo's) and the stars a fight leaves behind.
 void followWhatOthersTell() {
-    ports::addPlace<ports::CampaignOnMap>([](const ports::CampaignOnMap& e) {
+    places::add<ports::CampaignOnMap>([](const ports::CampaignOnMap& e) {
         MainWorldSystem::instance().setOpenCampain(e.campaign);
     });
-    ports::addPlace<ports::FightAgainStage>([](const ports::FightAgainStage& e) {
+    places::add<ports::FightAgainStage>([](const ports::FightAgainStage& e) {
         MainWorldSystem::instance().againStage = e.stage;
     });
     listen<ports::FightLeft>([](const ports::FightLeft&) {
@@ -154,18 +154,18 @@ void openCountAsk(const ports::CountAsk& ask) {
 // The places other features open: the oil offers, the
 // combat-mode hub (its list, its close) and the count dialog, the stage screen's close.
 void addCampaignPlaces() {
-    ports::addPlace<ports::OilAttemptsOffer>([](const ports::OilAttemptsOffer& o) { AlertLueduolingBuy::open(o.kind); });
-    ports::addPlace<ports::OilSupply>([](const ports::OilSupply&) { OilSupplyPanel::open(); });
-    ports::addPlace<ports::CombatHub>([](const ports::CombatHub& h) {
+    places::add<ports::OilAttemptsOffer>([](const ports::OilAttemptsOffer& o) { AlertLueduolingBuy::open(o.kind); });
+    places::add<ports::OilSupply>([](const ports::OilSupply&) { OilSupplyPanel::open(); });
+    places::add<ports::CombatHub>([](const ports::CombatHub& h) {
         if (h.ifGotoFleet) FleetRaidSystem::instance().ifGotoFleet = true;
         ActiveGamePanel::open();
     });
-    ports::addPlace<ports::CombatHubList>([](const ports::CombatHubList& l) { ActiveGamePanel::isPVE = l.pve; });
-    ports::addPlace<ports::CombatHubOverArena>([](const ports::CombatHubOverArena& h) { requestHubOverArena(h.pve, h.link); });
-    ports::addPlace<ports::CloseCombatHub>([](const ports::CloseCombatHub&) { ActiveGamePanel::closePanelOnClick(); });
-    ports::addPlace<ports::CloseStageScreen>([](const ports::CloseStageScreen&) { MainWorldStageSelectNormalPanel::close(); });
-    ports::addPlace<ports::CountAsk>(openCountAsk);
-    ports::addPlace<ports::EliteOnNextMapEntry>([](const ports::EliteOnNextMapEntry&) {
+    places::add<ports::CombatHubList>([](const ports::CombatHubList& l) { ActiveGamePanel::isPVE = l.pve; });
+    places::add<ports::CombatHubOverArena>([](const ports::CombatHubOverArena& h) { requestHubOverArena(h.pve, h.link); });
+    places::add<ports::CloseCombatHub>([](const ports::CloseCombatHub&) { ActiveGamePanel::closePanelOnClick(); });
+    places::add<ports::CloseStageScreen>([](const ports::CloseStageScreen&) { MainWorldStageSelectNormalPanel::close(); });
+    places::add<ports::CountAsk>(openCountAsk);
+    places::add<ports::EliteOnNextMapEntry>([](const ports::EliteOnNextMapEntry&) {
         if (auto* w = MainWorldSystem::find()) w->eliteOnNextEntry = true;  // the channels may stand without the map
     });
 }
@@ -177,14 +177,14 @@ namespace {
 // What the fleet's blueprint-source screens ask of the campaign map (with
 // the map's controller): its stage lists, the stage chosen, the source screen closed.
 void addPieceSourceChannels() {
-    ports::addPlace<ports::PieceStageLists>([](const ports::PieceStageLists&) {
+    places::add<ports::PieceStageLists>([](const ports::PieceStageLists&) {
         auto& w = MainWorldSystem::instance();
         w.setPieceOpenFlag(true);
         scenekit::send([](SocketSender& s) { s.enterMainWorld(); });
         w.sendEnterCampaign(0, MainWorldSystem::BATTLE_TYPE_SPECIAL);
     });
     // The chapter map, once built, takes the marks (an elite stage's goes on to the elite campaign).
-    ports::addPlace<ports::PieceStage>([](const ports::PieceStage& p) {
+    places::add<ports::PieceStage>([](const ports::PieceStage& p) {
         auto& w = MainWorldSystem::instance();
         w.setPieceOpenFlag(false);
         if (p.elite) {

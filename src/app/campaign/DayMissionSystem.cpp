@@ -7,7 +7,7 @@
 #include "app/campaign/ChengJiuSystem.h"
 #include "app/campaign/DayMissionTiaoZhanSystem.h"
 #include "app/requests/SocketSender.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/tables/CampBattleTables.h"
 #include "app/tables/ContestShopTables.h"
 #include "app/tables/CruiseTaskTables.h"
@@ -106,7 +106,7 @@ void DayMissionSystem::ShowOneKeyGift() {
         d->set_id(e.item);
         d->set_count(e.count);
     }
-    ports::open(ports::DropsWindow{.drops = &list});
+    places::open(ports::DropsWindow{.drops = &list});
 }
 
 void DayMissionSystem::ReOpenPanel() {

@@ -10,7 +10,7 @@
 #include "app/campaign/PveCommon.h"
 #include "app/campaign/screens/DramaEncounterScreens.h"
 #include "app/ports/battle/BATTLE_START.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh {
@@ -84,7 +84,7 @@ void DramaEncounterSystem::BattleEnd() {
     battleLost = stars <= 0;
     setValue(battle.defs().def().name(), battle.defs().def().power());
     const std::vector<msg::DropData> drops(battle.drops().droplist().begin(), battle.drops().droplist().end());
-    ports::open(ports::Fight{.kind = ports::FightKind::Plot, .attacker = &battle.attc(), .defender = &battle.defs().def(), .outcome = stars, .drops = drops});
+    places::open(ports::Fight{.kind = ports::FightKind::Plot, .attacker = &battle.attc(), .defender = &battle.defs().def(), .outcome = stars, .drops = drops});
     // The rounds of this battle, as a battle-info message would bring them.
     msg::DseBattleInfo info;
     *info.mutable_info() = battle.defs().battle();

@@ -20,7 +20,7 @@
 #include "app/kit/GuiManager.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ShipOptData.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/campaign/DramaEncounterLeft.h"
 #include "app/ports/events/EventRules.h"
 #include "app/ports/fleet/LineUp.h"
@@ -115,18 +115,18 @@ DramaEncounterUI::DramaEncounterUI()
         bossPanelOpen() = !bossPanelOpen();
         if (liveDrama()) liveDrama()->applyPanelFlags();
     });
-    pvescreen::onTap(r, "topLeft/headImg/btn", [] { ports::open(ports::PlayerProfile{}); });
+    pvescreen::onTap(r, "topLeft/headImg/btn", [] { places::open(ports::PlayerProfile{}); });
     pvescreen::label(r, "bottomLeft/btn_chat/txt_name", pvescreen::text("panel_chat_icon"));
     pvescreen::onTap(r, "bottomLeft/btn_chat/btn_chat", [] {
-        ports::open(ports::Chat{.tab = CanUseSystem::instance().getChatUseFlag() ? 2 : 3});
+        places::open(ports::Chat{.tab = CanUseSystem::instance().getChatUseFlag() ? 2 : 3});
     });
     pvescreen::label(r, "bottomRight/btn_desc/txt_name", pvescreen::text("panel_oilfiled_txt_btn_1"));
-    pvescreen::onTap(r, "bottomRight/btn_desc/btn_desc", [] { ports::open(ports::EventRules{10}); });
+    pvescreen::onTap(r, "bottomRight/btn_desc/btn_desc", [] { places::open(ports::EventRules{10}); });
     pvescreen::label(r, "bottomRight/btn_jiangli/txt_name", pvescreen::text("ui_globalCampBattle_RewardPanel_title"));
     pvescreen::onTap(r, "bottomRight/btn_jiangli/btn_jiangli", [] { GuardDramaEncounterYLPanel::open(); });
     pvescreen::label(r, "bottomRight/btn_zhenrong/txt_name", pvescreen::text("ui_mainWorld_change"));
     pvescreen::onTap(r, "bottomRight/btn_zhenrong/btn_zhenrong",
-                     [] { ports::open(ports::LineUp{.formation = true}); });
+                     [] { places::open(ports::LineUp{.formation = true}); });
     pvescreen::label(r, "bottomRight/btn_return/txt_name", pvescreen::text("ui_campBattle_return"));
     pvescreen::onTap(r, "bottomRight/btn_return/btn_return", [] {
         board().setGoldBattleData(nullptr);

@@ -19,7 +19,7 @@
 #include "app/ports/services/ItemSource.h"
 #include "app/ports/services/Shop.h"
 #include "app/ports/Fleet.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/tables/FullAssaultTables.h"
 #include "app/base/SceneKit.h"
 #include "app/kit/BasePanel.h"
@@ -89,7 +89,7 @@ void FullAssaultSystem::DealData(const msg::DseFullAssaultOp& pkg) {
                 d->set_id(i.item);
                 d->set_count(i.count);
             }
-            if (!items.empty()) ports::open(ports::DropsWindow{.drops = &list});
+            if (!items.empty()) places::open(ports::DropsWindow{.drops = &list});
             FullAssaultPanel::refresh();
             break;
         }
@@ -124,7 +124,7 @@ int FullAssaultSystem::GotoPanel() {
     // The parts screen: its flag, then the lists it is built from.
     auto partsScreen = [&] {
         closeAll();
-        ports::open(ports::PartsScreen{});
+        places::open(ports::PartsScreen{});
         scenekit::send([](SocketSender& s) {
             s.getShipList();
             s.getSoliderList();
@@ -134,7 +134,7 @@ int FullAssaultSystem::GotoPanel() {
     // The shipyard on a combine view, with the blueprint lists it shows.
     auto shipyard = [&](int combine) {
         closeAll();
-        ports::open(ports::Shipyard{.combine = combine});
+        places::open(ports::Shipyard{.combine = combine});
         scenekit::send([](SocketSender& s) { s.getPaperChargeCount(); });
         scenekit::send([](SocketSender& s) {
             s.getPaperList();
@@ -147,40 +147,40 @@ int FullAssaultSystem::GotoPanel() {
             enterMap();
             break;
         case 2: enterMap(); break;
-        case 3: ports::open(ports::ItemSource{.kind = 1}); break;
+        case 3: places::open(ports::ItemSource{.kind = 1}); break;
         // The dismantle view of type 5 is the parts screen's own tab; it opens on its first.
         case 4: case 5: case 6: case 7: partsScreen(); break;
-        case 8: closeAll(); ports::open(ports::Chat{.tab = 0}); break;
+        case 8: closeAll(); places::open(ports::Chat{.tab = 0}); break;
         case 9: shipyard(3); break;
         case 37: shipyard(2); break;
         case 10: case 11: case 12: case 13: case 15: case 16:
             closeAll();
             loading();
-            ports::open(ports::LineUp{});
+            places::open(ports::LineUp{});
             break;
-        case 14: case 35: closeAll(); ports::open(ports::DockTab{.tab = type == 14 ? 4 : 3}); break;
-        case 17: closeAll(); ports::open(ports::Shop{0}); break;
-        case 18: closeAll(); ports::open(ports::ScienceTab{.tab = 1}); break;
-        case 19: case 20: closeAll(); ports::open(ports::ScienceTab{.tab = type == 19 ? 2 : 3}); break;
-        case 21: closeAll(); loading(); ports::open(ports::LineUp{.formation = true}); break;
+        case 14: case 35: closeAll(); places::open(ports::DockTab{.tab = type == 14 ? 4 : 3}); break;
+        case 17: closeAll(); places::open(ports::Shop{0}); break;
+        case 18: closeAll(); places::open(ports::ScienceTab{.tab = 1}); break;
+        case 19: case 20: closeAll(); places::open(ports::ScienceTab{.tab = type == 19 ? 2 : 3}); break;
+        case 21: closeAll(); loading(); places::open(ports::LineUp{.formation = true}); break;
         case 22: case 23: case 24: case 25:
             closeAll();
-            if (gear.unlock()) ports::open(ports::MedalList{.tab = type == 22 ? 1 : 3});
+            if (gear.unlock()) places::open(ports::MedalList{.tab = type == 22 ? 1 : 3});
             else scenekit::toast(reply::text("btn_dec_tips"));
             break;
-        case 26: case 27: closeAll(); ports::open(ports::Shop{4}); break;
+        case 26: case 27: closeAll(); places::open(ports::Shop{4}); break;
         case 28: case 29:
             // The captain screen's exchanges need their counts, asked first as the command centre does.
             closeAll();
             scenekit::send([](SocketSender& s) { s.DceExchangeCaptainCount(); });
-            ports::open(ports::Captains{});
+            places::open(ports::Captains{});
             break;
         // The compose and dismantle views (31, 33) are the adviser's marks; the
         // seiko screen opens on its first view until the adviser is built.
-        case 30: case 31: case 32: case 33: closeAll(); ports::open(ports::Seiko{}); break;
-        case 34: closeAll(); ports::open(ports::Seiko{.training = true}); break;
-        case 36: closeAll(); ports::open(ports::ScienceTab{.tab = 4}); break;
-        case 38: closeAll(); ports::open(ports::MaterialExchange{1}); break;
+        case 30: case 31: case 32: case 33: closeAll(); places::open(ports::Seiko{}); break;
+        case 34: closeAll(); places::open(ports::Seiko{.training = true}); break;
+        case 36: closeAll(); places::open(ports::ScienceTab{.tab = 4}); break;
+        case 38: closeAll(); places::open(ports::MaterialExchange{1}); break;
         default: break;
     }
     return type;

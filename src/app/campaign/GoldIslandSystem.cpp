@@ -8,7 +8,7 @@
 #include "app/base/SceneKit.h"
 #include "app/campaign/PveCommon.h"
 #include "app/ports/battle/BATTLE_START.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/EventManager.h"
 #include "battle.pb.h"
@@ -30,7 +30,7 @@ void GoldIslandSystem::startBattle() {
     const auto& battle = battleData->info(nextBattle - 1);
     const int stars = battleData->sucess() == 0 ? 3 : 0;
     ++nextBattle;
-    ports::open(ports::Fight{.kind = ports::FightKind::GoldIsland, .attacker = &battleData->attacker(), .defender = &battle.attc(), .outcome = stars});
+    places::open(ports::Fight{.kind = ports::FightKind::GoldIsland, .attacker = &battleData->attacker(), .defender = &battle.attc(), .outcome = stars});
     // The rounds of this battle, as a battle-info message would bring them.
     msg::DseBattleInfo info;
     *info.mutable_info() = battle.battle();

@@ -26,7 +26,7 @@
 #include "app/models/ShipOptData.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/shell/managers/EventManager.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/base/SceneKit.h"
@@ -226,7 +226,7 @@ void GuardSystem::DealGuardOilPkg(const msg::DseTakeGuardFirstReward& pkg) {
         });
         GuardOilRewardList = std::move(list);
     } else if (pkg.opcode() == 2) {
-        ports::open(ports::DropsWindow{.drops = &pkg.droplist()});
+        places::open(ports::DropsWindow{.drops = &pkg.droplist()});
         if (GuardOilRewardList)
             for (auto& r : *GuardOilRewardList)
                 if (r.id == pkg.stageid()) r.state = kTaken;
@@ -358,7 +358,7 @@ void GuardSystem::openMainWorldTop10Panel() {
     if (!otherPlayerFlag_) return;
     otherPlayerFlag_ = false;
     if (!FromChatForRefit) {
-        ports::open(ports::FleetScreen{});
+        places::open(ports::FleetScreen{});
         return;
     }
     // The refit of the scouted ship the chat named (the last match), else of position 1.
@@ -368,7 +368,7 @@ void GuardSystem::openMainWorldTop10Panel() {
         for (std::size_t i = 0; i < roster.size(); ++i)
             if (roster[i].shipdata && roster[i].shipdata->id() == RefitShipId) pos = static_cast<int>(i) + 1;
     }
-    ports::open(ports::Refit{.position = pos});
+    places::open(ports::Refit{.position = pos});
     FromChatForRefit = false;
     if (auto* shown = ShipOptData::find()) shown->setShowsOtherPlayer(false);
 }

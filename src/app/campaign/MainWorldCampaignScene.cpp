@@ -12,7 +12,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/GuiManager.h"
 #include "app/models/FormationOptData.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/campaign/CampaignAreaShown.h"
 #include "app/ports/campaign/ChosenEliteCampaignBuilt.h"
 #include "app/ports/campaign/MAINWORLD_SHOW_CAMPAIGN.h"
@@ -104,7 +104,7 @@ MainWorldCampaignScene::MainWorldCampaignScene() {
                  auto* formation = FormationOptData::find();
                  if (formation == nullptr || !formation->getNeedGoTo()) return;
                  formation->setNeedGoTo(false);
-                 ports::open(ports::LineUp{.formation = true});
+                 places::open(ports::LineUp{.formation = true});
              })}));
     }
     using namespace EventDefines;

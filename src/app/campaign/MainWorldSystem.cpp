@@ -29,7 +29,7 @@
 #include "app/ports/campaign/MAINWORLD_OPEN_CAMPAIGN.h"
 #include "app/ports/campaign/MAINWORLD_SHOW_CAMPAIGN.h"
 #include "app/ports/campaign/MAINWORLD_UPDATE_STAGE.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/tables/CampaignTables.h"
@@ -308,17 +308,17 @@ bool MainWorldSystem::sendNormalBattle(const MainStageOptData::Entry& entry, int
     unlock().StageId = id;
     unlock().nextStageFight = false;
     oldStar = entry.serverData ? entry.serverData->star() : 0;
-    ports::open(ports::StageFight{.stage = id, .firstClear = ports::FirstClear{static_cast<double>(exp), static_cast<double>(gold)}});
+    places::open(ports::StageFight{.stage = id, .firstClear = ports::FirstClear{static_cast<double>(exp), static_cast<double>(gold)}});
     dispatchGameEvent(EventDefines::MAINWORLD_BAKE{BATTLE_TYPE_NORMAL, campaignId});
     return true;
 }
 
 void MainWorldSystem::sendNormalSweepBattle(int stageId, int sweep) {
-    ports::open(ports::StageFight{.kind = ports::StageFightKind::Sweep, .stage = stageId, .sweepType = sweep});
+    places::open(ports::StageFight{.kind = ports::StageFightKind::Sweep, .stage = stageId, .sweepType = sweep});
 }
 
 void MainWorldSystem::sendSpeSweepBattle(int eliteId, int sweep) {
-    ports::open(ports::StageFight{.kind = ports::StageFightKind::EliteSweep, .stage = eliteId, .sweepType = sweep});
+    places::open(ports::StageFight{.kind = ports::StageFightKind::EliteSweep, .stage = eliteId, .sweepType = sweep});
 }
 
 void MainWorldSystem::enterCampaignOfStage(int stage) {

@@ -14,7 +14,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/base/replies/ResultCode.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/tables/CruiseTaskTables.h"
 #include "app/tables/ShipTables.h"
 #include "app/models/JianZhangOptData.h"
@@ -244,7 +244,7 @@ void OceanCruiseSystem::DealData(const google::protobuf::Message& pkg, int kind)
         }
         case 4: {
             const auto& r = static_cast<const msg::DseOceanCruiseGetReward&>(pkg).rewards();
-            ports::open(ports::DropsWindow{.drops = &r});
+            places::open(ports::DropsWindow{.drops = &r});
             OceanIslandPanel::refreshPanel();
             if (getRewardIndex == kAllIslands) islandsReward.clear();
             else islandsReward.erase(getRewardIndex);
@@ -255,7 +255,7 @@ void OceanCruiseSystem::DealData(const google::protobuf::Message& pkg, int kind)
         }
         case 5: {
             const auto& r = static_cast<const msg::DseOceanCruiseGetAchievementReward&>(pkg).rewards();
-            ports::open(ports::DropsWindow{.drops = &r});
+            places::open(ports::DropsWindow{.drops = &r});
             OceanCruiseAchievePanel::getAchieveReward(getAchieveRewardId);
             OceanCruisePanel::refreshPanel();
             ifResultCertain = false;

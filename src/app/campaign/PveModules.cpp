@@ -16,7 +16,7 @@
 #include "app/campaign/GuardSystem.h"
 #include "app/ports/campaign/ScoutedFleet.h"
 #include "app/models/PlayerDataEvents.h"
-#include "app/ports/PlaceOpeners.h"
+#include "platform/PlaceOpeners.h"
 #include "app/campaign/OceanCruiseSystem.h"
 #include "app/campaign/PveCommon.h"
 #include "app/campaign/OffshoreExerciseSystem.h"
@@ -88,7 +88,7 @@ void addPveModules(ModuleSet& set) {
     set.add<DramaEncounterSystem>();
     addBoardModules(set);
     set.add<GuardSystem>();
-    ports::addPlace<ports::ScoutedFleet>(
+    places::add<ports::ScoutedFleet>(
         [](const ports::ScoutedFleet& s) { GuardSystem::instance().scoutPlayer(s.uid, s.level); });
     addPveHubRecords();
     addPveBattleModes();

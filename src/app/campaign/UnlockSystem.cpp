@@ -4,7 +4,7 @@
 #include "app/ports/battle/StageFight.h"
 #include "app/ports/battle/StageFightKind.h"
 #include "app/ports/Battle.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 
 #include "app/campaign/MainWorldSystem.h"
 #include "app/base/SceneSystem.h"
@@ -35,7 +35,7 @@ namespace kh {
 
 void UnlockSystem::startEliteBattle(int stage) {
     instance().specialStageId = stage;
-    ports::open(ports::StageFight{.kind = ports::StageFightKind::Elite, .stage = stage});
+    places::open(ports::StageFight{.kind = ports::StageFightKind::Elite, .stage = stage});
 }
 
 namespace {

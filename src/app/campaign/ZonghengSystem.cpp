@@ -6,7 +6,7 @@
 #include "app/ports/rewards/DropsWindow.h"
 #include "app/ports/fleet/FleetScreen.h"
 #include "app/ports/fleet/LineUp.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/base/SceneKit.h"
 #include "app/kit/UiLayers.h"
 #include "app/kit/AlertFrame.h"
@@ -62,7 +62,7 @@ void ZonghengSystem::gotoFight() {
                      text("panel_guard_zongheng_comment_11"), [] {
                          ZonghengSystem::instance().sendBattle();
                      },
-                     [] { ports::open(ports::FleetScreen{}); }, "", 3);
+                     [] { places::open(ports::FleetScreen{}); }, "", 3);
 }
 
 void ZonghengSystem::gotoSaoDang() {
@@ -73,7 +73,7 @@ void ZonghengSystem::gotoSaoDang() {
     }
     AlertFrame::open(text("panel_guard_zongheng_comment_9_2"), text("panel_guard_zongheng_comment_10_2"),
                      text("panel_guard_zongheng_comment_11"), sweep,
-                     [] { ports::open(ports::LineUp{.open = false, .tower = true}); }, "", 3);
+                     [] { places::open(ports::LineUp{.open = false, .tower = true}); }, "", 3);
 }
 
 void ZonghengSystem::setData(const msg::DseStageTowerData& pkg) {
@@ -140,7 +140,7 @@ void ZonghengSystem::dealPurchase(const msg::DseStageTowerPurchaseAndResurr& pkg
                     isSDBuyBZ = false;
                     GuardZonghengSDBZOpenPanel::open(pkg.list(), 2);
                 } else {
-                    ports::open(ports::DropsWindow{.drops = &pkg.list()});
+                    places::open(ports::DropsWindow{.drops = &pkg.list()});
                 }
             } else {
                 GuardZonghengBaoZangPanel::showGetGoods(pkg.list());

@@ -19,7 +19,7 @@
 #include "app/ports/Contests.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/TutorialAnchors.h"
-#include "app/ports/PlaceOpeners.h"
+#include "platform/PlaceOpeners.h"
 
 namespace kh {
 
@@ -35,9 +35,9 @@ void addArenaModules(ModuleSet& set) {
     // the hub's own road so do the other contests' data replies. Those
     // contests come with the cross-server and championship adders, which the
     // client calls together with this one.
-    ports::addPlace<ports::ArenaOnNextData>(
+    places::add<ports::ArenaOnNextData>(
         [](const ports::ArenaOnNextData& p) { ArenaSystem::instance().markAdviserArena(p.shop); });
-    ports::addPlace<ports::CombatHubOverContests>([](const ports::CombatHubOverContests& p) {
+    places::add<ports::CombatHubOverContests>([](const ports::CombatHubOverContests& p) {
         ArenaSystem::instance().SetOpenArenaPanel(true);
         if (!p.everyContest) return;
         GlobalGuildBattleSystem::instance().setShowActiviPanel(true);

@@ -7,7 +7,7 @@
 #include "app/connection/IODefines.h"
 #include "app/contests/screens/ArenaExchangePanel.h"
 #include "app/contests/screens/ArenaPanel.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/RequestTakers.h"
 #include "app/ports/campaign/CombatHub.h"
 #include "app/ports/contests/ARENA_DUIHUAN.h"
@@ -109,7 +109,7 @@ void ArenaSystem::OpenArenaPanel() {
     }
     if (openHub_) {
         openHub_ = false;
-        ports::open(ports::CombatHub{});
+        places::open(ports::CombatHub{});
     }
     if (std::exchange(adviserShop_, false)) {
         ArenaPanel::setDHPanelFlag(true);

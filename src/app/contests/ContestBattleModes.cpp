@@ -41,7 +41,7 @@
 #include "app/ports/campaign/CloseCombatHub.h"
 #include "app/ports/campaign/CombatHub.h"
 #include "app/ports/campaign/OilAttemptsOffer.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/BattleEntries.h"
 #include "app/ports/BattleHost.h"
 #include "app/protocol/BattleTypes.h"
@@ -72,7 +72,7 @@ BattleMode contestMode(int type, std::function<void()> closeScreens) {
     BattleMode m{.key = type};
     m.closeScreens = [closeScreens = std::move(closeScreens)] {
         closeScreens();
-        ports::open(ports::CloseCombatHub{});
+        places::open(ports::CloseCombatHub{});
     };
     m.fightAgainShown = false;
     return m;
@@ -91,7 +91,7 @@ ports::BattleResult guildPvpResult(const ports::BattleOutcome& o) {
 
 // The hub beneath the contest's screen when the contest's flag says so.
 void hubIf(bool shown) {
-    if (shown) ports::open(ports::CombatHub{});
+    if (shown) places::open(ports::CombatHub{});
 }
 
 }  // namespace
@@ -115,7 +115,7 @@ void addArenaBattleModes() {
     arena.fightAgain = [](BattleHost&, std::optional<int>) {
         auto& a = ArenaSystem::instance();
         if (a.remaincount() <= 0) {
-            ports::open(ports::OilAttemptsOffer{.kind = 2});
+            places::open(ports::OilAttemptsOffer{.kind = 2});
             return;
         }
         SceneSystem::instance().setAllTouchEnable(false);

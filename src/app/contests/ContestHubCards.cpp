@@ -26,7 +26,7 @@
 #include "app/ports/HeldInterruptions.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/HubList.h"
 
 namespace kh {
@@ -43,7 +43,7 @@ constexpr int kArenaLevel = 15;
 constexpr int kPlunderLevel = 19;
 
 int level() { return scenekit::playerLevel(); }
-void openHub() { ports::open(ports::CombatHub{}); }
+void openHub() { places::open(ports::CombatHub{}); }
 ports::JumpKey mode(int number) { return {JumpKind::HubMode, number}; }
 
 // Whether the global arena opens over the hub (the cross-server list clears it).
@@ -62,7 +62,7 @@ void openArena() {
     // from an arena fight), so that the arena's close leads back to it;
     // while a sequence the player is led through holds the interruptions the
     // arena stands alone, and its close leads on where the sequence goes.
-    if (ports::interruptionsHeld()) ports::open(ports::CloseCombatHub{});
+    if (ports::interruptionsHeld()) places::open(ports::CloseCombatHub{});
     else openHub();
     ArenaPanel::open();
 }

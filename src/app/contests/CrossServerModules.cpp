@@ -10,7 +10,7 @@
 #include "app/ports/contests/CrossServerActivity.h"
 #include "app/ports/contests/GlobalArenaWayBack.h"
 #include "app/ports/contests/WorldBattleWhereLeft.h"
-#include "app/ports/PlaceOpeners.h"
+#include "platform/PlaceOpeners.h"
 #include "app/base/replies/BasicWatcher.h"
 #include "app/models/EVENT_REFERSH_USERDATA.h"
 #include "app/models/PlayerOptData.h"
@@ -60,9 +60,9 @@ void addCrossServerModules(ModuleSet& set) {
     addPlunderModules(set);
     addRushHourModules(set);
     addCrossServerHubRecords();
-    ports::addPlace<ports::WorldBattleWhereLeft>([](const ports::WorldBattleWhereLeft&) { openWorldBattleWhereLeft(); });
-    ports::addPlace<ports::CrossServerActivity>([](const ports::CrossServerActivity& p) { kfactivity::openActivity(p.id); });
-    ports::addPlace<ports::GlobalArenaWayBack>([](const ports::GlobalArenaWayBack& p) {
+    places::add<ports::WorldBattleWhereLeft>([](const ports::WorldBattleWhereLeft&) { openWorldBattleWhereLeft(); });
+    places::add<ports::CrossServerActivity>([](const ports::CrossServerActivity& p) { kfactivity::openActivity(p.id); });
+    places::add<ports::GlobalArenaWayBack>([](const ports::GlobalArenaWayBack& p) {
         if (p.forgetReplay) GlobalAreanSystem::instance().chatbattle = false;
         if (p.reopen) backToGlobalArean(true);
     });

@@ -19,7 +19,7 @@
 #include "app/ports/battle/PeakDuelResultClose.h"
 #include "app/ports/campaign/ScoutedFleet.h"
 #include "app/ports/services/MailGivenWay.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 
 namespace kh {
 
@@ -296,7 +296,7 @@ void DianFengTiaoZhanSystem::ZuDuiFresh() {
 }
 void DianFengTiaoZhanSystem::GetScoutSoldier(const std::string& uid, int level) {
     DianFengTiaozhanZuDuiCaoZuoPanel::close();
-    ports::open(ports::ScoutedFleet{.uid = uid, .level = level});
+    places::open(ports::ScoutedFleet{.uid = uid, .level = level});
 }
 void DianFengTiaoZhanSystem::AutoFight() {
     dftzFrame();
@@ -470,7 +470,7 @@ void DianFengTiaoZhanSystem::onTeamList(const msg::DseTeamDataList& pkg) {
 void DianFengTiaoZhanSystem::onMailRespond(const msg::DseTeamMailRespond& pkg) {
     switch (pkg.result()) {
     case 0:
-        ports::open(ports::MailGivenWay{});
+        places::open(ports::MailGivenWay{});
         return SocketOpen();
     case 1: return dftzToast("panel_dftz_wind_wd_3");
     case 2: return dftzToast("panel_dftz_wind_wd_4");
@@ -624,7 +624,7 @@ bool DianFengTiaoZhanSystem::havOtherBattle() const {
 void DianFengTiaoZhanSystem::initLastBattleSkip(int star) {
     if (DianFengTiaoZhanBattleData.empty()) return;
     const auto& last = DianFengTiaoZhanBattleData.back();
-    ports::open(ports::Fight{.kind = ports::FightKind::PeakDuelResult, .attacker = &last.attacker(), .defender = &last.defender(),
+    places::open(ports::Fight{.kind = ports::FightKind::PeakDuelResult, .attacker = &last.attacker(), .defender = &last.defender(),
                              .outcome = star});
 }
 
@@ -633,7 +633,7 @@ void DianFengTiaoZhanSystem::startBattle() {
     const int star = GetWin() ? 3 : 0;
     const bool automatch = DianFengTiaoZhanSystem_pkgData.has() && DianFengTiaoZhanSystem_pkgData->isautomatch();
     if (automatch || ShowEndPanel) {
-        if (automatch) ports::open(ports::PeakDuelResultClose{});
+        if (automatch) places::open(ports::PeakDuelResultClose{});
         else {
             DianFengTiaozhanBattleInfoDescPanel::close();
             DianFengTiaozhanBattleInfoPanel::close();
@@ -643,7 +643,7 @@ void DianFengTiaoZhanSystem::startBattle() {
         SkipAll();
         ShowEndPanel = false;
         initLastBattleSkip(star);
-        ports::open(ports::FightEnd{refreshRecords ? std::optional<int>(1) : std::nullopt});
+        places::open(ports::FightEnd{refreshRecords ? std::optional<int>(1) : std::nullopt});
         if (refreshRecords) {
             JustForData = true;
             if (auto* s = dftzSender()) s->DceTeamBattleRecord(0);
@@ -651,9 +651,9 @@ void DianFengTiaoZhanSystem::startBattle() {
         return;
     }
     const auto& duel = DianFengTiaoZhanBattleData[static_cast<std::size_t>(DianFengTiaoZhanBattleType - 1)];
-    ports::open(ports::Fight{.kind = ports::FightKind::PeakDuel, .attacker = &duel.attacker(), .defender = &duel.defender(),
+    places::open(ports::Fight{.kind = ports::FightKind::PeakDuel, .attacker = &duel.attacker(), .defender = &duel.defender(),
                              .outcome = star});
-    ports::open(ports::FightRounds{&duel.battle()});
+    places::open(ports::FightRounds{&duel.battle()});
     ++DianFengTiaoZhanBattleType;
 }
 

@@ -10,7 +10,7 @@
 #include "app/ports/battle/Fight.h"
 #include "app/ports/battle/FightKind.h"
 #include "app/ports/battle/FightRounds.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 
@@ -298,12 +298,12 @@ bool GlobalAreanSystem::isOver() const {
 
 void GlobalAreanSystem::initGlobalBattle() {
     if (!battle_) return;
-    ports::open(ports::Fight{.kind = ports::FightKind::GlobalArenaRaid, .attacker = &battle_->att, .defender = &battle_->def,
+    places::open(ports::Fight{.kind = ports::FightKind::GlobalArenaRaid, .attacker = &battle_->att, .defender = &battle_->def,
                              .outcome = battle_->result, .gold = battle_->add_gold + battle_->talent_add_gold});
 }
 
 void GlobalAreanSystem::startGlobalBattle() {
-    if (battle_) ports::open(ports::FightRounds{&battle_->info});
+    if (battle_) places::open(ports::FightRounds{&battle_->info});
 }
 
 }  // namespace kh

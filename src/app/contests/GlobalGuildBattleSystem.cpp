@@ -15,7 +15,7 @@
 #include "app/ports/battle/Fight.h"
 #include "app/ports/battle/FightKind.h"
 #include "app/ports/battle/FightRounds.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 
 namespace kh {
 
@@ -54,7 +54,7 @@ std::vector<msg::GuildMemberData> ggbMembers() {
 
 void GlobalGuildBattleSystem::initBattle() {
     if (battleData)
-        ports::open(ports::Fight{.kind = ports::FightKind::GlobalGuildReplay, .attacker = &battleData->atktac(),
+        places::open(ports::Fight{.kind = ports::FightKind::GlobalGuildReplay, .attacker = &battleData->atktac(),
                                  .defender = &battleData->deftac()});
 }
 
@@ -158,7 +158,7 @@ void GlobalGuildBattleSystem::DealVsBattle(const msg::DseGlobalGuildBattleVsBatt
     if (pkg.res() != 0) return;
     battleData = pkg;
     initBattle();
-    ports::open(ports::FightRounds{&battleData->info()});
+    places::open(ports::FightRounds{&battleData->info()});
 }
 
 void GlobalGuildBattleSystem::DealScout(const msg::DseScoutGuild& pkg) {

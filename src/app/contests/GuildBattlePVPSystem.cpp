@@ -21,7 +21,7 @@
 #include "app/ports/battle/Fight.h"
 #include "app/ports/battle/FightKind.h"
 #include "app/ports/battle/FightRounds.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 
 namespace kh {
 
@@ -742,13 +742,13 @@ void Self::onBattleInfo(const msg::DseNewGuildBattleBattleInfo& pkg) {
 }
 
 void Self::StartFight_step2() {
-    if (pkg_.has()) ports::open(ports::FightRounds{&pkg_->battleinfo().info()});
+    if (pkg_.has()) places::open(ports::FightRounds{&pkg_->battleinfo().info()});
 }
 
 long long Self::StartFight() {
     if (!pkg_.has()) return 0;
     const auto& b = pkg_->battleinfo();
-    ports::open(ports::Fight{.kind = ports::FightKind::GuildTournamentReplay, .attacker = &b.attacker(), .defender = &b.defender(),
+    places::open(ports::Fight{.kind = ports::FightKind::GuildTournamentReplay, .attacker = &b.attacker(), .defender = &b.defender(),
                              .outcome = b.star()});
     ifChangeSide = false;
     return 1;

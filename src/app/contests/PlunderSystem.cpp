@@ -10,7 +10,7 @@
 #include "app/ports/services/Friends.h"
 #include "app/ports/Services.h"
 #include "app/ports/contests/ScriptedRobberyTargets.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 
 namespace kh {
 
@@ -92,7 +92,7 @@ bool PlunderSystem::startFight(Fight kind, const std::string& uid) {
         return true;
     }
     if (ports::Services::get().getGetFriendsNum() > 0 && ports::Services::get().drawnum() > 0) {
-        ports::open(ports::Friends{2});
+        places::open(ports::Friends{2});
         return false;
     }
     ShowBuyCount();

@@ -7,7 +7,7 @@
 #include "app/ports/contests/RushHourLadder.h"
 #include "app/ports/contests/RushHourTypeSent.h"
 #include "app/ports/services/StoredReportReplayed.h"
-#include "app/ports/PlaceOpeners.h"
+#include "platform/PlaceOpeners.h"
 
 namespace kh {
 
@@ -15,7 +15,7 @@ namespace kh {
 void addRushHourModules(ModuleSet& set) {
     set.add<RushHourSystem>();
     addRushHourBattleModes();
-    ports::addPlace<ports::RushHourLadder>([](const ports::RushHourLadder&) { RushHourPanel::new_(); });
+    places::add<ports::RushHourLadder>([](const ports::RushHourLadder&) { RushHourPanel::new_(); });
     // A stored report replayed: the ladder's reports and screen give way.
     listen<ports::StoredReportReplayed>([](const ports::StoredReportReplayed&) {
         RushHourZhanBaoPanel::onCloseBtnClicked();

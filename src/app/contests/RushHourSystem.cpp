@@ -15,7 +15,7 @@
 #include "app/ports/battle/FightKind.h"
 #include "app/ports/battle/FightReported.h"
 #include "app/ports/battle/FightRounds.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 
 namespace kh {
 
@@ -286,11 +286,11 @@ void RushHourSystem::BattleOverShow(const msg::DseRushHourOp& pkg) {
 
 void RushHourSystem::BattleFightShow() {
     ReplayFight();
-    ports::open(ports::FightRounds{&battle_info});
+    places::open(ports::FightRounds{&battle_info});
 }
 
 void RushHourSystem::ReplayFight() {
-    ports::open(ports::Fight{.kind = ports::FightKind::RushHour, .attacker = &att_tactic, .defender = &def_tactic,
+    places::open(ports::Fight{.kind = ports::FightKind::RushHour, .attacker = &att_tactic, .defender = &def_tactic,
                              .outcome = attack_win ? 1 : 0});
 }
 

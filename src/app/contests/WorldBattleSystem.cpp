@@ -13,7 +13,7 @@
 #include "app/ports/battle/Fight.h"
 #include "app/ports/battle/FightKind.h"
 #include "app/ports/battle/FightRounds.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 
 namespace kh {
 
@@ -197,11 +197,11 @@ void WorldBattleSystem::setmyFightList(const std::vector<msg::EnemyData>& auditi
 
 void WorldBattleSystem::StartFight() {
     if (battle_.has())
-        ports::open(ports::Fight{.kind = ports::FightKind::CrossArenaReplay, .attacker = &battle_->atktac(), .defender = &battle_->deftac()});
+        places::open(ports::Fight{.kind = ports::FightKind::CrossArenaReplay, .attacker = &battle_->atktac(), .defender = &battle_->deftac()});
 }
 
 void WorldBattleSystem::StartFight_step2() {
-    if (battle_.has()) ports::open(ports::FightRounds{&battle_->info()});
+    if (battle_.has()) places::open(ports::FightRounds{&battle_->info()});
 }
 
 // ---- queries

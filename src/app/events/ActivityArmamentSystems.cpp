@@ -14,7 +14,7 @@
 #include "app/tables/EventShopTables.h"
 #include "app/ports/activities/RewardDisplayList.h"
 #include "app/ports/events/ArmamentListsChanged.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/shell/managers/EventManager.h"
 
 namespace kh {
@@ -25,7 +25,7 @@ namespace {
 void armamentShowPrizes(const msg::DropList& drops, int switchId) {
     std::vector<std::array<int, 3>> rewards;
     for (const auto& d : drops.droplist()) rewards.push_back({d.type(), d.id(), d.count()});
-    ports::open(ports::RewardDisplayList{switchId, rewards});
+    places::open(ports::RewardDisplayList{switchId, rewards});
 }
 
 void armamentRefreshWelfare() { dispatchGameEvent(ports::ArmamentListsChanged{}); }

@@ -7,7 +7,7 @@
 #include "app/events/screens/GoodsScreens.h"
 #include "app/tables/ContestShopTables.h"
 #include "app/ports/rewards/ChestWindow.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 
 namespace kh {
 
@@ -22,7 +22,7 @@ std::vector<int> urgentIds() {
 }
 
 void urgentChest(const std::vector<msg::DropData>& drops) {
-    ports::open(ports::ChestWindow{.drops = drops, .style = 25});
+    places::open(ports::ChestWindow{.drops = drops, .style = 25});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/events/screens/ShopEventScreens.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/rewards/ChestWindow.h"
 
 namespace kh {
@@ -23,7 +23,7 @@ void askPapers() {
 }
 
 void showReward(const msg::DropData& drop, int source) {
-    ports::open(ports::ChestWindow{.drops = {drop}, .style = source});
+    places::open(ports::ChestWindow{.drops = {drop}, .style = source});
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "app/tables/LuckyRobberyTables.h"
 #include "app/kit/AudioManager.h"
 #include "app/ports/rewards/ChestWindow.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "platform/Log.h"
 
 namespace kh {
@@ -96,7 +96,7 @@ void ActivityLuckyRobberySystem::dealDraw(const msg::DseLuckyRobbery& pkg) {
         if (!five) {
             AudioManager::playSound(SOUND_PARTS_SJ);
             const int page = ActivityLuckyRobberyPanel::getPageType();
-            ports::open(
+            places::open(
                 ports::ChestWindow{.drops = robberyDrops(pkg), .style = page == 1 ? kPageOneSource : kPageTwoSource});
         } else {
             std::vector<library::DataTables::DisplayItem> items;

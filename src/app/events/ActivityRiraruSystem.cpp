@@ -9,7 +9,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/ports/campaign/OilAttemptsOffer.h"
 #include "app/ports/campaign/OilSupply.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/Services.h"
 #include "platform/KeyValueStore.h"
 
@@ -60,9 +60,9 @@ bool ActivityRiraruSystem::RequestChallengeTwice() {
     const int oil = PlayerOptData::instance().getOil();
     if (oil < s->costOil) {
         if (ports::Services::get().getItemCount(kOilItem) > 0)
-            ports::open(ports::OilAttemptsOffer{.kind = 3});
+            places::open(ports::OilAttemptsOffer{.kind = 3});
         else
-            ports::open(ports::OilSupply{.from = 1});
+            places::open(ports::OilSupply{.from = 1});
         return false;
     }
     if (s->serverData.winnum >= kMostWins) {

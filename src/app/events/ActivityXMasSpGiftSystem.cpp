@@ -7,7 +7,7 @@
 #include "app/events/screens/GiftScreens.h"
 #include "app/tables/FestivalTables.h"
 #include "app/ports/rewards/ChestWindow.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 
 namespace kh {
 
@@ -31,7 +31,7 @@ void ActivityXMasSpGiftSystem::SetPkgData(const msg::DseXmasSpecialGift& pkg) {
         // A claim's answer shows what it gave; the claim counts come with
         // the server's update that follows it.
         std::vector<msg::DropData> drops(pkg.reward().droplist().begin(), pkg.reward().droplist().end());
-        ports::open(ports::ChestWindow{.drops = drops, .style = kEntry});
+        places::open(ports::ChestWindow{.drops = drops, .style = kEntry});
     }
 }
 

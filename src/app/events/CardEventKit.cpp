@@ -47,14 +47,14 @@ long long gems() { return PlayerOptData::instance().getCash(); }
 int level() { return PlayerOptData::instance().getLevel(); }
 
 void chestRewards(const msg::DropList& drops, int source) {
-    ports::open(ports::ChestWindow{.drops = {drops.droplist().begin(), drops.droplist().end()}, .style = source});
+    places::open(ports::ChestWindow{.drops = {drops.droplist().begin(), drops.droplist().end()}, .style = source});
 }
 
 }  // namespace kh::cardevent
 
 #include "app/kit/DropNames.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 
 namespace kh::cardevent {
 

@@ -12,7 +12,7 @@
 #include "app/ports/campaign/EliteOnNextMapEntry.h"
 #include "app/ports/events/AnnualDoubleMarked.h"
 #include "app/ports/ActivityEntryFace.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/shell/managers/EventManager.h"
 #include "platform/KeyValueStore.h"
 
@@ -152,7 +152,7 @@ void RewardDoubleSystem::openPanel() {
 
 void RewardDoubleSystem::goToSpecialBattle() {
     // The map, once built, goes on to the elite campaign (its level gate holds there).
-    ports::open(ports::EliteOnNextMapEntry{});
+    places::open(ports::EliteOnNextMapEntry{});
     if (auto* s = giftkit::sender()) s->enterMainWorld();
 }
 

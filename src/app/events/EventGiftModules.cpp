@@ -34,7 +34,7 @@
 #include "app/ports/events/PickOnePack.h"
 #include "app/ports/events/PickOnePackChosen.h"
 #include "app/ports/ActivityEntries.h"
-#include "app/ports/PlaceOpeners.h"
+#include "platform/PlaceOpeners.h"
 #include "app/ports/ActivityEntryFace.h"
 #include "login.pb.h"
 #include "platform/ModuleSet.h"
@@ -66,15 +66,15 @@ void addEventGiftModules(ModuleSet& set) {
     set.add<OldPlayerBackSystem>();
     set.add<InvitationCodeSystem>();
     set.add<RewardGiftScreenData>();
-    ports::addPlace<ports::PickOnePack>([](const ports::PickOnePack& p) { return JTLBselect1Panel::open(p.itemId); });
-    ports::addPlace<ports::LikeRecharge>([](const ports::LikeRecharge&) { ActivityLikeRecharge::new_(); });
-    ports::addPlace<ports::MaterialExchange>([](const ports::MaterialExchange& p) { NewDuiHuanPanel::open(p.from); });
-    ports::addPlace<ports::EventRules>([](const ports::EventRules& p) { ActivityYaoQingDescPanel::open(p.page); });
+    places::add<ports::PickOnePack>([](const ports::PickOnePack& p) { return JTLBselect1Panel::open(p.itemId); });
+    places::add<ports::LikeRecharge>([](const ports::LikeRecharge&) { ActivityLikeRecharge::new_(); });
+    places::add<ports::MaterialExchange>([](const ports::MaterialExchange& p) { NewDuiHuanPanel::open(p.from); });
+    places::add<ports::EventRules>([](const ports::EventRules& p) { ActivityYaoQingDescPanel::open(p.page); });
     // The profile's way to a friend's invitation code, once the player may enter one.
     ports::addProfileEntry({.key = "invitationCode",
                             .open = [] { InvitationCodeSystem::instance().openPanel(); },
                             .offered = [] { return InvitationCodeSystem::unlock(); }});
-    ports::addPlace<ports::PickOnePackChosen>([](const ports::PickOnePackChosen&) { JTLBselect1Panel::close(); });
+    places::add<ports::PickOnePackChosen>([](const ports::PickOnePackChosen&) { JTLBselect1Panel::close(); });
     addEventsContract(set);
 
     eventcatalogue::add(31, {[&slot] { slot.OpenPanel(); }, {}});

@@ -19,7 +19,7 @@
 #include "app/ports/activities/RechargeExchangeKept.h"
 #include "app/ports/events/RechargeExchange.h"
 #include "app/ports/ActivityEntries.h"
-#include "app/ports/PlaceOpeners.h"
+#include "platform/PlaceOpeners.h"
 #include "app/ports/ActivityEntryFace.h"
 #include "platform/ModuleSet.h"
 
@@ -38,7 +38,7 @@ void addEventRechargeModules(ModuleSet& set) {
     auto& ttxf = set.add<TTXFActivitySystem>();
     auto& czfl = set.add<CZFLSystem>();
     // The recharge exchange's screen: opened by its data when asked, else redrawn.
-    ports::addPlace<ports::RechargeExchange>([](const ports::RechargeExchange&) { ActivityCHDDHPanel::new_(); });
+    places::add<ports::RechargeExchange>([](const ports::RechargeExchange&) { ActivityCHDDHPanel::new_(); });
     listen<ports::RechargeExchangeKept>(
         [](const ports::RechargeExchangeKept&) { ActivityCHDDHPanel::refresh(true); });
 

@@ -1,12 +1,12 @@
 #include "app/events/EventRewards.h"
 
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/rewards/DropsWindow.h"
 
 namespace kh::eventrewards {
 
 void showDrops(const msg::DropList& drops, int source) {
-    ports::open(ports::DropsWindow{.drops = &drops, .source = source});
+    places::open(ports::DropsWindow{.drops = &drops, .source = source});
 }
 
 }  // namespace kh::eventrewards

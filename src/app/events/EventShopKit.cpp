@@ -11,7 +11,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/ModelManager.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 
 namespace kh::shopkit {
 
@@ -64,7 +64,7 @@ void askPapers() {
 }
 
 void showChest(const std::vector<msg::DropData>& drops, int source) {
-    ports::open(ports::ChestWindow{.drops = drops, .style = source});
+    places::open(ports::ChestWindow{.drops = drops, .style = source});
 }
 
 msg::DropData drop(int type, int id, long long count) {

@@ -5,7 +5,7 @@
 #include "app/events/screens/GiftScreens.h"
 #include "app/shell/core/Alerts.h"
 #include "app/ports/activities/InvitationCodeBinding.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 
 namespace kh {
 
@@ -24,7 +24,7 @@ void InvitationCodeSystem::invitation(const std::string& code) {
     }
     code_ = code;
     Alerts::instance().alertNormal(reply::text("InvitationCodePanel_btn_tips_3", {code}), [code] {
-        ports::open(ports::InvitationCodeBinding{code, [](bool ok) { InvitationCodeSystem::instance().onInvitation(ok); }});
+        places::open(ports::InvitationCodeBinding{code, [](bool ok) { InvitationCodeSystem::instance().onInvitation(ok); }});
     });
 }
 

@@ -7,7 +7,7 @@
 #include "app/events/screens/GoodsScreens.h"
 #include "app/ports/activities/RewardDisplay.h"
 #include "app/ports/activities/RewardDisplayList.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/tables/EventGoodsTables.h"
 #include "app/tables/ShopPackTables.h"
 
@@ -88,7 +88,7 @@ Row* jzzbFind(google::protobuf::RepeatedPtrField<Row>& rows, int id, F&&) {
 }
 
 void jzzbShowGift(int giftId) {
-    ports::open(ports::RewardDisplay{MilitaryGoodsSystem::kGiftShowId, giftId, 1});
+    places::open(ports::RewardDisplay{MilitaryGoodsSystem::kGiftShowId, giftId, 1});
 }
 
 }  // namespace
@@ -180,7 +180,7 @@ void MilitaryGoodsSystem::OpenBagChestData(const msg::DseMilitaryGoodsAction& pk
     // in the reward display's exchange mode.
     const auto row = find(4);
     if (!row) return;
-    ports::open(ports::RewardDisplayList{kExchangeShowId, {{row->itemType, row->gift, std::max(1, row->scale) * pkg.times()}}});
+    places::open(ports::RewardDisplayList{kExchangeShowId, {{row->itemType, row->gift, std::max(1, row->scale) * pkg.times()}}});
 }
 
 void MilitaryGoodsSystem::UpdateRedFlag() {

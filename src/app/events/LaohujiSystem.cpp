@@ -4,7 +4,7 @@
 #include "app/events/GiftEventKit.h"
 #include "app/events/screens/GiftScreens.h"
 #include "app/ports/services/Recharge.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/shell/core/Alerts.h"
 
 namespace kh {
@@ -30,7 +30,7 @@ std::vector<msg::RankPlayer> LaohujiSystem::getRankData() const {
 void LaohujiSystem::payPrompt() {
     Alerts::instance().alertNormal(reply::text("panel_shoptrade_txt_windword_for_pay"), [] {
         LaohujiPanel::close();
-        ports::open(ports::Recharge{});
+        places::open(ports::Recharge{});
     });
 }
 

@@ -8,7 +8,7 @@
 #include "app/events/EventDrawSupport.h"
 #include "app/events/screens/EventDrawScreens.h"
 #include "app/requests/SocketSender.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 
 namespace kh {
 
@@ -187,7 +187,7 @@ void LuckGirlSystem::finish(bool ten) {
         } else {
             CashFresh();
             std::vector<msg::DropData> drops(reallist.droplist().begin(), reallist.droplist().end());
-            ports::open(ports::ChestWindow{.drops = drops, .style = 1});
+            places::open(ports::ChestWindow{.drops = drops, .style = 1});
         }
     } else if (ten) {
         LuckGirlPanel::OpenTenStart();

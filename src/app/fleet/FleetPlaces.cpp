@@ -21,7 +21,7 @@
 #include "app/fleet/screens/PersonInfPanel.h"
 #include "app/fleet/screens/RefitPanel.h"
 #include "app/ports/Fleet.h"
-#include "app/ports/PlaceOpeners.h"
+#include "platform/PlaceOpeners.h"
 #include "app/ports/fleet/Atlas.h"
 #include "app/ports/fleet/BlueprintDraw.h"
 #include "app/ports/fleet/CaptainShop.h"
@@ -51,7 +51,7 @@ namespace kh {
 void addFleetPlaces() {
     // A task's shortcut to the dock on a tab: the dock's lists as the dock
     // building asks for them, with the shortcut's captain and bag lists first.
-    ports::addPlace<ports::DockTab>([](const ports::DockTab& p) {
+    places::add<ports::DockTab>([](const ports::DockTab& p) {
         auto& s = SocketSender::instance();
         s.DceCaptainPieceList();
         s.DceCaptainData();
@@ -65,49 +65,49 @@ void addFleetPlaces() {
         DecorationListSystem::onEnterRequest();  // the medals' lists
         s.GetSeikoList();
     });
-    ports::addPlace<ports::FleetScreen>([](const ports::FleetScreen&) {
+    places::add<ports::FleetScreen>([](const ports::FleetScreen&) {
         LoadingFrame::instance().LoadingFrame_SetCallback_falg(1);
         LoadingFrame::instance().LoadingFrame_Show();
         MarineSystem::instance().SetMarineSystem_Open(true);
     });
-    ports::addPlace<ports::FleetFormation>(
+    places::add<ports::FleetFormation>(
         [](const ports::FleetFormation&) { MarineSystem::instance().openFormationPanel(); });
-    ports::addPlace<ports::Refit>(
+    places::add<ports::Refit>(
         [](const ports::Refit& p) { RefitPanel::open(MarineSystem::shipAt(p.position)); });
-    ports::addPlace<ports::CaptainShop>([](const ports::CaptainShop&) { JianZhangShopPanel::open(); });
-    ports::addPlace<ports::PieceSources>([](const ports::PieceSources&) { PaperSystem::instance().openPieceFromPanel(); });
-    ports::addPlace<ports::LineUp>([](const ports::LineUp& p) {
+    places::add<ports::CaptainShop>([](const ports::CaptainShop&) { JianZhangShopPanel::open(); });
+    places::add<ports::PieceSources>([](const ports::PieceSources&) { PaperSystem::instance().openPieceFromPanel(); });
+    places::add<ports::LineUp>([](const ports::LineUp& p) {
         MarineSystem::instance().SetMarineSystem_Open(p.open, p.formation, {}, p.tower);
     });
-    ports::addPlace<ports::Dock>([](const ports::Dock&) { ShipSystem::instance().SetShipSystem_Open(SHIPSYSTEM_DOCK); });
-    ports::addPlace<ports::Shipyard>([](const ports::Shipyard& p) {
+    places::add<ports::Dock>([](const ports::Dock&) { ShipSystem::instance().SetShipSystem_Open(SHIPSYSTEM_DOCK); });
+    places::add<ports::Shipyard>([](const ports::Shipyard& p) {
         PaperSystem::instance().GetPaperPiece();
         auto& ships = ShipSystem::instance();
         ships.setCombineType(p.combine);
         ships.SetShipSystem_Open(SHIPSYSTEM_SHIPYARD);
     });
-    ports::addPlace<ports::PartsScreen>([](const ports::PartsScreen&) { PartsSystem::instance().SetPartsSystem_Open(true); });
-    ports::addPlace<ports::KeptAtlasNotices>([](const ports::KeptAtlasNotices&) {
+    places::add<ports::PartsScreen>([](const ports::PartsScreen&) { PartsSystem::instance().SetPartsSystem_Open(true); });
+    places::add<ports::KeptAtlasNotices>([](const ports::KeptAtlasNotices&) {
         if (!AtlasMainPanel::hasPkg()) return;
         AtlasMainPanel::showPending();
         AtlasMainPanel::clearPkg();
     });
-    ports::addPlace<ports::Atlas>([](const ports::Atlas& p) { AtlasSystem::instance().OpenTuJianSocket(p.kind); });
-    ports::addPlace<ports::PlayerProfile>([](const ports::PlayerProfile&) { PersonInfPanel::SetPersonInfPanel_Open(true); });
-    ports::addPlace<ports::FormationLearnt>([](const ports::FormationLearnt& p) { FormationGetPanel::new_(p.formation); });
-    ports::addPlace<ports::CloseFormation>([](const ports::CloseFormation&) { FormationPanel::close(); });
-    ports::addPlace<ports::BlueprintDraw>(
+    places::add<ports::Atlas>([](const ports::Atlas& p) { AtlasSystem::instance().OpenTuJianSocket(p.kind); });
+    places::add<ports::PlayerProfile>([](const ports::PlayerProfile&) { PersonInfPanel::SetPersonInfPanel_Open(true); });
+    places::add<ports::FormationLearnt>([](const ports::FormationLearnt& p) { FormationGetPanel::new_(p.formation); });
+    places::add<ports::CloseFormation>([](const ports::CloseFormation&) { FormationPanel::close(); });
+    places::add<ports::BlueprintDraw>(
         [](const ports::BlueprintDraw& p) { PaperSystem::instance().showDraw(p.papers, p.ten, p.kind, p.again, p.drawItems); });
 }
 
 void addGearPlaces() {
-    ports::addPlace<ports::ScienceTab>(
+    places::add<ports::ScienceTab>(
         [](const ports::ScienceTab& p) { ScienceSystem::instance().openNewSciencePanel(p.tab); });
-    ports::addPlace<ports::Seiko>([](const ports::Seiko& p) { JingGongSystem::instance().openJingGongPanel(p.training); });
-    ports::addPlace<ports::Captains>([](const ports::Captains&) { JianZhangSystem::instance().OpenPanelSocket(); });
-    ports::addPlace<ports::MedalList>(
+    places::add<ports::Seiko>([](const ports::Seiko& p) { JingGongSystem::instance().openJingGongPanel(p.training); });
+    places::add<ports::Captains>([](const ports::Captains&) { JianZhangSystem::instance().OpenPanelSocket(); });
+    places::add<ports::MedalList>(
         [](const ports::MedalList& p) { DecorationListSystem::instance().openPanel(false, p.tab); });
-    ports::addPlace<ports::MedalLists>([](const ports::MedalLists&) { DecorationListSystem::onEnterRequest(); });
+    places::add<ports::MedalLists>([](const ports::MedalLists&) { DecorationListSystem::onEnterRequest(); });
 }
 
 }  // namespace kh

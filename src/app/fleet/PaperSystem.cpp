@@ -8,7 +8,7 @@
 #include "app/fleet/screens/ChangePanel.h"
 #include "app/fleet/screens/PaperPanel.h"
 #include "app/ports/campaign/PieceStageLists.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/RequestTakers.h"
 #include "app/fleet/screens/PaperPieceFromPanel.h"
 #include "app/fleet/screens/PaperPieceOutComePanel.h"
@@ -59,7 +59,7 @@ void PaperSystem::GetPaperPiece() {
 }
 
 void PaperSystem::loadCampaign(bool withPieces) {
-    ports::open(ports::PieceStageLists{});
+    places::open(ports::PieceStageLists{});
     if (withPieces) GetPaperPiece();
 }
 

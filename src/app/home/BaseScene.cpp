@@ -10,7 +10,7 @@
 #include "app/ports/battle/HomeSea.h"
 #include "app/home/HomeControls.h"
 #include "app/ports/HomeEntries.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/base/SceneKit.h"
 #include "engine/Animation.h"
 #include "engine/Armature.h"
@@ -186,7 +186,7 @@ BaseScene::BaseScene() {
     GuiManager::addResource({atlas()});
     container = engine::Node::create();
     container->setName("BaseScene");
-    ports::open(ports::HomeSea{container.get()});
+    places::open(ports::HomeSea{container.get()});
     using namespace engine;
     // The flag and radar animations.
     std::shared_ptr<Sprite> flag;

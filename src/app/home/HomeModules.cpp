@@ -29,8 +29,8 @@
 #include "app/kit/BasePanel.h"
 #include "app/kit/KitEvents.h"
 #include "app/ports/activities/ActivityButtons.h"
-#include "app/ports/Places.h"
-#include "app/ports/PlaceOpeners.h"
+#include "platform/Places.h"
+#include "platform/PlaceOpeners.h"
 #include "app/ports/Home.h"
 #include "app/ports/StateChanges.h"
 #include "app/home/HomeDots.h"
@@ -65,7 +65,7 @@ void bindCrossServerList(ActivityCatalogue& kf) {
     kf.getActivity = [](int id) -> std::optional<ActivityEntry> {
         const auto e = Contests::get().getActivityList(id);
         if (e.size() < 3) return std::nullopt;
-        return ActivityEntry{e[0], e[1], e[2], {}, [id] { ports::open(ports::CrossServerActivity{id}); }};
+        return ActivityEntry{e[0], e[1], e[2], {}, [id] { places::open(ports::CrossServerActivity{id}); }};
     };
     kf.getTip = [](int id) { return Contests::get().getTip(id); };
     kf.getActiveFlag = [] { return Contests::get().getActiveFlag(); };
@@ -106,13 +106,13 @@ void addHomeTickRows() {
 void addHomeChannels() {
     using namespace ports;
     listen<BroadcastStarted>([](const BroadcastStarted& e) { BaseUI::showRadio(e.message, e.crossed, e.noMarquee); });
-    addPlace<ChoosePerson>([](const ChoosePerson& p) { ChoosePersonPanel::open(p.camp); });
+    places::add<ChoosePerson>([](const ChoosePerson& p) { ChoosePersonPanel::open(p.camp); });
     listen<ChatHistoryArrived>([](const ChatHistoryArrived&) { BaseUI::initChat(); });
     listen<AwardsWaitingChanged>([](const AwardsWaitingChanged& e) { BaseUI::onAward(e.waiting); });
     listen<BattleReportsChanged>([](const BattleReportsChanged&) { BaseUI::initZBIcon(); });
     listen<CursorGiftsWaiting>([](const CursorGiftsWaiting& e) { BaseUI::ifCursorShowRedPot(e.waiting); });
     // The demo's virtual battle starts the main tick's two loops.
-    addPlace<MainTicksStart>([](const MainTicksStart&) { MainSystem::instance().init(); });
+    places::add<MainTicksStart>([](const MainTicksStart&) { MainSystem::instance().init(); });
     // A pushed panel folds the activity bars, except the one whose button
     // opened it; an empty stack forgets which did. The panels of a teardown
     // close after the home port's state has gone.

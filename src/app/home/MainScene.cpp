@@ -12,7 +12,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/connection/Transport.h"
 #include "app/ports/login/QiHooExit.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/base/SceneKit.h"
 #include "app/kit/BasePanel.h"
 #include "app/kit/UiLayers.h"
@@ -102,7 +102,7 @@ void MainScene::onGameExit() {
         ucSdkExit();
     } else if (channel == M360_SERVER) {
         GlobalSystem::alertNormal(text("system_alert_gameExit"),
-                                  [] { ports::open(ports::QiHooExit{}); });
+                                  [] { places::open(ports::QiHooExit{}); });
     } else {
         ExitGamePanel::new_();
     }

@@ -5,7 +5,7 @@
 #include "app/models/EVENT_MAIN_UI_FALG.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ServerClock.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/campaign/OilSupply.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/EventManager.h"
@@ -23,7 +23,7 @@ void supplyFlag(bool on) {
 
 }  // namespace
 
-void SupplySystem::openPanel() { ports::open(ports::OilSupply{.from = 2}); }
+void SupplySystem::openPanel() { places::open(ports::OilSupply{.from = 2}); }
 
 void SupplySystem::Autosupply() {
     // The request functions come with the game connection.

@@ -10,7 +10,7 @@
 #include "app/login/LoginSystem_local.h"
 #include "app/login/WebExchange.h"
 #include "app/ports/ActivityEntries.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/rewards/GiftWindow.h"
 #include "common.pb.h"
 #include "engine/EditBox.h"
@@ -168,7 +168,7 @@ std::shared_ptr<ActivityBlindUser> ActivityBlindUser::new_() {
             // the player is told so rather than left with a tap that does nothing.
             if (drops.droplist_size() == 0)
                 return Alerts::instance().Wind_Words(Config_LocaleText::instance().lang("panel_activity_blind_no_reward"));
-            ports::open(ports::GiftWindow{&drops});
+            places::open(ports::GiftWindow{&drops});
         };
         award->addTouchListener(std::move(l));
     }

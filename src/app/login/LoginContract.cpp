@@ -17,7 +17,7 @@
 #include "app/login/SDKManager.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/Login.h"
-#include "app/ports/PlaceOpeners.h"
+#include "platform/PlaceOpeners.h"
 #include "app/models/PlayerDataEvents.h"
 #include "app/ports/login/CommentReward.h"
 #include "app/ports/login/FriendsShare.h"
@@ -95,26 +95,26 @@ void customerSupportReport() {
 }
 
 void addLoginChannels() {
-    ports::addPlace<ports::Purchase>([](const ports::Purchase& p) { PaySystem::instance().Recharge(p.rechargeId); });
-    ports::addPlace<ports::ShareCard>([](const ports::ShareCard& p) {
+    places::add<ports::Purchase>([](const ports::Purchase& p) { PaySystem::instance().Recharge(p.rechargeId); });
+    places::add<ports::ShareCard>([](const ports::ShareCard& p) {
         PlatformQrnUsaIOS::instance().Share(platform::Json(p.text));
     });
-    ports::addPlace<ports::FriendsShare>([](const ports::FriendsShare& p) {
+    places::add<ports::FriendsShare>([](const ports::FriendsShare& p) {
         PlatformQUERN::instance().ShareFaceBookFriends(p.text, p.onShared);
     });
-    ports::addPlace<ports::SupportReport>([](const ports::SupportReport&) { customerSupportReport(); });
-    ports::addPlace<ports::CommentReward>([](const ports::CommentReward&) {
+    places::add<ports::SupportReport>([](const ports::SupportReport&) { customerSupportReport(); });
+    places::add<ports::CommentReward>([](const ports::CommentReward&) {
         IosCommentSystem::instance().requestCommentReward();
     });
-    ports::addPlace<ports::QiHooExit>([](const ports::QiHooExit&) {
+    places::add<ports::QiHooExit>([](const ports::QiHooExit&) {
         ChannelAdapters::instance().ExitRequestForQiHoo360();
     });
     listen<FirstPlayerDataArrived>([](const FirstPlayerDataArrived&) { reportFirstLogin(); });
     listen<RoleCreated>([](const RoleCreated&) {
         SDKManager::instance().RoleRegister();
     });
-    ports::addPlace<ports::RoleCompleteReport>([](const ports::RoleCompleteReport&) { reportRoleComplete(); });
-    ports::addPlace<ports::TutorialFinishReport>([](const ports::TutorialFinishReport&) {
+    places::add<ports::RoleCompleteReport>([](const ports::RoleCompleteReport&) { reportRoleComplete(); });
+    places::add<ports::TutorialFinishReport>([](const ports::TutorialFinishReport&) {
         SDKManager::instance().FinishTutorial();
     });
 }

@@ -20,7 +20,7 @@
 #include "app/ports/battle/Fight.h"
 #include "app/ports/battle/FightKind.h"
 #include "app/ports/battle/FightRounds.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 
 namespace kh {
 
@@ -484,9 +484,9 @@ void AtlanticeBattleSystem::startBattle() {
     const auto& battle = battles_[static_cast<std::size_t>(cursor_ - 1)];
     ++cursor_;
     // Every battle of the record carries the grade of the whole record.
-    ports::open(ports::Fight{.kind = ports::FightKind::PortBattle, .attacker = &battle.atktac(), .defender = &battle.deftac(),
+    places::open(ports::Fight{.kind = ports::FightKind::PortBattle, .attacker = &battle.atktac(), .defender = &battle.deftac(),
                              .outcome = win_ ? 3 : 0});
-    ports::open(ports::FightRounds{&battle.info()});
+    places::open(ports::FightRounds{&battle.info()});
 }
 
 }  // namespace kh

@@ -11,7 +11,7 @@
 #include "app/mapwars/screens/CampWarPanels.h"
 #include "app/mapwars/screens/WarScreenKit.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/fleet/LineUp.h"
 #include "app/ports/fleet/PlayerProfile.h"
 #include "app/ports/services/Chat.h"
@@ -48,9 +48,9 @@ const CampHudSide& CampBattleUI::campSide() {
         70,
         30,
         true,
-        [] { ports::open(ports::PlayerProfile{}); },
+        [] { places::open(ports::PlayerProfile{}); },
         "panel_chat_icon",
-        [] { ports::open(ports::Chat{.tab = CanUseSystem::instance().getChatUseFlag() ? 2 : 3}); },
+        [] { places::open(ports::Chat{.tab = CanUseSystem::instance().getChatUseFlag() ? 2 : 3}); },
         [] {
             campUiWar().moveToCurrentPosition();
         },
@@ -63,7 +63,7 @@ const CampHudSide& CampBattleUI::campSide() {
         [] { return false; },
         {{"btn_desc", "panel_oilfiled_txt_btn_1", [] { ChristmasTreeDesPanel::open(15); }},
          {"btn_zhanbao", "ui_campBattle_zhanbao", [] { CampBattleReportListPanel::open(); }},
-         {"btn_zhenrong", "ui_mainWorld_change", [] { ports::open(ports::LineUp{.formation = true}); }},
+         {"btn_zhenrong", "ui_mainWorld_change", [] { places::open(ports::LineUp{.formation = true}); }},
          {"btn_paihangbang", "ui_mainWorld_rank", [] { CampBattleRankListPanel::open(1); }},
          {"btn_return", "ui_campBattle_return",
           [] {

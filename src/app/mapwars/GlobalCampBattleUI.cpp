@@ -12,7 +12,7 @@
 #include "app/mapwars/screens/WarScreenKit.h"
 #include "app/ports/fleet/PlayerProfile.h"
 #include "app/ports/services/Chat.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 
 namespace kh {
 
@@ -43,9 +43,9 @@ const CampHudSide& GlobalCampBattleUI::globalSide() {
         41,
         21,
         false,
-        [] { ports::open(ports::PlayerProfile{}); },  // the player's profile, as on the other war screens
+        [] { places::open(ports::PlayerProfile{}); },  // the player's profile, as on the other war screens
         "ui_globalCampBattle_radioTitle",
-        [] { ports::open(ports::Chat{.tab = 5}); },  // the war channel
+        [] { places::open(ports::Chat{.tab = 5}); },  // the war channel
         [] { GlobalCampBattleScene::moveToCurrentPosition(false); },
         [] {
             globalUiWar().buyDetect();

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "app/ports/campaign/CloseCombatHub.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/base/SceneKit.h"
 #include "app/mapwars/AtlanticeBattleSystem.h"
 #include "app/mapwars/CampBattleSystem.h"
@@ -57,7 +57,7 @@ void addOceanWarBattleModes() {
     cannon.closeScreens = [] {
         AtlanticeZhanBaoPanel::close();
         AtlanticePanel::close();
-        ports::open(ports::CloseCombatHub{});
+        places::open(ports::CloseCombatHub{});
     };
     cannon.hasNext = [] { return ocean().havOtherBattle(); };
     cannon.next = [](bool) {

@@ -24,7 +24,7 @@
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Campaign.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/HubList.h"
 
 namespace kh {
@@ -41,7 +41,7 @@ constexpr int kBadgeUntil = 20 * 3600 + 20 * 60;
 
 // The hub beneath and the ocean battle's season screen.
 void reopenOceanBattle() {
-    ports::open(ports::CombatHub{});
+    places::open(ports::CombatHub{});
     AtlanticeBattleSystem::instance().OpenPanel();
 }
 

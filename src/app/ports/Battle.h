@@ -3,7 +3,7 @@
 // contract, see platform/Contract.h, implemented by the battle's
 // `BattleContract` and bound where the battle is added, `addBattleModules`;
 // each body is what the call does while no battle is bound). The places that
-// set up and play every kind of fight (ports/Places.h) and the fight a side
+// set up and play every kind of fight (platform/Places.h) and the fight a side
 // mode's own reply reports have a header each in ports/battle/.
 
 #include <optional>

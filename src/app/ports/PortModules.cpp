@@ -5,7 +5,7 @@
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
 #include "app/shell/managers/EventManager.h"
-#include "app/ports/PlaceRegistry.h"
+#include "platform/PlaceRegistry.h"
 #include "app/ports/Records.h"
 #include "app/ports/RequestTakers.h"
 #include "app/ports/TutorialAnchors.h"
@@ -34,7 +34,7 @@ void addPortModules(ModuleSet& set) {
     set.add<Records<RequestTaker>>();
     set.add<Records<InterruptionHolder>>();
     set.add<Records<ScriptedRobberyTargets>>();
-    set.add<Places>();
+    set.add<places::Registry>();
     set.add<SetListeners>();
 }
 

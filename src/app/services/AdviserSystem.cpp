@@ -27,7 +27,7 @@
 #include "app/ports/fleet/PartsScreen.h"
 #include "app/ports/fleet/ScienceTab.h"
 #include "app/ports/fleet/Seiko.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/Campaign.h"
 #include "app/ports/HubCards.h"
@@ -48,7 +48,7 @@ int adviserLevel() { return PlayerOptData::instance().getLevel(); }
 // the choice as it is).
 void chooseHubList(int index) {
     const auto* target = ports::jumpTarget(ports::JumpKind::HubMode, index);
-    if (target && target->list) ports::open(ports::CombatHubList{.pve = *target->list == ports::HubList::Pve});
+    if (target && target->list) places::open(ports::CombatHubList{.pve = *target->list == ports::HubList::Pve});
 }
 
 void adviserToast(const std::string& key, std::initializer_list<LangArg> args = {}) {
@@ -187,7 +187,7 @@ void AdviserSystem::goToBattle() {
 
 void AdviserSystem::goToFormation(bool formation) {
     adviserFrame(1);
-    ports::open(ports::LineUp{.formation = formation});
+    places::open(ports::LineUp{.formation = formation});
     formation_goUpgrade = formation ? std::optional<bool>(true) : std::nullopt;
 }
 
@@ -202,13 +202,13 @@ void AdviserSystem::goToDock(std::optional<int> tab) {
         s->DceCaptainData();
         s->getBagItemData();
     }
-    ports::open(ports::Dock{});
+    places::open(ports::Dock{});
     adviserFrame(0);
     if (auto* s = adviserSender()) s->GetSeikoList();
 }
 
 void AdviserSystem::goToParts() {
-    ports::open(ports::PartsScreen{});
+    places::open(ports::PartsScreen{});
     if (auto* s = adviserSender()) {
         s->getShipList();
         s->getSoliderList();
@@ -221,17 +221,17 @@ void AdviserSystem::goToDecoration(int kind) {
         adviserToast("btn_dec_tips");
         return;
     }
-    ports::open(ports::MedalList{.tab = kind});
+    places::open(ports::MedalList{.tab = kind});
 }
 
 void AdviserSystem::goToJingGong(bool kf) {
-    ports::open(ports::Seiko{.training = kf});
+    places::open(ports::Seiko{.training = kf});
 }
 
 void AdviserSystem::goToActiveGamePanel(int index) {
     enter_panel_flag_for_resource = index;
     chooseHubList(index);
-    ports::open(ports::CombatHubOverContests{});
+    places::open(ports::CombatHubOverContests{});
     if (auto* s = adviserSender()) {
         s->GoldIslandOpen(2, 1, true);
         s->enterCampaign(3, 0);
@@ -260,9 +260,9 @@ void AdviserSystem::goToWindow(int book, int index) {
         switch (index) {
             case 1: goToBattle(); break;
             case 2:
-            case 3: ports::open(ports::ScienceTab{.tab = index}); break;
-            case 4: ports::open(ports::ScienceTab{.tab = 1}); break;
-            case 5: ports::open(ports::Atlas{.kind = 1}); break;
+            case 3: places::open(ports::ScienceTab{.tab = index}); break;
+            case 4: places::open(ports::ScienceTab{.tab = 1}); break;
+            case 5: places::open(ports::Atlas{.kind = 1}); break;
             case 6: goToFormation(false); break;
             case 7:
             case 8: goToDock(std::nullopt); break;
@@ -272,7 +272,7 @@ void AdviserSystem::goToWindow(int book, int index) {
             case 12:
             case 13:
                 if (auto* s = adviserSender()) s->DceExchangeCaptainCount();
-                ports::open(ports::Captains{});
+                places::open(ports::Captains{});
                 break;
             case 14:
             case 15: goToParts(); break;
@@ -289,20 +289,20 @@ void AdviserSystem::goToWindow(int book, int index) {
     switch (index) {
         // The supply screen, asked for as the supply centre asks for it (the
         // screen shows its oil and its supply together, whoever asks).
-        case 1: ports::open(ports::OilSupply{.from = 2}); break;
+        case 1: places::open(ports::OilSupply{.from = 2}); break;
         case 13: goToBattle(); break;
         case 14:
-            ports::open(ports::EliteOnNextMapEntry{});
+            places::open(ports::EliteOnNextMapEntry{});
             goToBattle();
             break;
         case 15:
             goToOil_flag = true;
             adviserFrame(0);
-            ports::open(ports::ActivityWindow{});
+            places::open(ports::ActivityWindow{});
             break;
-        case 16: ports::open(ports::OilSupply{.from = 1}); break;
+        case 16: places::open(ports::OilSupply{.from = 1}); break;
         case 17:
-            ports::open(ports::ArenaOnNextData{.shop = true});
+            places::open(ports::ArenaOnNextData{.shop = true});
             goToActiveGamePanel(17);
             break;
         case 18:

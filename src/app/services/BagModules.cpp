@@ -13,7 +13,7 @@
 #include "app/shell/managers/EventManager.h"
 #include "app/services/screens/BagPanel.h"
 #include "app/services/screens/ShopPanel.h"
-#include "app/ports/PlaceOpeners.h"
+#include "platform/PlaceOpeners.h"
 #include "app/ports/Services.h"
 #include "app/services/ServicesContract.h"
 #include "app/services/ServicesModelNeeds.h"
@@ -33,22 +33,22 @@ void addBagModules(ModuleSet& set) {
     set.addContract<ports::Services, ServicesContract>();
     set.addContract<modelneeds::Services, ServicesModelNeeds>();
     // The recharge screens other features send the player to.
-    ports::addPlace<ports::Recharge>([](const ports::Recharge&) { VipPayPanel::new_(); });
-    ports::addPlace<ports::RechargeHint>([](const ports::RechargeHint&) { AlertSCtishiPanel::new_(); });
-    ports::addPlace<ports::RechargeGivenWay>([](const ports::RechargeGivenWay&) { VipPayPanel::closeByOtherPanel(); });
-    ports::addPlace<ports::FirstChargeNotice>([](const ports::FirstChargeNotice& p) { FirstChargeAlert::open(p.id); });
-    ports::addPlace<ports::Shop>([](const ports::Shop& p) {
+    places::add<ports::Recharge>([](const ports::Recharge&) { VipPayPanel::new_(); });
+    places::add<ports::RechargeHint>([](const ports::RechargeHint&) { AlertSCtishiPanel::new_(); });
+    places::add<ports::RechargeGivenWay>([](const ports::RechargeGivenWay&) { VipPayPanel::closeByOtherPanel(); });
+    places::add<ports::FirstChargeNotice>([](const ports::FirstChargeNotice& p) { FirstChargeAlert::open(p.id); });
+    places::add<ports::Shop>([](const ports::Shop& p) {
         // Armed first, then the shop's data: its reply opens the screen on the tab.
         auto& shop = ShopSystem::instance();
         shop.SetShopSystem_Open(true, p.tab > 1 ? p.tab : 0);
         shop.requestShopData();
     });
     // The march gacha's draw buttons: blueprint draw 3 with the march mark.
-    ports::addPlace<ports::MarchDraw>([](const ports::MarchDraw& p) { ShopSystem::instance().Spy2Ship(3, 1, p.ten, true, true); });
-    ports::addPlace<ports::ItemSource>([](const ports::ItemSource& p) { GetGoodFromPanel::new_(p.kind); });
-    ports::addPlace<ports::ShipDetail>([](const ports::ShipDetail& p) { ShopSpyShipDitlPanel::open(p.shipId); });
+    places::add<ports::MarchDraw>([](const ports::MarchDraw& p) { ShopSystem::instance().Spy2Ship(3, 1, p.ten, true, true); });
+    places::add<ports::ItemSource>([](const ports::ItemSource& p) { GetGoodFromPanel::new_(p.kind); });
+    places::add<ports::ShipDetail>([](const ports::ShipDetail& p) { ShopSpyShipDitlPanel::open(p.shipId); });
     // The share system is the mail area's.
-    ports::addPlace<ports::GameShare>([](const ports::GameShare&) { ShareSystem::instance().ToShare(); });
+    places::add<ports::GameShare>([](const ports::GameShare&) { ShareSystem::instance().ToShare(); });
     // The open shop's VIP page redraws (nothing while it is not shown).
     listen<ports::ShopDiscountSwitched>([](const ports::ShopDiscountSwitched&) { ShopPanel::refreshVipPage(); });
     listen<ports::AlloysAutoResolved>([](const ports::AlloysAutoResolved&) { BagPanel::Wind_Words_AlloyAutoResolve(); });

@@ -13,7 +13,7 @@
 #include "app/ports/battle/FightReported.h"
 #include "app/ports/battle/FightRounds.h"
 #include "app/ports/Contests.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/services/screens/EmailPanel.h"
 
 namespace kh {
@@ -161,11 +161,11 @@ void EmailSystem::setPkg(const msg::DseBattleReview& reply) {
 }
 
 void EmailSystem::StartEmailFight() {
-    if (pkg) ports::open(ports::Fight{.kind = ports::FightKind::MailReplay, .attacker = &pkg->atktac(), .defender = &pkg->deftac()});
+    if (pkg) places::open(ports::Fight{.kind = ports::FightKind::MailReplay, .attacker = &pkg->atktac(), .defender = &pkg->deftac()});
 }
 
 void EmailSystem::StartEmailFight_step2() {
-    if (pkg) ports::open(ports::FightRounds{&pkg->info()});
+    if (pkg) places::open(ports::FightRounds{&pkg->info()});
 }
 
 }  // namespace kh

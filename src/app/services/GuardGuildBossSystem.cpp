@@ -7,7 +7,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/ports/campaign/CloseCombatHub.h"
 #include "app/ports/campaign/CombatHub.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/services/screens/GuildScreens.h"
 
 #include <cstdlib>
@@ -70,7 +70,7 @@ void GuardGuildBossSystem::openFromHub() {
         scenekit::toast(text);
         return;
     }
-    ports::open(ports::CombatHub{});
+    places::open(ports::CombatHub{});
     openGuildBossMainPanel(1);
 }
 
@@ -89,7 +89,7 @@ void GuardGuildBossSystem::closeFromWindow() {
         GuildNewPanel::close();
         return;
     }
-    ports::open(ports::CloseCombatHub{});
+    places::open(ports::CloseCombatHub{});
 }
 
 void GuardGuildBossSystem::attack() const {

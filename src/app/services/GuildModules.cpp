@@ -1,4 +1,4 @@
-#include "app/ports/PlaceOpeners.h"
+#include "platform/PlaceOpeners.h"
 #include "app/ports/Services.h"
 #include "app/models/EVENT_REFERSH_USERDATA.h"
 #include "app/ports/services/GuildGivenWay.h"
@@ -23,7 +23,7 @@ void addGuildModules(ModuleSet& set) {
     set.addContract<ports::Services, ServicesContract>();
     set.addContract<modelneeds::Services, ServicesModelNeeds>();
     bindGuildBossPorts();
-    ports::addPlace<ports::GuildGivenWay>([](const ports::GuildGivenWay&) { GuildNewPanel::onCloseBtnClicked(); });
+    places::add<ports::GuildGivenWay>([](const ports::GuildGivenWay&) { GuildNewPanel::onCloseBtnClicked(); });
     // Every arrival of the player's data redraws the guild screen's figures.
     listen<EventDefines::EVENT_REFERSH_USERDATA>([](const EventDefines::EVENT_REFERSH_USERDATA&) { GuildNewPanel::UpdateLable(); });
     addGuildBattleModes();

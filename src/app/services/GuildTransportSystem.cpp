@@ -8,7 +8,7 @@
 #include "app/ports/battle/Fight.h"
 #include "app/ports/battle/FightKind.h"
 #include "app/ports/battle/FightReported.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/EventManager.h"
 #include "battle.pb.h"
@@ -97,7 +97,7 @@ void GuildTransportSystem::startBattle() {
     // The battle result holds whole gold; the half is shown as the replay's result takes it.
     const int gold = static_cast<int>(battleGold(next_));
     ++next_;
-    ports::open(ports::Fight{.kind = ports::FightKind::GuildTransport, .attacker = &chain_->attacker(), .defender = &battle.attc(),
+    places::open(ports::Fight{.kind = ports::FightKind::GuildTransport, .attacker = &chain_->attacker(), .defender = &battle.attc(),
                              .outcome = stars, .gold = gold});
     msg::DseBattleInfo info;
     *info.mutable_info() = battle.battle();

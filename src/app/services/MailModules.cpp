@@ -6,7 +6,7 @@
 #include "app/ports/services/ActiveGame.h"
 #include "app/ports/services/MailGivenWay.h"
 #include "app/shell/managers/EventManager.h"
-#include "app/ports/PlaceOpeners.h"
+#include "platform/PlaceOpeners.h"
 #include "app/ports/Services.h"
 #include "app/services/screens/EmailPanel.h"
 #include "app/services/screens/PlayerServiceScreens.h"
@@ -38,8 +38,8 @@ void addMailModules(ModuleSet& set) {
     set.add<AwardCenterSystem>();
     set.add<AdviserSystem>();
     addAdviserHubLink();
-    ports::addPlace<ports::ActiveGame>([](const ports::ActiveGame& p) { AdviserSystem::instance().goToActiveGamePanel(p.index); });
-    ports::addPlace<ports::MailGivenWay>([](const ports::MailGivenWay&) { EmailPanel::close(); });
+    places::add<ports::ActiveGame>([](const ports::ActiveGame& p) { AdviserSystem::instance().goToActiveGamePanel(p.index); });
+    places::add<ports::MailGivenWay>([](const ports::MailGivenWay&) { EmailPanel::close(); });
     // The come-back reminder, seven days ahead of the first login of a run.
     listen<BattleReviewAsked>([](const BattleReviewAsked& e) {
         if (auto* m = EmailSystem::find()) m->SetReviewType(e.kind);

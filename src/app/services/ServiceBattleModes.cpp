@@ -24,7 +24,7 @@
 #include "app/ports/services/GuildRobberyFought.h"
 #include "app/ports/services/StoredReportReplayed.h"
 #include "app/ports/Contests.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/BattleEntries.h"
 #include "app/ports/BattleHost.h"
 #include "app/protocol/BattleTypes.h"
@@ -103,17 +103,17 @@ void reportWayBack(BattleHost& host) {
         ChatOptData::instance().chatbattle = false;
         host.sceneSwitch();
         if (!backToGuild() && arena.chatbattle() && !host.leavesWithCallback())
-            ports::open(ports::GlobalArenaWayBack{});
+            places::open(ports::GlobalArenaWayBack{});
     } else if (arena.chatbattle()) {
-        ports::open(ports::GlobalArenaWayBack{.reopen = !host.leavesWithCallback(), .forgetReplay = true});
+        places::open(ports::GlobalArenaWayBack{.reopen = !host.leavesWithCallback(), .forgetReplay = true});
     } else if (auto& reports = ZhanBaoSystem::instance(); reports.battleFlag) {
         reports.battleFlag = false;
         reports.openXQ();
         host.sceneSwitch();
     } else if (ports::Contests::get().battleFlag()) {
-        ports::open(ports::RushHourLadder{});
+        places::open(ports::RushHourLadder{});
     } else if (EmailSystem::instance().GetReviewType() == 7) {
-        ports::open(ports::WorldBattleWhereLeft{});
+        places::open(ports::WorldBattleWhereLeft{});
     } else {
         auto& mail = EmailSystem::instance();
         mail.setEmailPanelType(2);

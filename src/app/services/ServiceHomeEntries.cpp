@@ -14,7 +14,7 @@
 #include "app/models/GuildOptData.h"
 #include "app/ports/activities/ActivitySwitches.h"
 #include "app/ports/HomeEntries.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/services/AdviserSystem.h"
 #include "app/services/AwardCenterSystem.h"
 #include "app/services/EmailSystem.h"
@@ -59,7 +59,7 @@ void addBagHomeEntries() {
                  WarehouseSystem::instance().SetWarehouseSystem_Open(true);
                  send([](SocketSender& ss) { ss.RequestAlloyList(); });
                  send([](SocketSender& ss) { ss.getBagItemData(); });
-                 ports::open(ports::MedalLists{});
+                 places::open(ports::MedalLists{});
              }},
         {.key = "warehouseDot", .dot = [] { return canUse(&CanUseSystem::getBagUseFlag); }},
         {.key = "shop",

@@ -11,7 +11,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/login/FriendsShare.h"
 #include "app/ports/login/ShareCard.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "platform/BuildSettings.h"
 #include "platform/HttpClient.h"
 #include "platform/Json.h"
@@ -81,11 +81,11 @@ bool ShareSystem::needShow(int type) {
 void ShareSystem::ToShare() {
     const int c = shareChannel();
     if (c == QRN_USA_IOS_SERVER) {
-        ports::open(ports::ShareCard{shareText});
+        places::open(ports::ShareCard{shareText});
         return;
     }
     if (c == QN_USA_ANDROID_SERVER || c == QN_USA_AMAZON_ANDROID_SERVER) {
-        ports::open(ports::FriendsShare{shareText, [] { ShareSystem::instance().requestShareReward(); }});
+        places::open(ports::FriendsShare{shareText, [] { ShareSystem::instance().requestShareReward(); }});
         return;
     }
     auto* bridge = platform::NativeBridge::find();

@@ -6,7 +6,7 @@
 #include "app/shell/managers/EventManager.h"
 #include "app/ports/services/Chat.h"
 #include "app/ports/services/Friends.h"
-#include "app/ports/PlaceOpeners.h"
+#include "platform/PlaceOpeners.h"
 #include "app/ports/Services.h"
 #include "app/services/ServicesContract.h"
 #include "app/services/ServicesModelNeeds.h"
@@ -29,8 +29,8 @@ void addSocialModules(ModuleSet& set) {
     set.add<ChatSystem>();
     set.add<FriendsSystem>();
     addSocialHomeEntries();
-    ports::addPlace<ports::Chat>([](const ports::Chat& p) { ChatNewPanel::open(p.tab); });
-    ports::addPlace<ports::Friends>([](const ports::Friends& p) { FriendsPanel::open(p.view); });
+    places::add<ports::Chat>([](const ports::Chat& p) { ChatNewPanel::open(p.tab); });
+    places::add<ports::Friends>([](const ports::Friends& p) { FriendsPanel::open(p.view); });
     // A cleared marquee screen (the home port's or a mode screen) ends the run.
     listen<MarqueeScreenCleared>([](const MarqueeScreenCleared&) { RadioSystem::instance().setRunFlag(false); });
     set.addContract<ports::Services, ServicesContract>();

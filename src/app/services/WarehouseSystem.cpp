@@ -10,7 +10,7 @@
 #include "app/ports/events/PickOnePack.h"
 #include "app/services/screens/BagPanel.h"
 #include "app/services/screens/BagSellPanel.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 
 namespace kh {
 
@@ -35,12 +35,12 @@ bool WarehouseSystem::bagitemUseById(int id, std::optional<int>, std::optional<i
     // before the alloy storage's check, the choice packs' after it.
     const ItemDataLib::Ptr item = useten.value_or(0) == 0 ? ItemDataLib::getItemById(id) : nullptr;
     const int kind = item ? item->type : 0;
-    if (kind == kPickOnePackType && ports::open(ports::PickOnePack{.itemId = id})) return true;
+    if (kind == kPickOnePackType && places::open(ports::PickOnePack{.itemId = id})) return true;
     if (id >= kAlloyBoxFirst && id <= kAlloyBoxLast && alloyStorageFull()) {
         BagPanel::Wind_Words_AlloyNumLimit();
         return false;
     }
-    if (kind == kChoicePackType && ports::open(ports::ChoicePack{.itemId = id})) return true;
+    if (kind == kChoicePackType && places::open(ports::ChoicePack{.itemId = id})) return true;
     SocketSender::instance().BagItemUse(id, useten.value_or(0));
     return true;
 }
@@ -52,7 +52,7 @@ void WarehouseSystem::bagitemSellById(int id, int count) {
 void WarehouseSystem::openBagSellPanel(int id) { BagSellPanel::open(id); }
 
 void WarehouseSystem::BagChestOpenPanel(const msg::DropList& drops, std::optional<int>, int) {
-    ports::open(ports::ChestWindow{.drops = {drops.droplist().begin(), drops.droplist().end()}, .style = 0});
+    places::open(ports::ChestWindow{.drops = {drops.droplist().begin(), drops.droplist().end()}, .style = 0});
 }
 
 void WarehouseSystem::refreshOpenBag() {

@@ -4,7 +4,7 @@
 #include "app/base/TutorialManager.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/home/ChoosePerson.h"
 #include "app/ports/login/RoleCompleteReport.h"
 #include "app/shell/core/Channels.h"
@@ -25,7 +25,7 @@ void ChooseSystem::ChoosePanelOpen() {
         return;
     }
     if (!player.hasHead()) {
-        ports::open(ports::ChoosePerson{player.getCamp()});
+        places::open(ports::ChoosePerson{player.getCamp()});
         return;
     }
     auto& tutorial = TutorialManager::instance();
@@ -38,13 +38,13 @@ void ChooseSystem::getWeakCamp() {
     scenekit::send([](SocketSender& s) { s.getWeakCamp(); });
 }
 
-void ChooseSystem::ChoosePersonPanel(int camp) { ports::open(ports::ChoosePerson{camp}); }
+void ChooseSystem::ChoosePersonPanel(int camp) { places::open(ports::ChoosePerson{camp}); }
 
 void ChooseSystem::setRole(const std::string& name, int head, int camp, bool randomflag) {
     scenekit::send([&](SocketSender& s) { s.setRole(name, head, camp, randomflag); });
 }
 
 // The channel SDKs report a new role each time the role is found complete.
-void ChooseSystem::roleReports() { ports::open(ports::RoleCompleteReport{}); }
+void ChooseSystem::roleReports() { places::open(ports::RoleCompleteReport{}); }
 
 }  // namespace kh

@@ -11,7 +11,7 @@
 #include "app/ports/campaign/FightAgainStage.h"
 #include "app/ports/home/MainTicksStart.h"
 #include "app/ports/tutorial/DEMO_STEP.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "app/tutorial/CampChoice.h"
 #include "app/tutorial/TutorialContract.h"
@@ -37,7 +37,7 @@ void DemoSystem::init() {
 }
 
 void DemoSystem::clearSystem() {
-    if (std::exchange(RUNNING, false)) ports::open(ports::FightAgainStage{0});
+    if (std::exchange(RUNNING, false)) places::open(ports::FightAgainStage{0});
     // Only the demo's own listener: whoever else listens to the steps keeps listening.
     listener_.reset();
 }
@@ -120,17 +120,17 @@ void DemoSystem::startVirtual() {
     // The reply fuzzer runs the demo without the scene system.
     if (auto* scenes = SceneSystem::find()) scenes->clearScene();
     auto go = [] {
-        ports::open(ports::MainTicksStart{});
-        ports::open(ports::DemoFight{});
+        places::open(ports::MainTicksStart{});
+        places::open(ports::DemoFight{});
     };
     AppEnvironment::instance().after(0.1, go);
 }
 
 void DemoSystem::startFirstStage() {
     RUNNING = true;
-    ports::open(ports::CampaignOnMap{kFirstCampaign});
+    places::open(ports::CampaignOnMap{kFirstCampaign});
     // The stage battle's fight-again goes on from the demo's own stage.
-    ports::open(ports::FightAgainStage{kAgainStage});
+    places::open(ports::FightAgainStage{kAgainStage});
     startTutorialStage(kFirstStage, kFirstStageType, 0);
 }
 

@@ -20,7 +20,7 @@
 #include "app/ports/home/SystemMenuToggled.h"
 #include "app/ports/battle/LevelUpNoticeClosed.h"
 #include "app/ports/HeldInterruptions.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/tutorial/CampChoice.h"
 #include "app/tutorial/DemoSystem.h"
@@ -33,7 +33,7 @@ namespace kh {
 void startTutorialStage(const std::string& stage, int type, int rank) {
     // The demo runs before the guided tutorial's modules join the set.
     if (auto* c = TutorialCheckpoints::find()) c->SetGuideStep15(type, stage, rank);
-    else ports::open(ports::StageFight{.stage = static_cast<int>(library::toint(stage))});
+    else places::open(ports::StageFight{.stage = static_cast<int>(library::toint(stage))});
 }
 
 bool TutorialContract::isRun() {

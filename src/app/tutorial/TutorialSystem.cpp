@@ -10,7 +10,7 @@
 #include "app/shell/core/Config.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/login/TutorialFinishReport.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/kit/BasePanel.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/kit/GuiManager.h"
@@ -167,7 +167,7 @@ std::string TutorialSystem::branchStepName(int branch, int position, bool speFla
     return "lvl" + std::to_string(row.level) + "_onStep" + tutorial_system::twoDigits(s);
 }
 
-void TutorialSystem::reportFinished() { ports::open(ports::TutorialFinishReport{}); }
+void TutorialSystem::reportFinished() { places::open(ports::TutorialFinishReport{}); }
 
 void TutorialSystem::runNamed(const std::string& name) {
     if (name.empty()) return;

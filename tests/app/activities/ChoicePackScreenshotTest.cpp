@@ -7,7 +7,7 @@
 #include "ChoicePackWorld.h"
 #include "app/activities/screens/ChoicePackScreens.h"
 #include "app/ports/activities/ChoicePack.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 
 namespace kh::test {
 namespace {
@@ -17,7 +17,7 @@ TEST(ChoicePackScreenshot, TheThreeRewardPackWithOneChosen) {
     auto backend = hiddenWindow(error);
     if (!backend) GTEST_SKIP() << "no SDL2 window: " << error;
     ChoiceWorld w(std::move(backend));
-    ASSERT_TRUE(ports::open(ports::ChoicePack{.itemId = 1952}));
+    ASSERT_TRUE(places::open(ports::ChoicePack{.itemId = 1952}));
     auto p = CZ328_2Select3Panel::panel();
     ASSERT_NE(p, nullptr);
     p->choose(2);

@@ -17,7 +17,7 @@
 #include "app/base/CanUseSystem.h"
 #include "app/ports/activities/RewardDisplay.h"
 #include "app/ports/activities/RewardDisplayList.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "bag.pb.h"
 #include "engine/Button.h"
 #include "engine/TouchDispatcher.h"
@@ -375,21 +375,21 @@ namespace {
 TEST(WelfareScreens, TheRewardDisplayShowsTheGiftTimesTheCountAndTheNewestReplacesIt) {
     WelfareWorld w;
     w.table("giftData.txt", "1\t900\t1\t1001\t2\n2\t900\t3\t0\t500\n3\t901\t3\t0\t70\n");
-    ports::open(ports::RewardDisplay{3001, 900, 3});
+    places::open(ports::RewardDisplay{3001, 900, 3});
     auto p = ActivityShowPanel::panel();
     ASSERT_TRUE(p);
     ASSERT_EQ(p->items.size(), 2u);
     EXPECT_EQ(p->items[0].count, 6);
     EXPECT_EQ(p->items[1].count, 1500);
     EXPECT_TRUE(p->layout->findPath("middle/item_2")->isVisible());
-    ports::open(ports::RewardDisplay{334, 901, 0});
+    places::open(ports::RewardDisplay{334, 901, 0});
     ASSERT_EQ(ActivityShowPanel::panel(), p);
     ASSERT_EQ(p->items.size(), 1u);
     EXPECT_EQ(p->items[0].count, 70) << "a count of 0 shows the gift once";
     EXPECT_FALSE(p->layout->findPath("middle/item_2")->isVisible());
 
     // Given its rewards instead of a gift: those, in their order, in place of the gift's.
-    ports::open(ports::RewardDisplayList{124, {{3, 0, 40}, {1, 1001, 2}}});
+    places::open(ports::RewardDisplayList{124, {{3, 0, 40}, {1, 1001, 2}}});
     ASSERT_EQ(ActivityShowPanel::panel(), p);
     EXPECT_EQ(p->activityId, 124);
     ASSERT_EQ(p->items.size(), 2u);

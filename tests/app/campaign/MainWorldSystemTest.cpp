@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "ChannelLog.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/battle/FightLeft.h"
 #include "app/ports/battle/FirstClear.h"
 #include "app/ports/battle/StageFight.h"
@@ -58,7 +58,7 @@ TEST(CampaignMap, EnteringChoosesNewestAreaAndCurrentCampaign) {
 TEST(CampaignMap, ABlueprintSourcesStageIsEnteredOnlyOnce) {
     CampaignWorld w;
     // A blueprint source's stage choice, as the fleet's source screen asks for it.
-    ports::open(ports::PieceStage{.stageId = 110102, .area = 11});
+    places::open(ports::PieceStage{.stageId = 110102, .area = 11});
     w.clear();
     w.enter({110103});
     EXPECT_EQ(std::count(w.sent().begin(), w.sent().end(), "DceStageList"), 1) << "the stage's campaign is entered";
@@ -75,7 +75,7 @@ TEST(CampaignMap, TheStageScreenOfABlueprintSourceShowsItsStageWithThePointer) {
     CampaignWorld w;
     ChannelLog pointers;
     pointers.hear<ports::ChosenStageShown>();
-    ports::open(ports::PieceStage{.stageId = 110101, .area = 11});
+    places::open(ports::PieceStage{.stageId = 110101, .area = 11});
     w.enter({110103});
     w.stageList(1, 1, {record(110101, 3), record(110102, 1)});
     w.endTalk();
@@ -322,7 +322,7 @@ TEST(FightCheck, APassingFightStartsTheBattleAndRemembersThePanel) {
 // demo opens, the stars a left battle forgets.
 TEST(FightCheck, TheDemoAndABattleLeftSetTheStageState) {
     CampaignWorld w;
-    ports::open(ports::CampaignOnMap{1});
+    places::open(ports::CampaignOnMap{1});
     EXPECT_EQ(w.world().campaign(), 1);
     w.world().oldStar = 2;
     w.world().newStar = 3;

@@ -10,7 +10,7 @@
 #include "app/base/BagChestOpenPanel.h"
 #include "app/campaign/screens/AddCountNormalPanel.h"
 #include "app/ports/campaign/CountAsk.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "TouchPress.h"
 #include "app/campaign/screens/DramaEncounterScreens.h"
 #include "app/campaign/screens/PveScreenKit.h"
@@ -365,7 +365,7 @@ TEST_F(PlotBoardScene, TheCountDialogsLimitNamesTheMost) {
     ask.plusOne = [](int q) { return std::pair{std::min(q + 1, 1), q + 1 > 1}; };
     ask.plusTen = [](int q) { return std::pair{std::min(q + 10, 1), q >= 1}; };
     ask.limitToast = "panel_activity_czddh_txt_10";
-    ports::open(ask);
+    places::open(ask);
     auto dialog = AddCountNormalPanel::panel();
     ASSERT_TRUE(dialog);
     for (const char* button : {"middle/btn_add_1/btn", "middle/btn_add_10/btn"}) {

@@ -6,8 +6,8 @@
 //     (`ports::Fleet::get().openDock(4)`, or through a name given to
 //     `ports::Fleet::get()`), or of a function its contract header declares
 //     beside the interface (`nextTutorialStep()`);
-//   - places: each place of another feature opened (`ports::open(DockTab{4})`,
-//     ports/Places.h), also through a variable that holds it or a helper
+//   - places: each place of another feature opened (`places::open(DockTab{4})`,
+//     platform/Places.h), also through a variable that holds it or a helper
 //     that opens the place it is given;
 //   - events: each line naming an event another feature defines (its ports
 //     header: `listen<ShipUpgraded>`, `dispatchGameEvent(ShipUpgraded{...})`);
@@ -151,7 +151,7 @@ std::set<std::string> freeFunctions(const std::vector<std::string>& lines) {
 }
 
 // The functions that open the place they are given for their callers
-// (`narrator(const P& place, ...) { ... ports::open(place); }`): a parameter
+// (`narrator(const P& place, ...) { ... places::open(place); }`): a parameter
 // `const T& name` whose function body opens `name`.
 std::set<std::string> placeHelpers(const std::vector<std::string>& lines) {
     static const std::regex head(R"((\w+)\s*\([^)]*?\bconst\s+[\w:]+\s*&\s*(\w+))");
@@ -159,7 +159,7 @@ std::set<std::string> placeHelpers(const std::vector<std::string>& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::smatch m;
         if (!std::regex_search(lines[i], m, head)) continue;
-        const std::regex opens("\\bports::open\\(\\s*" + std::string(m[2]) + "\\s*\\)");
+        const std::regex opens("\\bplaces::open\\(\\s*" + std::string(m[2]) + "\\s*\\)");
         for (std::size_t j = i; j < lines.size(); ++j) {
             if (std::regex_search(lines[j], opens)) {
                 out.insert(m[1]);
@@ -171,9 +171,9 @@ std::set<std::string> placeHelpers(const std::vector<std::string>& lines) {
     return out;
 }
 
-// The places a line opens: by name (`ports::open(DockTab{4})`), through a
+// The places a line opens: by name (`places::open(DockTab{4})`), through a
 // variable the file declared as a place before (`auto ask = CountAsk{};`,
-// `ports::CountAsk ask;`, then `ports::open(ask)`), or through a helper that
+// `ports::CountAsk ask;`, then `places::open(ask)`), or through a helper that
 // opens the place it is given (`battleview::narrator(NarratorLine{1}, go)`).
 // `variables` gathers the file's place variables as its lines are read.
 std::vector<std::string> placesOpened(const std::string& line, const std::set<std::string>& places,
@@ -181,8 +181,8 @@ std::vector<std::string> placesOpened(const std::string& line, const std::set<st
                                       std::map<std::string, std::string>& variables) {
     static const std::regex declared(R"((?:\bports::|[^:\w]|^)(\w+)\s+(\w+)\s*[;{=(])");
     static const std::regex assigned(R"(\bauto\s+(\w+)\s*=\s*(?:ports::)?(\w+)\s*[\{\(])");
-    static const std::regex byName(R"(\bports::open\(\s*(?:ports::)?(\w+)\s*[\{\(])");
-    static const std::regex byVariable(R"(\bports::open\(\s*(\w+)\s*\))");
+    static const std::regex byName(R"(\bplaces::open\(\s*(?:ports::)?(\w+)\s*[\{\(])");
+    static const std::regex byVariable(R"(\bplaces::open\(\s*(\w+)\s*\))");
     static const std::regex call(R"(\b(\w+)\s*\(\s*(?:ports::)?(\w+)\s*[\{\(])");
     for (auto it = std::sregex_iterator(line.begin(), line.end(), declared); it != std::sregex_iterator(); ++it)
         if (places.contains((*it)[1])) variables[(*it)[2]] = (*it)[1];
@@ -652,9 +652,9 @@ TEST(Coupling, AMemberNamedLikeAClassIsNotTheClass) {
 // file, in order (a variable is known from its declaration on).
 TEST(Coupling, APlaceOpenedThroughAVariableOrAHelperIsStillOpened) {
     const std::vector<std::string> helperFile = {
-        "template <ports::PlaceType P>",
+        "template <places::PlaceType P>",
         "void narrator(const P& place, const std::function<void()>& then) {",
-        "    if (ports::Places::instance().has<P>()) ports::open(place);",
+        "    if (places::Registry::instance().has<P>()) places::open(place);",
         "    else if (then) then();",
         "}",
         "void other(const Thing& thing) {",
@@ -668,15 +668,15 @@ TEST(Coupling, APlaceOpenedThroughAVariableOrAHelperIsStillOpened) {
         const char* line;
         std::vector<std::string> opened;
     } cases[] = {
-        {"ports::open(DockTab{4});", {"DockTab"}},
-        {"ports::open(ports::DockTab{.tab = 4});", {"DockTab"}},
-        {"ports::open(first);", {}},  // not declared yet
+        {"places::open(DockTab{4});", {"DockTab"}},
+        {"places::open(ports::DockTab{.tab = 4});", {"DockTab"}},
+        {"places::open(first);", {}},  // not declared yet
         {"auto ask = CountAsk{};", {}},
-        {"ports::open(ask);", {"CountAsk"}},
+        {"places::open(ask);", {"CountAsk"}},
         {"ports::CountAsk first;", {}},
-        {"if (ready) ports::open(first);", {"CountAsk"}},
+        {"if (ready) places::open(first);", {"CountAsk"}},
         {"Thing thing;", {}},
-        {"ports::open(thing);", {}},  // not a place
+        {"places::open(thing);", {}},  // not a place
         {"battleview::narrator(ports::NarratorLine{1}, go);", {"NarratorLine"}},
         {"narrator(Thing{1}, go);", {}},
         {"other(DockTab{1});", {}},  // not a helper

@@ -20,7 +20,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/ports/contests/ArenaOnNextData.h"
 #include "app/ports/contests/CombatHubOverContests.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 
 namespace kh::test {
 namespace {
@@ -83,7 +83,7 @@ TEST(ArenaReplies, OnlyAnEntryResultOfOneOpensWhatWasArmedAndTheHubOpensOnce) {
     };
     for (const auto& c : {Case{1, 1}, Case{0, 0}, Case{2, 0}}) {
         ArenaTestWorld w;
-        ports::open(ports::CombatHubOverContests{});
+        places::open(ports::CombatHubOverContests{});
         w.clearSent();
         w.deliver<msg::DseArenaData>("rank: 120 score: 900 remaincount: 5");
         w.deliver<msg::DseEnterArena>("res: " + std::to_string(c.res));
@@ -104,11 +104,11 @@ TEST(ArenaReplies, TheArenaOpensWithOrWithoutItsExchangeAsItsOpenerAsked) {
     };
     const Case cases[] = {
         {"the arena's own exchange flag", [] { ArenaSystem::instance().setIsOpenArenaFlag(true); }, true},
-        {"the adviser's arena shop", [] { ports::open(ports::ArenaOnNextData{.shop = true}); }, true},
+        {"the adviser's arena shop", [] { places::open(ports::ArenaOnNextData{.shop = true}); }, true},
         {"the adviser's arena by an activity, after an exchange opening",
          [] {
              ArenaPanel::setDHPanelFlag(true);
-             ports::open(ports::ArenaOnNextData{.shop = false});
+             places::open(ports::ArenaOnNextData{.shop = false});
          },
          false},
     };
@@ -131,7 +131,7 @@ TEST(ArenaReplies, TheArenaOpensWithOrWithoutItsExchangeAsItsOpenerAsked) {
 
 TEST(ArenaReplies, AListBeforeAnyStandingIsIgnored) {
     ArenaTestWorld w;
-    ports::open(ports::CombatHubOverContests{});
+    places::open(ports::CombatHubOverContests{});
     w.clearSent();
     w.deliver<msg::DseArenaList>(arenaPlayers("target8list", {{"30001", 120}}));
     EXPECT_TRUE(w.arena().getItemList().empty());

@@ -19,7 +19,7 @@
 #include "app/models/EVENT_REFERSH_USERDATA.h"
 #include "app/models/PlayerOptData.h"
 #include "app/ports/services/TeamInvitationAccepted.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/EventManager.h"
 
@@ -89,7 +89,7 @@ TEST(WhatTheContestsHear, TheWayBackFromAReplayForgetsItsMarkWhenAsked) {
     for (const auto& c : {Case{true, false}, Case{false, true}}) {
         CrossServerTestWorld w;
         w.arena().chatbattle = true;
-        ports::open(ports::GlobalArenaWayBack{.reopen = false, .forgetReplay = c.forget});
+        places::open(ports::GlobalArenaWayBack{.reopen = false, .forgetReplay = c.forget});
         EXPECT_EQ(w.arena().chatbattle, c.markLeft) << "forget " << c.forget;
     }
 }
@@ -104,7 +104,7 @@ TEST(WhatTheContestsHear, TheCombatHubOverEveryContestArmsEachContestsData) {
         GlobalGuildBattleSystem::instance().setShowActiviPanel(false);
         GuildBattlePVPSystem::instance().setShowActiviPanel(false);
         DianFengTiaoZhanSystem::instance().setShowActiviPanel(false);
-        ports::open(ports::CombatHubOverContests{.everyContest = c.everyContest});
+        places::open(ports::CombatHubOverContests{.everyContest = c.everyContest});
         EXPECT_EQ(GlobalGuildBattleSystem::instance().getShowActiviPanel(), c.othersArmed);
         EXPECT_EQ(GuildBattlePVPSystem::instance().getShowActiviPanel(), c.othersArmed);
         EXPECT_EQ(DianFengTiaoZhanSystem::instance().getShowActiviPanel(), c.othersArmed);

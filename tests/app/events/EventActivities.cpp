@@ -21,7 +21,7 @@ EventActivities& EventActivities::bindTo(ModuleSet& set) {
     auto& fake = set.add<EventActivities>();
     fake.places.standIn<ports::RewardDisplay>().standIn<ports::RewardDisplayList>().standIn<ports::RechargePoints>();
     // The invitation code's binding; without one set it does not take.
-    ports::addPlace<ports::InvitationCodeBinding>([&fake](const ports::InvitationCodeBinding& b) {
+    places::add<ports::InvitationCodeBinding>([&fake](const ports::InvitationCodeBinding& b) {
         if (fake.brothersCode) return fake.brothersCode(b.code, b.done);
         if (b.done) b.done(false);
     });

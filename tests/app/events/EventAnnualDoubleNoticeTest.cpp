@@ -20,7 +20,7 @@
 #include "app/ports/events/EventRedDots.h"
 #include "app/ports/events/AnnualDoubleMarked.h"
 #include "app/ports/services/ActiveGame.h"
-#include "app/ports/PlaceOpeners.h"
+#include "platform/PlaceOpeners.h"
 #include "ServicesFake.h"
 #include "ActivitiesFake.h"
 #include "engine/Label.h"
@@ -75,7 +75,7 @@ TEST(AnnualDoubleNotice, EachOfferButtonLetsThroughFromItsLevelAndOpensItsMode) 
         w.level(c.level);
         bool openWhenLeaving = false;
         std::vector<int> hubs;  // the combat-mode hub opened, by its mode
-        ports::addPlace<ports::ActiveGame>([&](const ports::ActiveGame& hub) {
+        places::add<ports::ActiveGame>([&](const ports::ActiveGame& hub) {
             openWhenLeaving = ActivityAnnualDoublePanel::isOpen();
             hubs.push_back(hub.index);
         });

@@ -11,7 +11,7 @@
 #include "ActivityEntryTaps.h"
 #include "app/events/screens/Activity1111Panel.h"
 #include "app/ports/services/Recharge.h"
-#include "app/ports/PlaceOpeners.h"
+#include "platform/PlaceOpeners.h"
 #include "ServicesFake.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
@@ -47,7 +47,7 @@ TEST(FestivalNotice, TheRechargeButtonClosesTheNoticeBeforeTheRechargeScreenOpen
     bool openWhenPaying = true;
     int payScreens = 0;
     // The recharge screen as it opens (in place of the fake's stand-in).
-    ports::addPlace<ports::Recharge>([&](const ports::Recharge&) {
+    places::add<ports::Recharge>([&](const ports::Recharge&) {
         openWhenPaying = Activity1111Panel::isOpen() || Activity1111Panel::panel_open_flag();
         ++payScreens;
     });

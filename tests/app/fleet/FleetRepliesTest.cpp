@@ -21,7 +21,7 @@
 #include "app/fleet/GearModules.h"
 #include "app/ports/fleet/BlueprintDraw.h"
 #include "app/ports/fleet/KeptAtlasNotices.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "engine/Pressable.h"
 
 namespace kh::test {
@@ -240,7 +240,7 @@ TEST(BlueprintReplies, ANewBlueprintDuringABattleWaitsAndIsNotMarkedForATenDraw)
     EXPECT_EQ(w.toasts(), (std::vector<std::string>{"New in the atlas: Kongo blueprint (power +5)",
                                                     "New in the atlas: Nagato blueprint (power +6)"}));
     // The shop's ten-draw result, as the shop opens it.
-    ports::open(ports::BlueprintDraw{.papers = {1201, 1101}, .ten = true, .kind = 3});
+    places::open(ports::BlueprintDraw{.papers = {1201, 1101}, .ten = true, .kind = 3});
     auto p = ShopSpyHavTenForType3Panel::panel();
     ASSERT_NE(p, nullptr);
     const auto row = [&p](int i) {
@@ -264,7 +264,7 @@ TEST(BlueprintReplies, AHundredDrawnRedrawsTheTenDrawsCountOfDrawItems) {
         WarehouseOptData::instance().processData(list.proplist());
     };
     bag(120);
-    ports::open(ports::BlueprintDraw{.papers = {1201}, .ten = true, .kind = 2, .drawItems = {1007, 1259}});
+    places::open(ports::BlueprintDraw{.papers = {1201}, .ten = true, .kind = 2, .drawItems = {1007, 1259}});
     auto p = ShopSpyHavTenForType3Panel::panel();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(FleetWorld::label(*p, "txt_dj"), "Draw items held: 120");
@@ -290,9 +290,9 @@ TEST(BlueprintReplies, TheEndOfABattleShowsTheNoticesKeptWhileItRanOnce) {
     BattleFake::instance().answer("isStart", true);
     w.deliverText("DseAddOwnedPaper", "paperID: 1201 newpower: 5");
     EXPECT_TRUE(w.toasts().empty());
-    ports::open(ports::KeptAtlasNotices{.power = 42});
+    places::open(ports::KeptAtlasNotices{.power = 42});
     EXPECT_EQ(w.toasts(), (std::vector<std::string>{"New in the atlas: Kongo blueprint (power +5)"}));
-    ports::open(ports::KeptAtlasNotices{});
+    places::open(ports::KeptAtlasNotices{});
     EXPECT_EQ(w.toasts().size(), 1u) << "each kept notice shows once";
 }
 

@@ -22,7 +22,7 @@
 #include "app/fleet/screens/RenamePanel.h"
 #include "app/ports/Fleet.h"
 #include "app/ports/fleet/CloseFormation.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
@@ -410,7 +410,7 @@ TEST(FleetScreens, TheWholeFleetUpgradesAreOfferedFromTheVipLevelThatOpensThem) 
 TEST(FleetScreens, ATowerBattlesSetUpClosesTheFormationScreen) {
     FleetWorld w;
     ASSERT_NE(FormationPanel::open(true), nullptr);
-    ports::open(ports::CloseFormation{});
+    places::open(ports::CloseFormation{});
     EXPECT_FALSE(FormationPanel::isOpen());
 }
 

@@ -24,7 +24,7 @@
 #include "app/ports/fleet/DockTab.h"
 #include "app/ports/fleet/FleetScreen.h"
 #include "app/ports/fleet/FormationLearnt.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/TutorialAnchorLookup.h"
 #include "app/fleet/screens/ShipScreens.h"
 
@@ -752,7 +752,7 @@ namespace {
 TEST(FleetSubScreens, OtherFeaturesReachTheFleetScreensByTheirNames) {
     FleetWorld w;
     // The end of a battle: a newly learnt formation, and from it the line-up.
-    ports::open(ports::FormationLearnt{.formation = 3});
+    places::open(ports::FormationLearnt{.formation = 3});
     auto got = FormationGetPanel::panel();
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(FleetWorld::label(*got, "txt_name"), "Wedge");
@@ -766,7 +766,7 @@ TEST(FleetSubScreens, OtherFeaturesReachTheFleetScreensByTheirNames) {
 
     // The stage tower's "adjust the fleet": the fleet screen's burst, opened on the fleet positions.
     w.clearSent();
-    ports::open(ports::FleetScreen{});
+    places::open(ports::FleetScreen{});
     EXPECT_EQ(w.sent().size(), 12u);
     EXPECT_NE(w.loading().shown(), LoadingFrame::Kind::None);
     w.deliverText("DseSoldierList", "soldierlist { shipid: 's-1001' }");
@@ -775,7 +775,7 @@ TEST(FleetSubScreens, OtherFeaturesReachTheFleetScreensByTheirNames) {
 
     // A task's shortcut to the dock on a tab: its lists with the medals' lists, and the dock on the first list reply.
     w.clearSent();
-    ports::open(ports::DockTab{.tab = 4});
+    places::open(ports::DockTab{.tab = 4});
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceCaptainPieceList", "DceCaptainData", "DcePropList", "DcePaperList",
                                                   "DceShipList", "DceSoldierList", "DceCaptainList", "DceShipList",
                                                   "DceSoldierList", "DceSoulList", "DceSeikoList"}));

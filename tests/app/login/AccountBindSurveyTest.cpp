@@ -22,7 +22,7 @@
 #include "app/tables/GiftTables.h"
 #include "app/ports/rewards/GiftWindow.h"
 #include "app/ports/ActivityEntries.h"
-#include "app/ports/PlaceOpeners.h"
+#include "platform/PlaceOpeners.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "engine/TouchDispatcher.h"
@@ -281,7 +281,7 @@ TEST_F(BindSurvey, TheWebHostsCodes) {
 // instead of doing nothing.
 TEST_F(BindSurvey, TheRewardPreviewShowsTheGiftOrSaysItHasNone) {
     std::vector<int> shown;  // the drops of each gift shown
-    ports::addPlace<ports::GiftWindow>([&shown](const ports::GiftWindow& p) { shown.push_back(p.drops->droplist_size()); });
+    places::add<ports::GiftWindow>([&shown](const ports::GiftWindow& p) { shown.push_back(p.drops->droplist_size()); });
     ASSERT_TRUE(open());
     const auto at = centreOf("awawrd");
     touch(at, at);

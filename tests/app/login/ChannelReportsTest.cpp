@@ -18,7 +18,7 @@
 #include "app/models/PlayerDataEvents.h"
 #include "app/ports/login/RoleCompleteReport.h"
 #include "app/ports/login/TutorialFinishReport.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/shell/core/Channels.h"
 #include "app/shell/managers/EventManager.h"
 #include "platform/NativeBridge.h"
@@ -54,7 +54,7 @@ struct ReportWorld {
     std::vector<std::string> reportsOf(const E& what) const {
         const auto& calls = platform::NativeBridge::instance().calls();
         const std::size_t before = calls.size();
-        if constexpr (ports::PlaceType<E>) ports::open(what);
+        if constexpr (places::PlaceType<E>) places::open(what);
         else dispatchGameEvent(what);
         std::vector<std::string> out;
         for (std::size_t i = before; i < calls.size(); ++i) out.push_back(calls[i].method);
@@ -108,7 +108,7 @@ TEST(ChannelReports, ARoleTakenAndTheTutorialsEndGoToTheReporters) {
     ReportWorld w({TargetPlatform::Linux, 1, {}});
     auto& sdk = SDKManager::instance();
     dispatchGameEvent(RoleCreated{});
-    ports::open(ports::TutorialFinishReport{});
+    places::open(ports::TutorialFinishReport{});
     EXPECT_EQ(sdk.calls(), (std::vector<std::string>{"RoleRegister", "FinishTutorial"}));
 }
 

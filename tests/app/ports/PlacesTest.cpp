@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "app/shell/managers/EventManager.h"
-#include "app/ports/Places.h"
-#include "app/ports/PlaceOpeners.h"
-#include "app/ports/PlaceRegistry.h"
+#include "platform/Places.h"
+#include "platform/PlaceOpeners.h"
+#include "platform/PlaceRegistry.h"
 #include "platform/Contract.h"
 #include "platform/Log.h"
 #include "platform/ModuleSet.h"
@@ -45,18 +45,18 @@ TEST(Places, APlaceOpensThroughItsOwnersOpenerAndAnUnknownOneIsAWiringFault) {
     platform::ScopedLogSink sink([&](platform::LogLevel, std::string_view line) { logs.emplace_back(line); });
     ModuleSet set;
     auto& unbound = set.add<UnboundCalls>(nullptr);
-    set.add<ports::Places>();
+    set.add<places::Registry>();
     std::vector<std::string> opened;
-    ports::addPlace<DockTab>([&](const DockTab& p) { opened.push_back("first " + std::to_string(p.tab)); });
-    ports::open(DockTab{.tab = 4});
-    ports::addPlace<DockTab>([&](const DockTab& p) { opened.push_back("second " + std::to_string(p.tab)); });
-    ports::open(DockTab{.tab = 2});
+    places::add<DockTab>([&](const DockTab& p) { opened.push_back("first " + std::to_string(p.tab)); });
+    places::open(DockTab{.tab = 4});
+    places::add<DockTab>([&](const DockTab& p) { opened.push_back("second " + std::to_string(p.tab)); });
+    places::open(DockTab{.tab = 2});
     EXPECT_EQ(opened, (std::vector<std::string>{"first 4", "second 2"}));
     EXPECT_NE(std::find(logs.begin(), logs.end(), "Places: a second opener of DockTab replaces the first"), logs.end());
     EXPECT_TRUE(unbound.calls().empty());
 
-    EXPECT_FALSE(ports::Places::instance().has<Atlas>());
-    ports::open(Atlas{});
+    EXPECT_FALSE(places::Registry::instance().has<Atlas>());
+    places::open(Atlas{});
     EXPECT_EQ(unbound.calls(), std::vector<std::string>{"Places.Atlas"});
 }
 
@@ -65,16 +65,16 @@ TEST(Places, APlaceOpensThroughItsOwnersOpenerAndAnUnknownOneIsAWiringFault) {
 TEST(Places, APlaceWithAnAnswerGivesItsOpenersAnswer) {
     ModuleSet set;
     auto& unbound = set.add<UnboundCalls>(nullptr);
-    set.add<ports::Places>();
-    EXPECT_FALSE(ports::open(PackChoice{.itemId = 1951}));
+    set.add<places::Registry>();
+    EXPECT_FALSE(places::open(PackChoice{.itemId = 1951}));
     EXPECT_EQ(unbound.calls(), std::vector<std::string>{"Places.PackChoice"});
     std::vector<int> offered;
-    ports::addPlace<PackChoice>([&](const PackChoice& p) {
+    places::add<PackChoice>([&](const PackChoice& p) {
         offered.push_back(p.itemId);
         return p.itemId == 1951;
     });
-    EXPECT_TRUE(ports::open(PackChoice{.itemId = 1951}));
-    EXPECT_FALSE(ports::open(PackChoice{.itemId = 1009}));
+    EXPECT_TRUE(places::open(PackChoice{.itemId = 1951}));
+    EXPECT_FALSE(places::open(PackChoice{.itemId = 1009}));
     EXPECT_EQ(offered, (std::vector<int>{1951, 1009}));
     EXPECT_EQ(unbound.calls().size(), 1u);
 }

@@ -25,7 +25,7 @@
 #include "app/ports/events/LikeRecharge.h"
 #include "app/ports/services/FirstChargeNotice.h"
 #include "app/ports/services/RechargeGivenWay.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "bag.pb.h"
 
 namespace kh::replies {
@@ -49,7 +49,7 @@ void onRechargeGiftInfo(msg::DseRechargeGiftInfo& pkg) {
         if (ActivityRechargePointPanel::ifClose()) {
             ActivityRechargePointPanel::markClose(false);
             ActivityRechargePointPanel::close();
-            ports::open(ports::RechargeGivenWay{});
+            places::open(ports::RechargeGivenWay{});
             dispatchGameEvent(ports::RechargePointsGaveWay{});
         } else {
             ActivityRechargePointPanel::refresh();
@@ -97,7 +97,7 @@ void registerRecharge(BasicWatcher& t) {
     // the screen opens when the welfare's opener asked for it.
     t.on<msg::DseRechargeSevenDayRequestData>([](msg::DseRechargeSevenDayRequestData&) {
         WaitCloser wait(Wait::Framed);
-        if (WelfareSystem::instance().takeRechargeEvery()) ports::open(ports::LikeRecharge{});
+        if (WelfareSystem::instance().takeRechargeEvery()) places::open(ports::LikeRecharge{});
     });
     t.on<msg::DseRechargeGiftInfo>(onRechargeGiftInfo);
     t.on<msg::DseRechargeGiftExchange>(onRechargeGiftExchange);
@@ -109,7 +109,7 @@ void registerRecharge(BasicWatcher& t) {
     t.on<msg::DseRechargeAddGold>([](msg::DseRechargeAddGold& pkg) {
         WaitCloser wait(Wait::NoImage);
         ActivtyGemPanel::setData(pkg);
-        ports::open(ports::FirstChargeNotice{.id = 1});
+        places::open(ports::FirstChargeNotice{.id = 1});
     });
 }
 

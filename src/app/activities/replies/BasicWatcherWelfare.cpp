@@ -25,7 +25,7 @@
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/ports/events/EventRedDots.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/rewards/DropsWindow.h"
 #include "app/ports/rewards/ChestWindow.h"
 #include "app/ports/activities/EVENT_ACTIVITY_REFRESH.h"
@@ -157,7 +157,7 @@ void onWeal(msg::DseWeal& pkg) {
     if (row->page == 1)
         TraineeGetRewardPanel::open(tier);
     else if (row->page == 2)
-        ports::open(ports::DropsWindow{.drops = &drops, .source = 7});
+        places::open(ports::DropsWindow{.drops = &drops, .source = 7});
 }
 
 void onMonthSignTake(msg::DseMonthSignTake& pkg) {
@@ -166,7 +166,7 @@ void onMonthSignTake(msg::DseMonthSignTake& pkg) {
         case 0: {
             ActivityPanel::update();
             std::vector<msg::DropData> drops(pkg.droplist().droplist().begin(), pkg.droplist().droplist().end());
-            ports::open(ports::ChestWindow{.drops = drops, .style = 6});
+            places::open(ports::ChestWindow{.drops = drops, .style = 6});
             break;
         }
         case 1: reply::toast("panel_monthSignIn_repeat"); break;

@@ -27,7 +27,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/activities/ShopDayDayData.h"
 #include "app/ports/services/Shop.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/events/EventWindowPages.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
@@ -174,7 +174,7 @@ void ActivityTTCGPanel::redraw() {
 
 void ActivityTTCGPanel::go() {
     close();
-    ports::open(ports::Shop{1});
+    places::open(ports::Shop{1});
 }
 
 // ---- the newcomers' dispatch milestones ----

@@ -24,7 +24,7 @@
 #include "app/kit/LayoutRowList.h"
 #include "app/ports/events/EventWindowPages.h"
 #include "app/ports/home/GiftRow.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 
@@ -371,7 +371,7 @@ void ActivityPanel::traineeAction(int card) {
     const auto& c = cards[static_cast<std::size_t>(card - 1)];
     if (c.state == 0) {
         // A pack is bought with the recharge of its product.
-        ports::open(ports::Purchase{c.id});
+        places::open(ports::Purchase{c.id});
     } else if (c.state == 1) {
         if (auto* sender = SocketSender::find()) {
             LoadingFrame::instance().LoadingFrame_NoImg_Show();

@@ -19,7 +19,7 @@
 #include "app/campaign/screens/OilSupplyPanel.h"
 #include "app/models/MainStageOptData.h"
 #include "app/ports/Fleet.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/campaign/MAINWORLD_ENTER.h"
 #include "app/ports/campaign/MAINWORLD_OPEN_CAMPAIGN.h"
 #include "app/ports/campaign/MAINWORLD_UPDATE_STAGE.h"
@@ -75,7 +75,7 @@ void onStageList(msg::DseStageList& pkg) {
         campaign().initStageOver(pkg);
         if (type == MainWorldSystem::BATTLE_TYPE_SPECIAL)
             MainStageOptData::instance().processSpecialData(0, pkg.stage());
-        ports::open(ports::PieceSources{});
+        places::open(ports::PieceSources{});
         return;
     }
     dispatchGameEvent(EventDefines::MAINWORLD_OPEN_CAMPAIGN{static_cast<const msg::DseStageList*>(&pkg)});

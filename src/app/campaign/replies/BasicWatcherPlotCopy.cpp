@@ -17,7 +17,7 @@
 #include "app/models/FormationOptData.h"
 #include "app/models/PlayerOptData.h"
 #include "app/models/ShipOptData.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/rewards/DropsWindow.h"
 #include "app/ports/fleet/EVENT_MARINE_REFRESH.h"
 #include "app/ports/fleet/FleetFormation.h"
@@ -52,7 +52,7 @@ void onPlotSweep(msg::DsePlotCopyWarSweep& pkg) {
     if (pkg.res() == 0) {
         oneAttemptFewer();
         reply::toast("panel_guard_drama_lable_txt_comment_35", {static_cast<long long>(pkg.exp())});
-        ports::open(ports::DropsWindow{.drops = &pkg.droplist(), .source = kSweepDrops});
+        places::open(ports::DropsWindow{.drops = &pkg.droplist(), .source = kSweepDrops});
     } else if (pkg.res() == 5) {
         reply::toast("panel_guard_drama_lable_txt_showTxt_4");
     } else {
@@ -146,7 +146,7 @@ void onTowerTactic(msg::DseGetTacticForStageTower& pkg) {
         f.setStarLevel(pkg.starlevel());
         f.setSelectFormation(pkg.selectformation());
     }
-    ports::open(ports::FleetFormation{});
+    places::open(ports::FleetFormation{});
     dispatchGameEvent(EventDefines::EVENT_MARINE_REFRESH{});
 }
 

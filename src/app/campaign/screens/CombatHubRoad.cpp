@@ -7,7 +7,7 @@
 #include "app/ports/contests/CombatHubOverContests.h"
 #include "app/ports/HubCards.h"
 #include "app/ports/JumpTargets.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/HubList.h"
 #include "app/requests/SocketSender.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 // The arena's entry reply opens the hub; with `everyContest` the other
 // contests' data replies do too.
-void hubOnArenaReply(bool everyContest) { ports::open(ports::CombatHubOverContests{.everyContest = everyContest}); }
+void hubOnArenaReply(bool everyContest) { places::open(ports::CombatHubOverContests{.everyContest = everyContest}); }
 
 }  // namespace
 

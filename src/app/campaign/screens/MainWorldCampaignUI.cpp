@@ -26,7 +26,7 @@
 #include "app/ports/fleet/LineUp.h"
 #include "app/ports/activities/ActivitySwitches.h"
 #include "app/ports/events/EventBanners.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/campaign/ScriptedFightMapBack.h"
 #include "app/base/TutorialManager.h"
 #include "app/models/PlayerOptData.h"
@@ -186,7 +186,7 @@ void MainWorldCampaignUI::buildBottomButtons(bool normal) {
     setText(r, "bottom/btn_quick/txt_name", numText("ui_mainWorld_quick_sweep"));
     onTap(r, "bottom/btn_quick/btn_red", [normal] { QuickSweepPanel::tryOpen(normal); });
     setText(r, "bottom/txt_change", numText("ui_mainWorld_change"));
-    onTap(r, "bottom/btn_change", [] { ports::open(ports::LineUp{.formation = true}); });
+    onTap(r, "bottom/btn_change", [] { places::open(ports::LineUp{.formation = true}); });
 }
 
 // The reward double's banner: while the offer runs and the player is not

@@ -13,7 +13,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/events/EventRules.h"
 #include "app/ports/fleet/LineUp.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "engine/Pressable.h"
 
 namespace kh {
@@ -51,7 +51,7 @@ WorldBattleUI::WorldBattleUI() {
     show(r, "top/btn_special", false);
     setText(r, "top/txt_title", numText("ui_world_battle_title"));
     // The campaign's rules.
-    onTap(r, "shuoming", [] { ports::open(ports::EventRules{kRulesPage}); });
+    onTap(r, "shuoming", [] { places::open(ports::EventRules{kRulesPage}); });
     // Home: the chapter maps open again at their first areas.
     onTap(r, "topRight", [] {
         MainWorldSystem::instance().clearLookArea();
@@ -69,7 +69,7 @@ WorldBattleUI::WorldBattleUI() {
         if (oneKeyAllowed()) openOneKeyDialog();
     });
     setText(r, "bottom/btn_change/txt_change", numText("ui_mainWorld_change"));
-    onTap(r, "bottom/btn_change/btn", [] { ports::open(ports::LineUp{.formation = true}); });
+    onTap(r, "bottom/btn_change/btn", [] { places::open(ports::LineUp{.formation = true}); });
     setText(r, "bottom/btn_quick/txt_name", numText("ui_mainWorld_quick_sweep"));
     onTap(r, "bottom/btn_quick/btn_red", [] { QuickWorldSweepPanel::tryOpen(); });
     auto& c = MainWorldSystem::instance();

@@ -15,7 +15,7 @@
 #include "app/kit/AudioManager.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/campaign/OilAttemptsOffer.h"
 #include "app/ports/contests/ArenaLeft.h"
 #include "app/ports/contests/ArenaShown.h"
@@ -239,14 +239,14 @@ void ArenaPanel::drawRow(LayoutNode& row, int i) {
     onTap(&row, "btn_look/btn_blue", act(&ArenaPanel::scout));
     onTap(&row, "btn_sweep/btn_blue", act(&ArenaPanel::sweep));
     if (a.own)
-        onTap(&row, "btn_fight/btn_red", [] { ports::open(ports::LineUp{.formation = true}); });
+        onTap(&row, "btn_fight/btn_red", [] { places::open(ports::LineUp{.formation = true}); });
     else
         onTap(&row, "btn_fight/btn_red", act(&ArenaPanel::fight));
 }
 
 void ArenaPanel::fight(const ArenaSystem::Entry& e) {
     auto& arena = ArenaSystem::instance();
-    if (arena.remaincount() <= 0) return ports::open(ports::OilAttemptsOffer{.kind = 2});
+    if (arena.remaincount() <= 0) return places::open(ports::OilAttemptsOffer{.kind = 2});
     SceneSystem::instance().setAllTouchEnable(false);
     const auto& p = e.serverData;
     arena.setArena_value({arenaRowName(p), p.power(), p.camp(), p.rank(), ownRank_, p.score(), ownScore_, p.uid()});
@@ -271,7 +271,7 @@ void ArenaPanel::sweep(const ArenaSystem::Entry& e) {
             if (row->ArenaContinuousChallenge == 1 && id >= 1 && (first == 0 || id < first)) first = id;
         return reply::toast("panel_jjc_sweep_wind_1", {static_cast<long long>(kSweepLevel), first});
     }
-    if (arena.remaincount() <= 0) return ports::open(ports::OilAttemptsOffer{.kind = 2});
+    if (arena.remaincount() <= 0) return places::open(ports::OilAttemptsOffer{.kind = 2});
     SceneSystem::instance().setAllTouchEnable(false);
     const auto& p = e.serverData;
     arena.sweep_uid = p.uid();

@@ -16,7 +16,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "app/models/GuildOptData.h"
 #include "app/models/PlayerOptData.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/campaign/CombatHub.h"
 #include "app/requests/SocketSender.h"
 #include "app/shell/managers/EventManager.h"
@@ -311,7 +311,7 @@ void GuildBattlePVPUI::Texiao(long long n) {
 void GuildBattlePVPUI::returnHome() {
     ModeScreen::returnHome();
     auto& s = hudGt();
-    if (s.getShowActiviPanel()) ports::open(ports::CombatHub{});
+    if (s.getShowActiviPanel()) places::open(ports::CombatHub{});
     GuildBattlePVPPanel::open();
 }
 

@@ -6,7 +6,7 @@
 #include "app/base/replies/BasicWatcherFamilies.h"
 #include "app/events/EventRewards.h"
 #include "app/ports/services/Recharge.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/base/replies/ReplyConventions.h"
 #include "app/events/ActivityGHSYSystem.h"
 #include "app/events/ActivityJTLBSystem.h"
@@ -113,7 +113,7 @@ void onBattlefieldAid(msg::DseBattlefieldAidOp& pkg) {
             // Out of gems: the recharge screen instead of the event.
             GlobalSystem::alertNormal(reply::text("panel_ActivityZDYZ_error3_pay"), [] {
                 ActivityZDYZSystem::instance().closePanel();
-                ports::open(ports::Recharge{});
+                places::open(ports::Recharge{});
             });
         }
         return;

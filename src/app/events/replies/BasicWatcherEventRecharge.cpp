@@ -23,9 +23,9 @@
 #include "app/events/screens/RechargeEventScreens.h"
 #include "app/events/screens/RechargeGiftScreens.h"
 #include "app/events/screens/RewardGiftScreens.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/activities/RewardDisplay.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "bag.pb.h"
 #include "festival.pb.h"
 #include "lottery.pb.h"
@@ -80,7 +80,7 @@ void registerEventRecharge(BasicWatcher& t) {
         ActivityLikeRecharge::setRechargeData(pkg.data());
         auto& d = RewardGiftScreenData::instance();
         if (!d.likeRechargeGift) return;
-        ports::open(ports::RewardDisplay{kLikeRechargeRewards, *std::exchange(d.likeRechargeGift, std::nullopt), 1});
+        places::open(ports::RewardDisplay{kLikeRechargeRewards, *std::exchange(d.likeRechargeGift, std::nullopt), 1});
     });
     t.on<msg::DseRechargeBackGiftData>([](msg::DseRechargeBackGiftData& pkg) {
         CZFLSystem::instance().SetData(pkg);

@@ -11,7 +11,7 @@
 #include "app/events/screens/OlympicScreens.h"
 #include "app/events/screens/SaluteScreens.h"
 #include "app/events/EventRewards.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/rewards/ChestWindow.h"
 #include "lottery.pb.h"
 
@@ -38,7 +38,7 @@ void onSalute(msg::DseSalute& pkg) {
         eventrewards::showDrops(pkg.mdroplist(), kTenSaluteStyle);
         return;
     }
-    ports::open(ports::ChestWindow{.drops = {pkg.mdroplist().droplist().begin(), pkg.mdroplist().droplist().end()},
+    places::open(ports::ChestWindow{.drops = {pkg.mdroplist().droplist().begin(), pkg.mdroplist().droplist().end()},
                                    .style = kSaluteChestStyle});
 }
 

@@ -16,7 +16,7 @@
 #include "app/events/screens/CursorGiftScreens.h"
 #include "app/events/screens/GiftScreens.h"
 #include "app/events/screens/RewardGiftScreens.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/rewards/ChestWindow.h"
 #include "app/shell/managers/ModelManager.h"
 #include "bag.pb.h"
@@ -47,7 +47,7 @@ void onGetThreeYearGift(msg::DseGetThreeYearGift& pkg) {
                 drops.push_back(d);
             }
         }
-        ports::open(ports::ChestWindow{.drops = drops, .style = 19});
+        places::open(ports::ChestWindow{.drops = drops, .style = 19});
         ThreeYearsPanel::RunOverParticleToWin();
     } else {
         reply::toast(pkg.ret() == 1 ? "panel_activity_like_recharge_show_txt_3" : "panel_activity_like_recharge_show_txt_1");

@@ -5,7 +5,7 @@
 #include "app/kit/ColorLabel.h"
 #include "app/kit/GuiManager.h"
 #include "app/ports/services/Recharge.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 
 namespace kh {
 
@@ -59,7 +59,7 @@ std::shared_ptr<Activity1111Panel> Activity1111Panel::open() {
     screen::label(root, "btn_pay/txt_name", festivalText("panel_activity1111_btn_pay"));
     screen::onTap(root, "btn_pay/btn_red", [] {
         close();
-        ports::open(ports::Recharge{});
+        places::open(ports::Recharge{});
     });
     // The raw start of the festival's switch, in the device's time zone.
     const auto rec = ModelManager::instance().getModelDataByID(kEntry);

@@ -8,7 +8,7 @@
 #include "app/kit/ColorLabel.h"
 #include "app/kit/GuiManager.h"
 #include "app/ports/services/ActiveGame.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 
 namespace kh {
 
@@ -52,7 +52,7 @@ void ActivityAnnualDoublePanel::pressOffer(int button) {
         return;
     }
     close();
-    ports::open(ports::ActiveGame{offer->target});
+    places::open(ports::ActiveGame{offer->target});
 }
 
 std::shared_ptr<ActivityAnnualDoublePanel> ActivityAnnualDoublePanel::open() {

@@ -14,7 +14,7 @@
 #include "app/ports/campaign/CountAsk.h"
 #include "app/ports/services/Recharge.h"
 #include "app/ports/activities/ActivityWelfare.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 
@@ -78,7 +78,7 @@ std::shared_ptr<ActivityCHDDHPanel> ActivityCHDDHPanel::new_() {
     rechargekit::label(root, "chongzhi/txt_name", reply::text("panel_activity1111_btn_pay"));
     screen::onTap(static_cast<LayoutNode*>(root->findPath("chongzhi").get()), "btn", [] {
         close();
-        ports::open(ports::Recharge{});
+        places::open(ports::Recharge{});
     });
     rechargekit::label(root, "comment_1", czddhWindow());
     rechargekit::label(root, "comment_3", reply::text("panel_activity_czddh_txt_2"));
@@ -183,7 +183,7 @@ void ActivityCHDDHPanel::press(int index) {
     };
     ask.limitToast = "panel_activity_czddh_txt_10";
     ask.cashToast = "panel_activity_czddh_show_txt_5";
-    ports::open(ask);
+    places::open(ask);
 }
 
 void ActivityCHDDHPanel::closePanel() {

@@ -24,7 +24,7 @@
 #include "app/ports/campaign/EliteOnNextMapEntry.h"
 #include "app/ports/services/ActiveGame.h"
 #include "app/ports/services/Recharge.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/requests/SocketSender.h"
 #include "platform/Log.h"
 #include "engine/Animation.h"
@@ -193,7 +193,7 @@ void smeltAfter(LayoutNode* node, float seconds, std::function<void()> fn) {
 void smeltRechargeOffer() {
     GlobalSystem::alertNormal(screen::text("panel_shoptrade_txt_windword_for_pay"), [] {
         BasePanel::CloseAllPanel();
-        ports::open(ports::Recharge{});
+        places::open(ports::Recharge{});
     });
 }
 
@@ -239,17 +239,17 @@ void smeltGo(int category) {
     BasePanel::CloseAllPanel();
     // The combat-mode hub on one list, with the link that opens the mode above
     // it, asked for as the adviser asks for it.
-    auto overHub = [](bool pveList, int link) { ports::open(ports::CombatHubOverArena{.pve = pveList, .link = link}); };
+    auto overHub = [](bool pveList, int link) { places::open(ports::CombatHubOverArena{.pve = pveList, .link = link}); };
     switch (category) {
         case 2:
         case 3:
             // The campaign map, on its elite part for category 3.
-            if (category == 3) ports::open(ports::EliteOnNextMapEntry{});
+            if (category == 3) places::open(ports::EliteOnNextMapEntry{});
             drawevent::wait(1, true);
             if (auto* s = goodsevent::sender()) s->enterMainWorld();
             break;
         case 4: overHub(false, kArenaLink); break;
-        case 5: ports::open(ports::ActiveGame{kPlunderMode}); break;
+        case 5: places::open(ports::ActiveGame{kPlunderMode}); break;
         case 6: overHub(true, kOffshoreExerciseLink); break;
         default: break;
     }
@@ -416,7 +416,7 @@ void ActivityAlloySmeltPanel::playOutAction(int alloyPartsId, int outResult) {
         if (auto look = stampOf(outResult)) {
             look->image = "panel_activity_alloy_smelt/" + look->image;
             look->text = reply::text(look->text);
-            ports::open(ports::ChestWindow{.drops = got, .style = kAlloyChestKind, .stamp = *look});
+            places::open(ports::ChestWindow{.drops = got, .style = kAlloyChestKind, .stamp = *look});
         } else {
             shopkit::showChest(got, kAlloyChestKind);
         }

@@ -18,7 +18,7 @@
 #include "app/tables/LuckyRobberyTables.h"
 #include "app/ports/rewards/ChestWindow.h"
 #include "app/ports/services/MarchDraw.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "platform/KeyValueStore.h"
 
 namespace kh {
@@ -57,8 +57,8 @@ std::shared_ptr<MarchGachaPanel> MarchGachaPanel::open() {
     screenpath::label(root, "txt_draw_one", screenpath::text("panel_activity_march_gacha_draw_one"));
     screenpath::label(root, "txt_draw_ten", screenpath::text("panel_activity_march_gacha_draw_ten"));
     // The draws go through the shop's blueprint draw, which prices them by the discounts.
-    screenpath::onTap(root, "btn_draw_one", [] { ports::open(ports::MarchDraw{false}); });
-    screenpath::onTap(root, "btn_draw_ten", [] { ports::open(ports::MarchDraw{true}); });
+    screenpath::onTap(root, "btn_draw_one", [] { places::open(ports::MarchDraw{false}); });
+    screenpath::onTap(root, "btn_draw_ten", [] { places::open(ports::MarchDraw{true}); });
     p->redraw();
     return p;
 }
@@ -339,7 +339,7 @@ void ActivityLuckyRobberyPanel::startActionOne(int start, int cell, const std::v
         p.lastStart = start;
         p.lastDraw = screenpath::text("panel_activity_lucky_robbery_stop", {boardNum(cell)}) + " " + dropsLine(drops);
         p.redraw();
-        ports::open(ports::ChestWindow{.drops = drops,
+        places::open(ports::ChestWindow{.drops = drops,
                                        .style = p.page == 1 ? ActivityLuckyRobberySystem::kPageOneSource
                                                             : ActivityLuckyRobberySystem::kPageTwoSource});
     });

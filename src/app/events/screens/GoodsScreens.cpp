@@ -15,7 +15,7 @@
 #include "app/tables/EventGoodsTables.h"
 #include "app/tables/GiftTables.h"
 #include "app/ports/rewards/ChestWindow.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 
@@ -472,7 +472,7 @@ void ActivityHJTGShopPanel::showBuyItem(int shopItemId) {
         d.set_count(it.count);
         drops.push_back(d);
     }
-    if (!drops.empty()) ports::open(ports::ChestWindow{.drops = drops, .style = 0});
+    if (!drops.empty()) places::open(ports::ChestWindow{.drops = drops, .style = 0});
 }
 
 void ActivityHJTGShopPanel::refreshLabel() {
@@ -510,7 +510,7 @@ void ActivityHJTGShopPanel::redraw() {
 }
 
 void ActivityHJTGAwardPanel::open(const std::vector<msg::DropData>& drops, int) {
-    if (!drops.empty()) ports::open(ports::ChestWindow{.drops = drops, .style = 0});
+    if (!drops.empty()) places::open(ports::ChestWindow{.drops = drops, .style = 0});
 }
 
 }  // namespace kh

@@ -25,7 +25,7 @@
 #include "app/shell/core/Config.h"
 #include "app/events/EventRewards.h"
 #include "app/ports/login/Purchase.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -248,7 +248,7 @@ void ActivityAnnualRechargePanel::pressRow(int index) {
     using S = ActivityAnnualRechargeSystem;
     const int day = selectedDay;
     switch (r.state) {
-        case S::ToBuy: ports::open(ports::Purchase{r.cashId}); return;
+        case S::ToBuy: places::open(ports::Purchase{r.cashId}); return;
         case S::Claimable:
             lastCashId = r.cashId;
             if (!r.top) {
@@ -349,7 +349,7 @@ std::vector<RechargeRow> ActivityFestivalGiftPanel::rows() const {
         const int cash = pack->cashid;
         if (state == ActivityFestivalGiftSystem::NotBought) {
             r.button = rechargePrice(cash, pack->priceLow);
-            r.press = [cash] { ports::open(ports::Purchase{cash}); };
+            r.press = [cash] { places::open(ports::Purchase{cash}); };
         } else if (state == ActivityFestivalGiftSystem::Bought) {
             r.button = reply::text("panel_mail_txt_porp");
             r.press = [cash] {

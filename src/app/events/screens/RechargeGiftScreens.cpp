@@ -8,13 +8,13 @@
 #include "app/tables/CashDataLib.h"
 #include "app/tables/ShopTables.h"
 #include "app/tables/TableEngine.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/activities/RechargeGiftOffered.h"
 #include "app/ports/activities/RechargePoints.h"
 #include "app/ports/activities/RechargePointsGaveWay.h"
 #include "app/ports/events/RechargeGiftScreenAsked.h"
 #include "app/ports/services/Recharge.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/shell/managers/EventManager.h"
 #include "engine/Button.h"
 #include "platform/ModuleSet.h"
@@ -112,11 +112,11 @@ std::shared_ptr<ActivityRechargeGiftPanel> ActivityRechargeGiftPanel::refresh() 
     }
     rechargekit::label(root, "points/txt_name", reply::text("panel_activity_recharge_gift_points_btn"));
     rechargekit::tap(root, "points/btn", [] {
-        ports::open(ports::RechargePoints{});
+        places::open(ports::RechargePoints{});
     });
     rechargekit::label(root, "chongzhi/txt_name", reply::text("panel_activity1111_btn_pay"));
     rechargekit::tap(root, "chongzhi/btn", [] {
-        ports::open(ports::Recharge{});
+        places::open(ports::Recharge{});
     });
     rechargekit::label(root, "comment_1", reply::text("panel_activity_recharge_gift_desc"));
     p->list_ = screen::rowList(

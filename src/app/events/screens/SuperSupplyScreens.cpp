@@ -14,7 +14,7 @@
 #include "app/ports/rewards/ChestWindow.h"
 #include "app/ports/services/Recharge.h"
 #include "app/ports/services/RechargeHint.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "engine/CompositeActions.h"
 #include "engine/IntervalActions.h"
 
@@ -156,9 +156,9 @@ std::shared_ptr<ActivityCJBJPanel> ActivityCJBJPanel::open() {
     giftui::label(root, "panel_buy/btn_buy/txt_name", text("CJBJ_ac_panel_btn_4"));
     giftui::tap(root, "panel_buy/btn_buy/btn_red", [] {
         close();
-        ports::open(ports::Recharge{});
+        places::open(ports::Recharge{});
         const auto* data = CanUseSystem::instance().getActivityData();
-        if (data && data->cashtype() == 0) ports::open(ports::RechargeHint{});
+        if (data && data->cashtype() == 0) places::open(ports::RechargeHint{});
     });
     for (int i = 1; i <= 3; ++i) giftui::show(root, "panel_buy/item_" + std::to_string(i) + "/touch", false);
     giftui::show(root, "newyear", giftkit::paramInt(giftkit::params(CJBJSystem::kEntry), 3) == 1);
@@ -291,7 +291,7 @@ void ActivityCJBJPanel::tapDay(int day) {
     drop.set_type(item->type);
     drop.set_id(item->item);
     drop.set_count(item->count);
-    ports::open(ports::ChestWindow{.drops = {drop}, .style = 12});
+    places::open(ports::ChestWindow{.drops = {drop}, .style = 12});
 }
 
 // ---- the final-reward choice ----

@@ -12,7 +12,7 @@
 #include "app/ports/campaign/PieceStage.h"
 #include "app/ports/fleet/PieceSourcesClosed.h"
 #include "app/ports/Campaign.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/shell/managers/EventManager.h"
 #include "app/fleet/screens/FleetScreen.h"
 
@@ -92,7 +92,7 @@ bool PaperPieceFromPanel::goTo(const PieceSource& s) {
         area = 0;
         if (auto row = StageSpecialDataLib::getDataById(s.stageId)) area = splitStageId(row->reqStage).area;
     }
-    ports::open(ports::PieceStage{.stageId = s.stageId, .elite = s.elite, .area = area});
+    places::open(ports::PieceStage{.stageId = s.stageId, .elite = s.elite, .area = area});
     return true;
 }
 

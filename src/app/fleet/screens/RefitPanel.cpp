@@ -4,7 +4,7 @@
 #include "app/fleet/RefitSystem.h"
 #include "app/fleet/screens/RefitGaiZaoPanel.h"
 #include "app/fleet/screens/RefitShipInfoPanel.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/campaign/CombatHub.h"
 #include "app/ports/fleet/EVENT_MARINE_REFRESH.h"
 #include "app/tables/ShipTables.h"
@@ -85,7 +85,7 @@ std::shared_ptr<RefitPanel> RefitPanel::open(const std::string& shipId) {
     // battle started from there.
     screen::onTap(root, "btn_fleet", [] {
         BasePanel::CloseAllPanel();
-        ports::open(ports::CombatHub{.ifGotoFleet = true});
+        places::open(ports::CombatHub{.ifGotoFleet = true});
     });
     p->shipId = ships.front()->id();
     for (std::size_t i = 0; i < ships.size(); ++i)

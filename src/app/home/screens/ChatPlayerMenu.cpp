@@ -2,7 +2,7 @@
 
 #include "app/home/screens/ChatReportPanel.h"
 #include "app/kit/GlobalSystem.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/Services.h"
 #include "app/ports/campaign/ScoutedFleet.h"
 
@@ -20,7 +20,7 @@ std::shared_ptr<ChatPlayerMenu> ChatPlayerMenu::open(const msg::DseLoadPlayerInf
     screen::label(l, "txt_chat", chatText);
     // The scouting routine opens the player's fleet when the reply comes.
     screen::onTap(l, "btn_scout", [uid = player.uid(), level = player.level()] {
-        ports::open(ports::ScoutedFleet{.uid = uid, .level = level});
+        places::open(ports::ScoutedFleet{.uid = uid, .level = level});
     });
     // The complaint about the line the menu was opened on.
     screen::onTap(l, "btn_report", [uid = player.uid(), name = player.name(), chatText] {

@@ -17,7 +17,7 @@
 #include "app/mapwars/CampBattleUI.h"
 #include "app/mapwars/screens/CampResourcePanel.h"
 #include "app/mapwars/screens/CampWarPanels.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/campaign/CloseCombatHub.h"
 #include "app/tables/ShopTables.h"
 
@@ -46,7 +46,7 @@ void onCampBattleData(msg::DseCampBattleData& pkg) {
     if (w.isOpen) {
         if (CampBattleUI::getInstance()) CampBattleScene::updatePortList();
         else if (auto* scenes = SceneSystem::find()) scenes->initCampBattleScene();
-        ports::open(ports::CloseCombatHub{});
+        places::open(ports::CloseCombatHub{});
         return;
     }
     reply::endWait(reply::Wait::Framed);

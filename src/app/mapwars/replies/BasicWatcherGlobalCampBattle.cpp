@@ -15,7 +15,7 @@
 #include "app/mapwars/GlobalCampBattleUI.h"
 #include "app/mapwars/screens/GlobalCampPanels.h"
 #include "app/ports/campaign/CloseCombatHub.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 
 namespace kh::replies {
 
@@ -27,7 +27,7 @@ void onEnterCenterCampBattle(msg::DseEnterCenterCampBattle& pkg) {
     auto& w = globalReplyWar();
     w.backOnMap();
     if (pkg.res() == 0) {
-        ports::open(ports::CloseCombatHub{});
+        places::open(ports::CloseCombatHub{});
         w.isError = false;
         w.isOpen = true;
         w.isFirstEnter = pkg.camp() > 0;
@@ -60,7 +60,7 @@ void onCenterCampBattleData(msg::DseCenterCampBattleData& pkg) {
     if (GlobalCampBattleUI::getInstance()) GlobalCampBattleScene::updatePortList();
     else if (w.mapLeft()) return;
     else if (auto* scenes = SceneSystem::find()) scenes->initGlobalCampBattleScene();
-    ports::open(ports::CloseCombatHub{});
+    places::open(ports::CloseCombatHub{});
 }
 
 void onCenterCampBattleMove(msg::DseCenterCampBattleMove& pkg) {

@@ -18,7 +18,7 @@
 #include "app/mapwars/screens/GuildWarScreens.h"
 #include "app/ports/campaign/CloseCombatHub.h"
 #include "app/ports/services/GuildGivenWay.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 
 namespace kh::replies {
 
@@ -57,8 +57,8 @@ void onGuildBattleData(msg::DseGuildBattleData& pkg) {
             return;
         }
         w.clientAskData = false;
-        ports::open(ports::CloseCombatHub{});
-        ports::open(ports::GuildGivenWay{});
+        places::open(ports::CloseCombatHub{});
+        places::open(ports::GuildGivenWay{});
         GuildBattleContributeRankPanel::onCloseBtnClicked();
         if (auto* scenes = SceneSystem::find()) scenes->initGuildBattleScene();
         return;

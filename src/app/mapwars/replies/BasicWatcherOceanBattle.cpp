@@ -16,7 +16,7 @@
 #include "app/mapwars/screens/OceanFleetPanels.h"
 #include "app/mapwars/screens/OceanPanels.h"
 #include "app/ports/campaign/CloseCombatHub.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "mapwar.pb.h"
 
 namespace kh::replies {
@@ -102,7 +102,7 @@ void onOceanBattle(msg::DseOceanBattle& pkg) {
         case 4:
             if (s.getShowMapPanel()) {
                 AtlanticePanel::close();
-                ports::open(ports::CloseCombatHub{});
+                places::open(ports::CloseCombatHub{});
                 SceneSystem::instance().initAtlanticeBattleScenee();
             }
             break;

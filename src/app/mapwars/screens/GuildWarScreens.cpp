@@ -1,6 +1,6 @@
 #include "app/mapwars/screens/GuildWarScreens.h"
 
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/fleet/LineUp.h"
 #include "app/ports/fleet/PlayerProfile.h"
 #include "app/ports/services/Chat.h"
@@ -322,9 +322,9 @@ GuildBattleUI::GuildBattleUI()
                                                scenekit::uiPath() + "ui_main/ui_main"},
                                    .marquee = true}) {
     auto* r = root_.get();
-    warui::buildPlayerBlock(r, PlayerOptData::instance().getCamp(), [] { ports::open(ports::PlayerProfile{}); });
+    warui::buildPlayerBlock(r, PlayerOptData::instance().getCamp(), [] { places::open(ports::PlayerProfile{}); });
     // The chat opens on the guild's channel.
-    warui::buildChatButton(r, "panel_chat_icon", [] { ports::open(ports::Chat{.tab = 1}); });
+    warui::buildChatButton(r, "panel_chat_icon", [] { places::open(ports::Chat{.tab = 1}); });
     // The operations (the repair) show from the first refresh on, withdrawn
     // during a defeat's cooldown; the toggle keeps what the player chose.
     warui::label(r, "topRight/optPanel/txt_blood", warui::text("ui_campbattle_bloodDesc"));
@@ -390,7 +390,7 @@ GuildBattleUI::GuildBattleUI()
         });
     });
     warui::label(r, "bottomRight/btn_marine/txt_name", warui::text("ui_mainWorld_change"));
-    warui::onTap(r, "bottomRight/btn_marine/btn", [] { ports::open(ports::LineUp{.formation = true}); });
+    warui::onTap(r, "bottomRight/btn_marine/btn", [] { places::open(ports::LineUp{.formation = true}); });
     warui::label(r, "bottomRight/btn_zhanbao/txt_name", warui::text("ui_campBattle_zhanbao"));
     warui::onTap(r, "bottomRight/btn_zhanbao/btn", [] { GuildBattleReportListPanel::open(); });
     warui::label(r, "bottomRight/btn_jiangli/txt_name", warui::text("panel_mail_btn_prop"));

@@ -6,7 +6,7 @@
 
 namespace kh::ports {
 
-// The count dialog of an exchange by number (a place: `ports::open(ask)`):
+// The count dialog of an exchange by number (a place: `places::open(ask)`):
 // its title and comment, the most, the price of a count, the steps (new
 // count, limit toast due), the points to pay with and what the confirm does.
 struct CountAsk {

@@ -1,6 +1,6 @@
 #pragma once
 // The chest window, a reward window every feature opens (places,
-// ports/Places.h); base shows it (base/RewardWindows.h registers it).
+// platform/Places.h); base shows it (base/RewardWindows.h registers it).
 
 #include <optional>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // The gift display, a reward window every feature opens (places,
-// ports/Places.h); base shows it (base/RewardWindows.h registers it).
+// platform/Places.h); base shows it (base/RewardWindows.h registers it).
 
 namespace kh::msg {
 class DropList;

@@ -7,7 +7,7 @@
 #include "app/base/replies/ReplyConventions.h"
 #include "app/models/EVENT_REFRESH_ITEM.h"
 #include "app/models/WarehouseOptData.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/rewards/DropsWindow.h"
 #include "app/ports/StateChanges.h"
 #include "app/ports/activities/ChoicePackChosen.h"
@@ -67,7 +67,7 @@ void walletUsed(const msg::DseUseProp& pkg, const ItemDataLib& item) {
 
 void batchOrElse(const msg::DseUseProp& pkg, bool orVipBag, int randomId) {
     if (pkg.useten() == 1 || pkg.useten() == 2) {
-        ports::open(ports::DropsWindow{.drops = &pkg.droplist(), .itemId = pkg.id(), .mode = pkg.useten() == 2 ? 1 : 0});
+        places::open(ports::DropsWindow{.drops = &pkg.droplist(), .itemId = pkg.id(), .mode = pkg.useten() == 2 ? 1 : 0});
     } else if (orVipBag) {
         VipBagOpenPanel::new_(pkg.droplist(), randomId - 1);
     } else {
@@ -82,7 +82,7 @@ void itemGave(const msg::DseUseProp& pkg, const ItemDataLib::Ptr& item) {
     if (type == kWalletType || type == kGiftType) {
         VipBagOpenPanel::new_(pkg.droplist(), item->randomId - 1);
     } else if (type == kPickOneType) {
-        if (ports::EventShopQueries::bound()) ports::open(ports::PickOnePackChosen{});
+        if (ports::EventShopQueries::bound()) places::open(ports::PickOnePackChosen{});
         BagPanel::Wind_Words_Good(reply::text("panel_jtlb_wind_3", {name}));
     } else if (type == kFixedTextType) {
         BagPanel::Wind_Words_Good(reply::text("panel_jtlb_wind_2"));
@@ -94,14 +94,14 @@ void itemGave(const msg::DseUseProp& pkg, const ItemDataLib::Ptr& item) {
 void nothingDropped(const ItemDataLib::Ptr& item) {
     const int type = item ? item->type : 0;
     if (type == kChoicePackType) {
-        ports::open(ports::ChoicePackChosen{});
+        places::open(ports::ChoicePackChosen{});
     } else if (type == kPickOneType) {
         if (!ports::EventShopQueries::bound()) return;
         auto& choice = ports::EventShopQueries::get();
         if (!choice.pickOnePackIsOpen()) return;
         auto picked = ItemDataLib::getItemById(choice.pickOnePackItemId());
         reply::toast("panel_jtlb_wind_3", {picked ? picked->name : std::string()});
-        ports::open(ports::PickOnePackChosen{});
+        places::open(ports::PickOnePackChosen{});
     } else if (type == kFixedTextType) {
         reply::toast("panel_jtlb_wind_2");
     } else {

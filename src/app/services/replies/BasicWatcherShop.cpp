@@ -11,7 +11,7 @@
 #include "app/models/GuildOptData.h"
 #include "app/models/ShopOptData.h"
 #include "app/ports/MapWars.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/services/ScoutingDrawMade.h"
 #include "app/ports/activities/RewardDisplay.h"
 #include "app/ports/fleet/BlueprintDraw.h"
@@ -84,7 +84,7 @@ void onLimitTimeShopBuy(msg::DseLimitTimeShopBuy& pkg) {
     auto row = LimitShopDataLib::getItemById(pkg.id());
     if (!row) return;
     // The reward display is the activity framework's.
-    ports::open(ports::RewardDisplay{kLimitShopActivity, row->giftid, pkg.num()});
+    places::open(ports::RewardDisplay{kLimitShopActivity, row->giftid, pkg.num()});
 }
 
 void onBuySpyItem(msg::DseBuySpyItem& pkg) {
@@ -113,7 +113,7 @@ void spySucceeded(const msg::DseSpy& pkg) {
         const int kind = pkg.tencount() && pkg.id() != 1 && pkg.id() != 2 ? 3 : pkg.id();
         // A march draw is bought at its own price, not with draw items.
         const std::vector<int> items = pkg.type() == 1 ? std::vector<int>{} : ShopSystem::drawItemsOf(kind);
-        ports::open(ports::BlueprintDraw{
+        places::open(ports::BlueprintDraw{
             .papers = papers, .ten = pkg.tencount(), .kind = kind, .again = again, .drawItems = items});
     }
     if (pkg.score() > 0) reply::toast("panel_shop_txt_windword_12", {static_cast<long long>(pkg.score())});

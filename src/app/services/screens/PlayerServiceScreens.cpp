@@ -14,7 +14,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/EVENT_REFERSH_USERDATA.h"
 #include "app/ports/login/Purchase.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/requests/SocketSender.h"
 #include "app/services/ShopSystem.h"
 #include "app/shell/core/Config.h"
@@ -107,7 +107,7 @@ std::shared_ptr<VipPayPanel> VipPayPanel::new_() {
             bagui::label(&row, "btn_buy/txt_name", r.price);
             const int id = r.id;
             bagui::onTap(&row, "btn_buy/btn_red", [id] {
-                ports::open(ports::Purchase{id});
+                places::open(ports::Purchase{id});
             });
         });
         listen<EventDefines::EVENT_REFERSH_USERDATA>(*p, p->redraw());

@@ -9,7 +9,7 @@
 #include "app/models/PlayerOptData.h"
 #include "app/models/ShopOptData.h"
 #include "app/ports/activities/ActivitySwitches.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/services/ScoutingCardChosen.h"
 #include "app/ports/services/ShopShown.h"
 #include "app/ports/fleet/CaptainShop.h"
@@ -186,8 +186,8 @@ void ShopPanel::gotoTab(int t) {
 }
 
 void ShopPanel::openTabScreen() const {
-    if (tab == kRecruitTab) ports::open(ports::CaptainShop{});
-    else if (tab == kExploreTab) ports::open(ports::MedalList{.tab = kMedalExploreTab});
+    if (tab == kRecruitTab) places::open(ports::CaptainShop{});
+    else if (tab == kExploreTab) places::open(ports::MedalList{.tab = kMedalExploreTab});
 }
 
 void ShopPanel::refreshVipPage() {

@@ -11,7 +11,7 @@
 #include "../ChoicePackWorld.h"
 #include "app/activities/screens/ChoicePackScreens.h"
 #include "app/ports/activities/ChoicePack.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "bag.pb.h"
 #include "engine/Label.h"
 #include "engine/Pressable.h"
@@ -68,7 +68,7 @@ TEST(ChoicePacks, EachPackItemOpensItsOwnScreenWithItsRewards) {
     };
     for (const auto& c : cases) {
         ChoiceWorld w;
-        const bool opened = ports::open(ports::ChoicePack{.itemId = c.item});
+        const bool opened = places::open(ports::ChoicePack{.itemId = c.item});
         EXPECT_EQ(opened, *c.screen != '\0') << c.item;
         auto p = openChoice();
         ASSERT_EQ(p ? p->panelName() : std::string(), c.screen) << c.item;
@@ -102,7 +102,7 @@ TEST(ChoicePacks, EachCellNamesItsReward) {
         {kPackItem328, {"Merit", "Large Gold Pack", "4242"}},  // a reward no table names: its id
     };
     for (const auto& [item, names] : packs) {
-        ASSERT_TRUE(ports::open(ports::ChoicePack{.itemId = item})) << item;
+        ASSERT_TRUE(places::open(ports::ChoicePack{.itemId = item})) << item;
         auto p = openChoice();
         ASSERT_TRUE(p) << item;
         for (std::size_t i = 0; i < names.size(); ++i)
@@ -113,7 +113,7 @@ TEST(ChoicePacks, EachCellNamesItsReward) {
 
 TEST(ChoicePacks, TheChosenRewardGoesOutInTheBagsUseRequest) {
     ChoiceWorld w;
-    ASSERT_TRUE(ports::open(ports::ChoicePack{.itemId = kPackItem328}));
+    ASSERT_TRUE(places::open(ports::ChoicePack{.itemId = kPackItem328}));
     auto p = CZ328_2Select3Panel::panel();
     ASSERT_NE(p, nullptr);
     w.clearSent();
@@ -170,7 +170,7 @@ TEST(ChoicePacks, TheUseReplyAnswersOnlyAChoiceThatWentOut) {
     for (const auto& c : cases) {
         ChoiceWorld w;
         if (c.open) {
-            ASSERT_TRUE(ports::open(ports::ChoicePack{.itemId = c.open}));
+            ASSERT_TRUE(places::open(ports::ChoicePack{.itemId = c.open}));
             auto p = openChoice();
             if (c.choice) {
                 choiceTap(*p, "item_" + std::to_string(c.choice) + "/touch");

@@ -12,7 +12,7 @@
 #include "engine/Director.h"
 #include "app/ports/battle/FightReported.h"
 #include "app/ports/battle/HomeSea.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "platform/Log.h"
 
 namespace kh::test {
@@ -243,7 +243,7 @@ TEST(BattleFields, TheHomePortsSeaLiesUnderItsContainer) {
     auto container = engine::Node::create();
     auto first = engine::Node::create();
     container->addChild(first);
-    ports::open(ports::HomeSea{container.get()});
+    places::open(ports::HomeSea{container.get()});
     auto* sea = dynamic_cast<BattleSeaback*>(container->getChildByName("mainSea"));
     ASSERT_NE(sea, nullptr);
     EXPECT_FALSE(sea->isvalid);

@@ -33,7 +33,7 @@
 #include "app/ports/campaign/EliteOnNextMapEntry.h"
 #include "app/ports/events/EventRules.h"
 #include "app/ports/fleet/LineUp.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/shell/core/GameTimer.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/tables/VirtualBattleTables.h"
@@ -474,7 +474,7 @@ TEST_F(CampaignMapHud, EveryJumpToTheEliteCampaignIsTakenOnceAndGatedByLevel) {
     };
     const Case cases[] = {
         {"daily task", [&] { tasks.special_flag = true; }, [&] { return tasks.special_flag; }},
-        {"adviser, reward double or goods event", [] { ports::open(ports::EliteOnNextMapEntry{}); },
+        {"adviser, reward double or goods event", [] { places::open(ports::EliteOnNextMapEntry{}); },
          [] { return MainWorldSystem::instance().eliteOnNextEntry; }},
         {"blueprint source", [] { MainWorldSystem::instance().Show_IsSpecialStage = true; },
          [] { return MainWorldSystem::instance().Show_IsSpecialStage; }},

@@ -23,7 +23,7 @@
 #include "app/kit/LayoutLoader.h"
 #include "app/mapwars/MapWarModules.h"
 #include "app/ports/JumpTargets.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/campaign/screens/ShownCards.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
@@ -170,7 +170,7 @@ TEST_F(HubEntries, AnArmedLinkOpensItsModeOnceWhenTheHubIsBuilt) {
         if (c.link) {
             ASSERT_TRUE(ActiveGamePanel::open()) << c.what;
         } else {
-            ports::open(ports::CombatHub{.ifGotoFleet = true});
+            places::open(ports::CombatHub{.ifGotoFleet = true});
         }
         const auto sent = w.sent();
         EXPECT_NE(std::find(sent.begin(), sent.end(), c.sent), sent.end()) << c.what << ": " << ::testing::PrintToString(sent);

@@ -18,7 +18,7 @@
 #include "app/events/screens/ActivityAnnualDoublePanel.h"
 #include "app/ports/JumpTargets.h"
 #include "app/ports/campaign/CombatHubOverArena.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/kit/BasePanel.h"
 #include "app/services/AdviserSystem.h"
 
@@ -151,9 +151,9 @@ TEST(HubJumps, AShortcutAsksForTheHubOverTheArenasReply) {
         std::vector<std::string> panels;  // once the arena's reply is in
     };
     const std::vector<Case> cases = {
-        {"the arena's task", [] { ports::open(ports::CombatHubOverArena{.pve = false, .link = 2}); }, true, false,
+        {"the arena's task", [] { places::open(ports::CombatHubOverArena{.pve = false, .link = 2}); }, true, false,
          {"ActiveGamePanel", "ArenaPanel"}},
-        {"a shortcut naming no list or link", [] { ports::open(ports::CombatHubOverArena{}); }, false, false, {"ActiveGamePanel"}},
+        {"a shortcut naming no list or link", [] { places::open(ports::CombatHubOverArena{}); }, false, false, {"ActiveGamePanel"}},
         {"the adviser's pirate lines", [] { AdviserSystem::instance().goToActiveGamePanel(2); }, false, true,
          {"ActiveGamePanel", "GuardPiratePanel"}},
     };

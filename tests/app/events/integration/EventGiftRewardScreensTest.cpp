@@ -23,7 +23,7 @@
 #include "app/ports/events/EventRules.h"
 #include "app/ports/events/LikeRecharge.h"
 #include "app/ports/events/MaterialExchange.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/models/WarehouseOptData.h"
 #include "app/services/ShopSystem.h"
 #include "equipment.pb.h"
@@ -178,7 +178,7 @@ TEST(EventGiftSevenDayRecharge, AReadyDayIsTakenOnceAndARefusalKeepsTheDays) {
     w.table("rechargeEveryday.txt", "1\t1\t501\n2\t1\t502\n");
     w.deliverText<msg::DseRechargeSevenDayRequestData>(
         "data { everydaystate: [2, 1, 0, 0, 0, 0, 0] isultimatetake: false } continueday: 2");
-    ports::open(ports::LikeRecharge{});
+    places::open(ports::LikeRecharge{});
     auto p = ActivityLikeRecharge::panel();
     ASSERT_TRUE(p);
     ASSERT_EQ(p->shown().rows.size(), 7u);
@@ -220,7 +220,7 @@ TEST(EventGiftMaterialExchange, AnOfferIsTakenOnlyWithTheItemsItNeeds) {
     held->set_id(1002);
     held->set_count(3);
     WarehouseOptData::instance().processData(bag);
-    ports::open(ports::MaterialExchange{0});
+    places::open(ports::MaterialExchange{0});
     auto p = NewDuiHuanPanel::panel();
     ASSERT_TRUE(p);
     ASSERT_EQ(p->shown().rows.size(), 2u);
@@ -288,7 +288,7 @@ TEST(EventGiftRules, APageWithoutItsOwnTextShowsTheGeneralRules) {
     w.text("panel_rules_desc", "general rules");
     const std::pair<long long, const char*> pages[] = {{80, "furnace rules"}, {10, "general rules"}};
     for (const auto& [page, shown] : pages) {
-        ports::open(ports::EventRules{page});
+        places::open(ports::EventRules{page});
         auto p = ActivityYaoQingDescPanel::panel();
         ASSERT_TRUE(p) << page;
         EXPECT_EQ(giftui::labelText(p->layout.get(), "txt_desc"), shown) << page;

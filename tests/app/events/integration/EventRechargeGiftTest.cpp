@@ -10,7 +10,7 @@
 #include "app/activities/screens/ActivityListScreens.h"
 #include "app/events/screens/RechargeGiftScreens.h"
 #include "app/ports/activities/RechargePoints.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/shell/core/Alerts.h"
 #include "bag.pb.h"
 
@@ -130,7 +130,7 @@ TEST(EventRechargeGift, ThePointsScreenShowsThePointsAndWhatALimitLeaves) {
     // id enable itemType itemId count name saleValue reqLevel countLimit order broadCast
     w.table("RechargeGiftExchange.txt", "1\t1\t8\t1\t100\tGold\t30\t1\t2\t1\t0\n2\t1\t8\t2\t5\tOil\t10\t1\t0\t2\t0\n");
     w.deliverText<msg::DseRechargeGiftInfo>("points: 75 exchangeid: 1 extimes: 2 exchangeid: 2 extimes: 9");
-    ports::open(ports::RechargePoints{});
+    places::open(ports::RechargePoints{});
     auto p = ActivityRechargePointPanel::panel();
     ASSERT_TRUE(p) << "the gift screen's points button opens it";
     EXPECT_NE(p->info().find("Points: 75"), std::string::npos) << p->info();

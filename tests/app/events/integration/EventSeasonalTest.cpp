@@ -21,7 +21,7 @@
 #include "app/ports/activities/HubReplyTaken.h"
 #include "app/ports/events/PickOnePack.h"
 #include "app/ports/ActivityEntryFace.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "bag.pb.h"
 #include "festival.pb.h"
 #include "world.pb.h"
@@ -349,9 +349,9 @@ TEST(PickOnePack, ThePackOffersItsGiftRowsAndTheUseReplyNamesThePickAndCloses) {
                             "1010\tRepair Kit\t10\t1\t0" + tail);
     w.table("giftData.txt", "1\t52\t1\t1004\t5\n2\t52\t1\t1005\t2\n3\t52\t1\t1010\t3\n");
     w.text("Config_item_1_1005", "Speed-up (8 h)");
-    EXPECT_FALSE(ports::open(ports::PickOnePack{.itemId = 1028})) << "a pick-one item without choices is used as it is";
+    EXPECT_FALSE(places::open(ports::PickOnePack{.itemId = 1028})) << "a pick-one item without choices is used as it is";
     EXPECT_FALSE(JTLBselect1Panel::isOpen());
-    ASSERT_TRUE(ports::open(ports::PickOnePack{.itemId = 2201}));
+    ASSERT_TRUE(places::open(ports::PickOnePack{.itemId = 2201}));
     auto p = JTLBselect1Panel::panel();
     ASSERT_TRUE(p);
     ASSERT_EQ(p->shown().rows.size(), 3u);

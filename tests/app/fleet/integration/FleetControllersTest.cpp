@@ -19,7 +19,7 @@
 #include "app/fleet/screens/ShipyardPanel.h"
 #include "app/models/EVENT_MAIN_UI_FALG.h"
 #include "app/ports/Fleet.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/ports/fleet/LineUp.h"
 #include "engine/TouchDispatcher.h"
 #include "equipment.pb.h"
@@ -196,7 +196,7 @@ TEST(FleetScreen, TheTowerLineupReachedThroughThePortIsStoredAsTheTowers) {
     FleetWorld w;
     w.set.add<ZonghengSystem>();  // the stage tower, which keeps the line-up its reply brings
     w.clearSent();
-    ports::open(ports::LineUp{.open = false, .tower = true});
+    places::open(ports::LineUp{.open = false, .tower = true});
     ASSERT_FALSE(w.sent().empty());
     EXPECT_EQ(w.sent().back(), "DceGetTacticForStageTower");
     EXPECT_EQ(w.sentCount("DceGetTactic"), 0);
@@ -209,7 +209,7 @@ TEST(FleetScreen, TheTowerLineupReachedThroughThePortIsStoredAsTheTowers) {
     EXPECT_EQ(w.sent(), std::vector<std::string>{"DceSetTacticForStageTower"});
     FormationPanel::close();
     // The plain line-up keeps its own request.
-    ports::open(ports::LineUp{});
+    places::open(ports::LineUp{});
     EXPECT_EQ(w.sentCount("DceGetTacticForStageTower"), 0);
     EXPECT_EQ(w.sentCount("DceGetTactic"), 1);
 }

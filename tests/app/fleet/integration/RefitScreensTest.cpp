@@ -3,7 +3,7 @@
 // replies change the ship's record and the screen; and the final refit's
 // lock, draw, exchange and grade effect.
 
-#include "app/ports/PlaceOpeners.h"
+#include "platform/PlaceOpeners.h"
 #include "app/ports/campaign/CombatHub.h"
 #include "GearFleetWorld.h"
 #include "app/fleet/RefitSystem.h"
@@ -125,7 +125,7 @@ TEST(RefitScreens, TheLinkToTheFleetRaidClosesTheFleetsScreensBeforeTheHubOpens)
     };
     std::vector<ports::CombatHub> asked;
     std::vector<std::vector<std::string>> openWhenAsked;
-    ports::addPlace<ports::CombatHub>([&](const ports::CombatHub& hub) {
+    places::add<ports::CombatHub>([&](const ports::CombatHub& hub) {
         asked.push_back(hub);
         openWhenAsked.push_back(openPanels());
     });

@@ -10,7 +10,7 @@
 #include "TouchPress.h"
 #include "app/home/screens/ChoosePersonPanel.h"
 #include "app/ports/home/ChoosePerson.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/services/PlayerNameSystem.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "engine/Button.h"
@@ -56,7 +56,7 @@ TEST(RoleNameProposal, APortraitTouchProposesANameOfItsSex) {
     for (auto [id, name] : {std::pair{1, "Ash"}, {2, "Birch"}, {3, "Bob"}, {4, "Ann"}})
         texts.set("Config_namePlayerData_1_" + std::to_string(id), std::string(name));
 
-    ports::open(ports::ChoosePerson{2});
+    places::open(ports::ChoosePerson{2});
     auto p = ChoosePersonPanel::panel();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->name, "") << "no proposal before a portrait gives the sex";
@@ -85,7 +85,7 @@ TEST(RoleNameProposal, EachCardShowsItsFigureAndOnlyTheChosenOneIsFramed) {
     w.packageTables();
     w.boot();
     w.advance(0.5);
-    ports::open(ports::ChoosePerson{2});
+    places::open(ports::ChoosePerson{2});
     auto p = ChoosePersonPanel::panel();
     ASSERT_NE(p, nullptr);
     auto framed = [&](int portrait) {
@@ -120,7 +120,7 @@ TEST(RoleNameProposal, TypingInTheFieldReplacesTheProposalWithTheWholeName) {
     w.advance(0.5);
     for (const char* typed : {"Tester", "Sixteenlettersxy"}) {
         SCOPED_TRACE(typed);
-        ports::open(ports::ChoosePerson{2});
+        places::open(ports::ChoosePerson{2});
         auto p = ChoosePersonPanel::panel();
         ASSERT_NE(p, nullptr);
         ASSERT_TRUE(test::pressButton(cardButton(*p, 202)));
@@ -140,7 +140,7 @@ TEST(RoleNameProposal, TypingInTheFieldReplacesTheProposalWithTheWholeName) {
     }
     // A touch in the field left without typing gives the proposal back: the
     // confirm still has a name.
-    ports::open(ports::ChoosePerson{2});
+    places::open(ports::ChoosePerson{2});
     auto p = ChoosePersonPanel::panel();
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(test::pressButton(cardButton(*p, 202)));
@@ -167,7 +167,7 @@ TEST(RoleNameProposal, TheShippedNameTableProposesReadableNamesForBothSexes) {
     w.advance(0.5);
     test::loadShippedEnglish();
     const std::regex readable("[A-Z][a-z]+\\.[A-Z][a-z]+");
-    ports::open(ports::ChoosePerson{2});
+    places::open(ports::ChoosePerson{2});
     auto p = ChoosePersonPanel::panel();
     ASSERT_NE(p, nullptr);
     std::set<std::string> male, female;

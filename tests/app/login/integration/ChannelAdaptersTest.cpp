@@ -10,7 +10,7 @@
 #include "app/kit/GlobalSystem.h"
 #include "engine/Director.h"
 #include "app/ports/login/QiHooExit.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/login/PaySystem.h"
 #include "app/shell/core/Channels.h"
 #include "app/login/ChannelAdapters.h"
@@ -347,7 +347,7 @@ TEST(ChannelAdapters, AccountOperationsRestartOrEndTheClient) {
         {"KS account switch", [](Store&) { ChannelAdapters::instance().SwitchRequestForKS(); }, Ends::Restart},
         {"KS exit", [](Store&) { ChannelAdapters::instance().ExitRequestForKS(); }, Ends::Quit},
         // The 360 exit of the back key, as the scenes call it.
-        {"360 back key", [](Store&) { ports::open(ports::QiHooExit{}); }, Ends::Quit},
+        {"360 back key", [](Store&) { places::open(ports::QiHooExit{}); }, Ends::Quit},
         {"YYH logout", [](Store&) { ChannelAdapters::instance().yyhloginout(); }, Ends::Quit},
     };
     for (const auto& c : cases) {

@@ -17,7 +17,7 @@
 #include "app/ports/services/Recharge.h"
 #include "app/ports/services/RechargeGivenWay.h"
 #include "app/ports/services/RechargeHint.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/services/screens/PlayerServiceScreens.h"
 #include "app/services/screens/ShopSpyScreens.h"
 
@@ -32,16 +32,16 @@ struct OpenCase {
 
 TEST(PlayerServiceScreens, EachPortOpensItsScreen) {
     const std::vector<OpenCase> cases = {
-        {"recharge", [] { ports::open(ports::Recharge{}); }, [] { return VipPayPanel::isOpen(); }},
+        {"recharge", [] { places::open(ports::Recharge{}); }, [] { return VipPayPanel::isOpen(); }},
         {"VIP privileges", [] { ports::openHomeEntry("vip"); }, [] { return VipIntroducePanel::isOpen(); }},
-        {"recharge hint", [] { ports::open(ports::RechargeHint{}); }, [] { return AlertSCtishiPanel::isOpen(); }},
-        {"first recharge", [] { ports::open(ports::FirstChargeNotice{.id = 1}); }, [] { return FirstChargeAlert::isOpen(); }},
+        {"recharge hint", [] { places::open(ports::RechargeHint{}); }, [] { return AlertSCtishiPanel::isOpen(); }},
+        {"first recharge", [] { places::open(ports::FirstChargeNotice{.id = 1}); }, [] { return FirstChargeAlert::isOpen(); }},
         {"first recharge step", [] { modelneeds::Services::get().openFirstChargeAlert(2); },
          [] { return FirstChargeAlert::isOpen(); }},
         {"notice board", [] { ports::openHomeEntry("notices"); },
          [] { return NoticePanel::isOpen(); }},
         {"web page", [] { ports::openHomeEntry("communityPage"); }, [] { return ShowWebPanel::isOpen(); }},
-        {"item source", [] { ports::open(ports::ItemSource{.kind = 1}); }, [] { return GetGoodFromPanel::isOpen(); }},
+        {"item source", [] { places::open(ports::ItemSource{.kind = 1}); }, [] { return GetGoodFromPanel::isOpen(); }},
     };
     for (const auto& c : cases) {
         BagTestWorld w;
@@ -52,7 +52,7 @@ TEST(PlayerServiceScreens, EachPortOpensItsScreen) {
 
 TEST(PlayerServiceScreens, UnknownKindsOpenNothing) {
     BagTestWorld w;
-    ports::open(ports::ItemSource{.kind = 7});
+    places::open(ports::ItemSource{.kind = 7});
     EXPECT_FALSE(GetGoodFromPanel::isOpen());
     ShowWebPanel::new_(0);
     EXPECT_FALSE(ShowWebPanel::isOpen());
@@ -89,7 +89,7 @@ TEST(VipPay, ABuyButtonRechargesItsProductAndAnotherScreenClosesIt) {
     const auto bought = w.login.places.of<ports::Purchase>();
     ASSERT_EQ(bought.size(), 1u);
     EXPECT_EQ(bought.front().rechargeId, row.id);
-    ports::open(ports::RechargeGivenWay{});
+    places::open(ports::RechargeGivenWay{});
     EXPECT_FALSE(VipPayPanel::isOpen());
 }
 

@@ -10,7 +10,7 @@
 #include "BagTestWorld.h"
 #include "app/ports/activities/RewardDisplay.h"
 #include "app/ports/services/Shop.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/shell/core/LoadingFrame.h"
 #include "ContestsFake.h"
 #include "MapWarsFake.h"
@@ -40,7 +40,7 @@ TEST(ShopReplies, TheShopDataOpensTheShopOnceOnTheRememberedTab) {
     EXPECT_TRUE(ShopOptData::instance().OnceItemById(3).has_value());
     EXPECT_EQ(ShopOptData::instance().DayItemById(1)->count(), 2);
 
-    ports::open(ports::Shop{3});
+    places::open(ports::Shop{3});
     w.deliverText("DseShopData", "shopdata { todaybuylist { id: 1 count: 5 } }");
     auto p = ShopPanel::panel();
     ASSERT_NE(p, nullptr);
@@ -52,7 +52,7 @@ TEST(ShopReplies, TheShopDataOpensTheShopOnceOnTheRememberedTab) {
     EXPECT_EQ(p->rows[0].limit, "Today 0/5");
     EXPECT_EQ(p->rows[0].refusal, "panel_shop_limit_day_reached");
     p->closePanel();
-    ports::open(ports::Shop{1});
+    places::open(ports::Shop{1});
     w.deliverText("DseShopData", "");
     ASSERT_TRUE(ShopPanel::isOpen());
     EXPECT_EQ(ShopPanel::panel()->tab, 1) << "no tab given keeps the last one";
@@ -68,7 +68,7 @@ TEST(ShopReplies, TheShopOpensOnThePageOfTheTabGiven) {
     } cases[] = {{2, 1, false, false}, {3, 3, false, false}, {4, 4, true, false}, {5, 5, false, true}, {6, 6, false, false}};
     for (const auto& c : cases) {
         BagTestWorld w;
-        ports::open(ports::Shop{c.given});
+        places::open(ports::Shop{c.given});
         w.clearSent();
         w.deliverText("DseShopData", "");
         auto p = ShopPanel::panel();
@@ -84,7 +84,7 @@ TEST(ShopReplies, TheShopOpensOnThePageOfTheTabGiven) {
 TEST(ShopReplies, AShortcutToTheShopAsksForTheDataThatOpensIt) {
     BagTestWorld w;
     w.clearSent();
-    ports::open(ports::Shop{4});
+    places::open(ports::Shop{4});
     EXPECT_EQ(w.sent(), (std::vector<std::string>{"DceCaptainData", "DceSpyData", "DcePropList", "DceDayDayOrange", "DceShopData"}));
     w.deliverText("DseShopData", "");
     EXPECT_TRUE(ShopPanel::isOpen());

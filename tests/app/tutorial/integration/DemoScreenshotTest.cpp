@@ -10,7 +10,7 @@
 #include "TestPaths.h"
 #include "app/home/screens/ChoosePersonPanel.h"
 #include "app/ports/home/ChoosePerson.h"
-#include "app/ports/Places.h"
+#include "platform/Places.h"
 #include "app/services/PlayerNameSystem.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
@@ -26,7 +26,7 @@ TEST(DemoScreenshot, ThePortraitAndNameScreenOfTheProposedCamp) {
     w.advance(0.5);
     // The proposed name is drawn in turn, so the picture stays the same.
     PlayerNameSystem::instance().random = [next = 0](int lo, int hi) mutable { return lo + next++ % (hi - lo + 1); };
-    ports::open(ports::ChoosePerson{2});
+    places::open(ports::ChoosePerson{2});
     auto panel = ChoosePersonPanel::panel();
     ASSERT_NE(panel, nullptr);
     panel->choose(202);

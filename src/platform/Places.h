@@ -10,9 +10,9 @@
 //         int tab = 0;
 //     };
 //     // the owner's adder:
-//     ports::addPlace<DockTab>([](const DockTab& p) { DockPanel::open(p.tab); });
+//     places::add<DockTab>([](const DockTab& p) { DockPanel::open(p.tab); });
 //     // any feature:
-//     ports::open(DockTab{.tab = 4});
+//     places::open(DockTab{.tab = 4});
 //
 // A place is a type (a struct that names itself in `kPlace`), so the compiler
 // checks every name and every field; its struct lives in its owner's ports
@@ -26,8 +26,8 @@
 //         using Answer = bool;
 //         int itemId = 0;
 //     };
-//     ports::addPlace<PackChoice>([](const PackChoice& p) { return PackPanel::open(p.itemId); });
-//     if (ports::open(PackChoice{.itemId = id})) return;
+//     places::add<PackChoice>([](const PackChoice& p) { return PackPanel::open(p.itemId); });
+//     if (places::open(PackChoice{.itemId = id})) return;
 //
 // A place has one opener: a later registration replaces the earlier one
 // (logged). Opening a place nobody registered is a wiring fault, reported as
@@ -38,7 +38,9 @@
 // Where each place is registered and opened is written in the channels'
 // book (platform/Channels.h), which a development start checks.
 //
-// This header is what opening needs, and every screen that opens a place
+// The mechanism names no feature, so it is the platform's, beside the
+// contracts' (Contract.h); the places themselves are declared by their
+// owners in app/ports. This header is what opening needs, and every screen that opens a place
 // includes it; an owner's adder registers with PlaceOpeners.h. The registry
 // itself is a module added with the ports (`addPortModules`), before every
 // feature, so it outlives every opener (PlaceRegistry.h); what it keeps and
@@ -49,10 +51,10 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "app/ports/PlaceType.h"
+#include "platform/PlaceType.h"
 #include "platform/ChannelMarks.h"
 
-namespace kh::ports {
+namespace kh::places {
 
 namespace detail {
 // Runs the opener registered for `type`, which writes its answer (if the place
@@ -75,4 +77,4 @@ PlaceAnswerOf<P> open(const P& place, const channels::Where& at = channels::Wher
     }
 }
 
-}  // namespace kh::ports
+}  // namespace kh::places

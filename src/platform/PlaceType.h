@@ -7,7 +7,7 @@
 #include <concepts>
 #include <string_view>
 
-namespace kh::ports {
+namespace kh::places {
 
 template <class P>
 concept PlaceType = requires {
@@ -27,4 +27,4 @@ struct PlaceAnswer<P> {
 template <class P>
 using PlaceAnswerOf = typename PlaceAnswer<P>::type;
 
-}  // namespace kh::ports
+}  // namespace kh::places

@@ -1,25 +1,25 @@
 #pragma once
 // The registry of the places' openers (Places.h): a module added with the
 // ports (`addPortModules`), before every feature. Openers and adders reach it
-// through `ports::open` and `ports::addPlace`; only the ports and the tests
+// through `places::open` and `places::add`; only the ports and the tests
 // that ask whether a place has an opener name it.
 
 #include <memory>
 #include <string_view>
 #include <typeindex>
 
-#include "app/ports/PlaceOpeners.h"
-#include "app/ports/PlaceType.h"
+#include "platform/PlaceOpeners.h"
+#include "platform/PlaceType.h"
 #include "platform/ModuleSet.h"
 
-namespace kh::ports {
+namespace kh::places {
 
-class Places : public Module<Places> {
+class Registry : public Module<Registry> {
 public:
-    Places();
-    ~Places();
-    Places(const Places&) = delete;
-    Places& operator=(const Places&) = delete;
+    Registry();
+    ~Registry();
+    Registry(const Registry&) = delete;
+    Registry& operator=(const Registry&) = delete;
 
     template <PlaceType P>
     bool has() const {
@@ -37,4 +37,4 @@ private:
     std::unique_ptr<Openers> openers_;
 };
 
-}  // namespace kh::ports
+}  // namespace kh::places

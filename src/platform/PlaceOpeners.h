@@ -10,10 +10,10 @@
 #include <typeinfo>
 #include <utility>
 
-#include "app/ports/PlaceType.h"
+#include "platform/PlaceType.h"
 #include "platform/ChannelMarks.h"
 
-namespace kh::ports {
+namespace kh::places {
 
 namespace detail {
 // Opens the place at the first pointer, writing its answer (if it has one) at
@@ -25,7 +25,7 @@ void addPlaceOpener(const std::type_info& type, std::string_view name, PlaceOpen
 
 // Registers the opener of P.
 template <PlaceType P>
-void addPlace(std::function<PlaceAnswerOf<P>(const P&)> open, const channels::Where& at = channels::Where()) {
+void add(std::function<PlaceAnswerOf<P>(const P&)> open, const channels::Where& at = channels::Where()) {
     channels::taken<P, channels::Kind::Place, channels::Role::Register>(at);
     detail::addPlaceOpener(typeid(P), P::kPlace, [open = std::move(open)](const void* place, void* answer) {
         if constexpr (std::is_void_v<PlaceAnswerOf<P>>) {
@@ -37,4 +37,4 @@ void addPlace(std::function<PlaceAnswerOf<P>(const P&)> open, const channels::Wh
     });
 }
 
-}  // namespace kh::ports
+}  // namespace kh::places
