@@ -20,6 +20,7 @@
 #include "EventPrizeRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
+#include "bag.pb.h"
 #include "fleet.pb.h"
 #include "lottery.pb.h"
 

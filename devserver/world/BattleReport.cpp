@@ -10,6 +10,7 @@
 #include "StateKit.h"
 #include "equipment.pb.h"
 #include "fleet.pb.h"
+#include "login.pb.h"
 
 namespace kh::devserver::world {
 

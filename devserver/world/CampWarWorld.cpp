@@ -15,6 +15,7 @@
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "battle.pb.h"
+#include "login.pb.h"
 #include "mapwar.pb.h"
 
 namespace kh::devserver::world {

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "EventPrizeRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "bag.pb.h"

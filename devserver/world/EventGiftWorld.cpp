@@ -13,6 +13,7 @@
 #include "GiftRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
+#include "bag.pb.h"
 #include "festival.pb.h"
 #include "login.pb.h"
 #include "lottery.pb.h"

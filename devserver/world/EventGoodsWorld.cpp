@@ -26,6 +26,7 @@
 #include "EventGoodsRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
+#include "bag.pb.h"
 #include "festival.pb.h"
 
 namespace kh::devserver {

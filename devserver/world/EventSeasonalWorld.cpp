@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "EventPrizeRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
 #include "bag.pb.h"

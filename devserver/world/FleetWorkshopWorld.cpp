@@ -18,6 +18,7 @@
 #include "StateKit.h"
 #include "FleetRows.h"
 #include "WorldParts.h"
+#include "bag.pb.h"
 #include "equipment.pb.h"
 #include "fleet.pb.h"
 #include "login.pb.h"

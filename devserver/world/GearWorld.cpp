@@ -16,6 +16,7 @@
 #include "GearRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
+#include "bag.pb.h"
 #include "equipment.pb.h"
 #include "fleet.pb.h"
 #include "login.pb.h"

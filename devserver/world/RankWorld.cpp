@@ -24,6 +24,7 @@
 #include "WorldParts.h"
 #include "arena.pb.h"
 #include "fleet.pb.h"
+#include "login.pb.h"
 #include "world.pb.h"
 
 namespace kh::devserver::world {

@@ -20,6 +20,7 @@
 #include "ModeFleetRows.h"
 #include "StateKit.h"
 #include "WorldParts.h"
+#include "bag.pb.h"
 #include "battle.pb.h"
 #include "festival.pb.h"
 #include "fleet.pb.h"

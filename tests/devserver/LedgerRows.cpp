@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "Ledger.h"
 #include "ShippedTable.h"
 #include "arena.pb.h"

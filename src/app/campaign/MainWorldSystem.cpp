@@ -19,6 +19,7 @@
 #include "app/campaign/UnlockSystem.h"
 #include "app/campaign/WorldCampaignScene.h"
 #include "app/campaign/screens/OilSupplyPanel.h"
+#include "app/kit/GlobalSystem.h"
 #include "app/models/EVENT_REFRESH_ITEM.h"
 #include "app/models/GuildOptData.h"
 #include "app/models/PlayerOptData.h"

@@ -11,6 +11,7 @@
 #include "app/requests/SocketSender.h"
 #include "app/tables/RankRobTables.h"
 #include "app/models/ServerClock.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/ports/battle/Fight.h"
 #include "app/ports/battle/FightKind.h"
 #include "app/ports/battle/FightReported.h"

@@ -7,6 +7,9 @@
 #include "app/tables/TableEngine.h"
 #include "app/shell/managers/ModelManager.h"
 #include "app/models/PlayerOptData.h"
+#include "app/kit/DropNames.h"
+#include "app/kit/GlobalSystem.h"
+#include "platform/Places.h"
 
 namespace kh::cardevent {
 
@@ -49,14 +52,6 @@ int level() { return PlayerOptData::instance().getLevel(); }
 void chestRewards(const msg::DropList& drops, int source) {
     places::open(ports::ChestWindow{.drops = {drops.droplist().begin(), drops.droplist().end()}, .style = source});
 }
-
-}  // namespace kh::cardevent
-
-#include "app/kit/DropNames.h"
-#include "app/kit/GlobalSystem.h"
-#include "platform/Places.h"
-
-namespace kh::cardevent {
 
 std::string prizeText(const msg::DropData& drop) { return dropLine(drop.type(), drop.id(), drop.count()); }
 

@@ -22,6 +22,7 @@
 
 #include "platform/Json.h"
 #include "platform/ModuleSet.h"
+#include "platform/UrlEncode.h"
 
 namespace kh {
 

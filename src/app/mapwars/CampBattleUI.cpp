@@ -11,6 +11,7 @@
 #include "app/mapwars/screens/CampWarPanels.h"
 #include "app/mapwars/screens/WarScreenKit.h"
 #include "app/models/PlayerOptData.h"
+#include "app/requests/SocketSender.h"
 #include "platform/Places.h"
 #include "app/ports/fleet/LineUp.h"
 #include "app/ports/fleet/PlayerProfile.h"

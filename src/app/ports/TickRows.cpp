@@ -1,6 +1,7 @@
 #include "app/ports/TickRows.h"
 #include "app/ports/TickStarts.h"
 
+#include "app/ports/Records.h"
 
 namespace kh::ports {
 

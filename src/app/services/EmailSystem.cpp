@@ -6,6 +6,7 @@
 #include "app/models/EmailOptData.h"
 #include "app/models/ServerClock.h"
 #include "app/models/tables/ModelTables.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/shell/utils/Config_LocaleText.h"
 #include "app/kit/GlobalSystem.h"
 #include "app/ports/battle/Fight.h"

@@ -4,6 +4,7 @@
 #include "app/tables/ProgressRewardTables.h"
 #include "app/ports/campaign/LimitWarGoalClaimed.h"
 #include "app/ports/campaign/LimitWarListShown.h"
+#include "app/shell/managers/EventManager.h"
 #include "app/base/SceneKit.h"
 #include "app/campaign/screens/CampaignScreenKit.h"
 
