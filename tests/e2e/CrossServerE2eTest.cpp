@@ -18,6 +18,7 @@
 #include "DevServerProcess.h"
 #include "EnglishText.h"
 #include "E2eKit.h"
+#include "login.pb.h"
 #include "app/models/ServerClock.h"
 #include "world/StateKit.h"
 #include "app/base/SceneSystem.h"

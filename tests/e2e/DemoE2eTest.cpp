@@ -18,6 +18,7 @@
 #include "DevServerProcess.h"
 #include "E2eKit.h"
 #include "ActivityBarRun.h"
+#include "login.pb.h"
 #include "EnglishText.h"
 #include "world/StateKit.h"
 #include "app/base/ModeScreen.h"

@@ -11,6 +11,7 @@
 #include "EnglishText.h"
 #include "../app/client/AppWorld.h"
 #include "DevServerProcess.h"
+#include "E2eKit.h"
 #include "app/client/KeelHaven.h"
 #include "app/login/LoginSystem.h"
 #include "app/shell/core/Alerts.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ChannelLog.h"
+#include "EventsFake.h"
 #include "ActivityEntryTaps.h"
 #include "WelfareWorld.h"
 #include "app/activities/screens/ActivityListScreens.h"

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "CampaignFake.h"
+#include "EventsFake.h"
+#include "FleetFake.h"
 #include "ActivityEntryTaps.h"
 #include "WelfareWorld.h"
 #include "app/activities/LoginBigGiftSystem.h"

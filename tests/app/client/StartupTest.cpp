@@ -9,6 +9,7 @@
 #include "FullDiskVfs.h"
 #include "TempDir.h"
 #include "TouchPress.h"
+#include "platform/Log.h"
 #include "app/kit/AlertFrame.h"
 #include "engine/Label.h"
 #include "app/shell/core/Alerts.h"

@@ -31,6 +31,7 @@
 #include "app/fleet/screens/PartsPanel.h"
 #include "engine/Button.h"
 #include "engine/Sprite.h"
+#include "engine/TouchDispatcher.h"
 
 namespace kh::test {
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LoginFixture.h"
+#include "app/login/AccountSignIns.h"
 #include "app/login/AmazonPurchases.h"
 #include "app/login/FenXiangSystem.h"
 #include "app/login/IosNewUsa.h"

@@ -14,6 +14,7 @@
 #include "../PveWorld.h"
 #include "TickRowRun.h"
 #include "ToastHistory.h"
+#include "EventsFake.h"
 #include "EnglishText.h"
 #include "app/base/LockedEntry.h"
 #include "app/base/SceneKit.h"

@@ -8,6 +8,7 @@
 #include "ShippedCaptions.h"
 #include "TempDir.h"
 #include "TextMessage.h"
+#include "ToastHistory.h"
 #include "../../base/ReplyFixture.h"
 #include "ContractFakes.h"
 #include "../../base/ReplyFixture.h"

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "HubWorld.h"
+#include "EventsFake.h"
 #include "ShownPieces.h"
 #include "../PveWorld.h"
 #include "app/ports/campaign/CombatHub.h"

@@ -11,6 +11,7 @@
 #include "app/activities/WelfareSystem.h"
 #include "app/events/ActivityJXDHSystem.h"
 #include "app/events/CZFLSystem.h"
+#include "app/events/screens/GiftScreens.h"
 #include "app/mapwars/CampBattleSystem.h"
 #include "app/mapwars/PortModels.h"
 #include "app/events/screens/RechargeEventScreens.h"

@@ -15,6 +15,8 @@
 #include "engine/ClippingNode.h"
 #include "EnglishText.h"
 #include "ContestsFake.h"
+#include "TutorialFake.h"
+#include "ActivitiesFake.h"
 #include "app/ports/HubCards.h"
 #include "SceneWorld.h"
 #include "app/home/screens/WXGuanZhuPanel.h"

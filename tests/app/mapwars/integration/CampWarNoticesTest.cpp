@@ -6,6 +6,7 @@
 
 #include "EnglishText.h"
 #include "TextMessage.h"
+#include "HomeFake.h"
 #include "../CampWarTestWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "app/shell/core/LoadingFrame.h"

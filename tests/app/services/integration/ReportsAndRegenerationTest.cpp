@@ -6,6 +6,7 @@
 #include "../MailWorld.h"
 #include "../../client/ProductionReplies.h"
 #include "BattleModeKit.h"
+#include "HomeFake.h"
 #include "app/ports/HomeEntries.h"
 #include "app/ports/HomeEntryLookup.h"
 #include "app/protocol/BattleTypes.h"

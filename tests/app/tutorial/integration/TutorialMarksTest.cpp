@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TutorialTestWorld.h"
+#include "LoginFake.h"
 #include "app/base/AppEnvironment.h"
 #include "app/shell/core/StartupGlobals.h"
 #include "app/connection/IODefines.h"
