@@ -302,7 +302,7 @@ void AccountService::install(HttpEndpoint& endpoint, const ServerInfo&) {
                 return webReply(0, json{{"billno", bill}, {"itemId", arg(q, "itemId")}, {"submit_time", "20260101000000"}});
             }));
     }
-    // The Tencent edition's order: its payment parameters name a bill.
+    // The QQ and WeChat channels' order: its payment parameters name a bill.
     add("tencent/balance", "Tencent order", serve([](State& s, const Query& q) {
             if (arg(q, "itemId").empty()) return webReply(3, json::object());
             std::string bill = "B" + std::to_string(s.nextBill++);

@@ -27,7 +27,7 @@
 //                          open id becomes an account with a role
 //   /pp/billno, /gionee/billno, /kuaiyong/billno, /chinamobile/billno: a bill
 //                          number {billno, itemId, submit_time}
-//   /tencent/balance       the Tencent edition's order {ret 0, url_params}
+//   /tencent/balance       the QQ and WeChat channels' order {ret 0, url_params}
 //   /pay/billno/create/secure/ios: {billno, sign = md5 of `paramters`}
 //   /pay/amazon/payCallback: {billno} (code 3 without a receiptId)
 //   /pay/<road>/payCallback, /pay/<road>/notify (pay server): code 0

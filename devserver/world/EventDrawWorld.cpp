@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <iterator>
 #include <string>
 #include <vector>
 

@@ -3,7 +3,7 @@
 // recharge catalogue, checks the month-card limit and the visitor binding,
 // and sends the purchase down the road of the build's channel (a bill number
 // from the account web service and then the channel's SDK, the SDK at once
-// with the order payload, a channel adapter, or the new US iOS edition's pay
+// with the order payload, a channel adapter, or the newer iOS channel's pay
 // server). Nothing goes to the game server: it grants the goods with its own
 // messages. The App Store's purchase SDK is not part of any build this client
 // makes, so an App Store build tells the player that the store is unavailable,
@@ -45,7 +45,7 @@ public:
     // (CashDataLib.getData); its price is the shortest decimal text of the
     // catalogue's number, so 0.99 stays 0.99 (99 hundredths).
     static std::optional<CashRow> cashRow(int id);
-    // Pay operations of channel adapters and editions, by LOGIN_CHANNEL.
+    // Pay operations of channel adapters, by LOGIN_CHANNEL.
     std::map<int, std::function<void(const CashRow&)>> adapterPays;
 
     void Recharge(int rechargeId);
@@ -59,8 +59,8 @@ public:
     // serverTime_uid_openid.
     static std::string clientOrderNumber();
     bool billNumberPending() const { return billPending_; }
-    // The Tencent edition's order at the account web service; its answer
-    // opens the Tencent payment with the order's parameters.
+    // The QQ and WeChat channels' order at the account web service; its answer
+    // opens the channel's payment with the order's parameters.
     void BalanceRequestForYYB(int rechargeId, const std::string& sale);
 
 private:
