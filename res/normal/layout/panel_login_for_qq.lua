@@ -1,4 +1,4 @@
--- panel_login_for_qq: the sign-in panel of the Tencent edition (LoginForQQPanel): its title, the QQ sign-in button and the close button.
+-- panel_login_for_qq: the sign-in panel of the QQ and WeChat channels (LoginForQQPanel): its title, the QQ sign-in button and the close button.
 -- Window, 560 x 300. Atlases: ui_common.
 -- names: background txt_title btn_close btn_qq btn_qq/btn_red btn_qq/txt_name
 local layout = {

@@ -132,7 +132,7 @@ void LoginUI::channelBranch() {
     }
 }
 
-// The Tencent edition's link to the game's page in the Tencent app store.
+// The QQ and WeChat channels' link to the game's page in the Tencent app store.
 void LoginUI::addDownloadLink() {
     const StartupSettings screenSize = GlobalSystem::instance().settings;
     const float width = screenSize.CONFIG_RES_WIDTH, height = screenSize.CONFIG_RES_HEIGHT;

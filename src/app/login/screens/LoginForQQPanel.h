@@ -1,5 +1,5 @@
 #pragma once
-// The sign-in panel of the Tencent edition: the login screen hides itself and
+// The sign-in panel of the QQ and WeChat channels: the login screen hides itself and
 // opens it. Its QQ button starts the channel SDK's login through the login
 // controller (on a build without the SDK the controller says the SDK is not
 // available, and the panel stays for another try); closing the panel shows
