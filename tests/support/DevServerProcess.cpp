@@ -15,6 +15,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -143,7 +144,7 @@ int DevServerProcess::stop(std::chrono::milliseconds limit) {
 }
 
 int closedLoopbackPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return 1;
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
@@ -151,10 +152,17 @@ int closedLoopbackPort() {
     addr.sin_port = 0;
     int port = 1;
     socklen_t len = sizeof addr;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
-        port = ntohs(addr.sin_port);
-    ::close(fd);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+        ::close(fd);
+        return port;
+    }
+    port = ntohs(addr.sin_port);
+    // The socket stays bound, and never listens, until the test process ends:
+    // a port given back at once could be taken by a server another test
+    // starts meanwhile, and the "refused" connection would be answered.
+    static std::vector<int> held;
+    held.push_back(fd);
     return port;
 }
 

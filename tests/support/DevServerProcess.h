@@ -50,7 +50,9 @@ private:
     std::string startupLine_;
 };
 
-// A loopback port on which nothing listens (bound once, then released).
+// A loopback port on which nothing listens: it stays bound, never listening,
+// while the test process runs, so that no server started meanwhile takes it
+// and a connection to it is always refused.
 int closedLoopbackPort();
 
 }  // namespace kh::test
